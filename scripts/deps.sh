@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs; does nothing when all are present.
+set -euo pipefail
+
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev libxkbcommon-dev qt6-tools-dev
+          qt6-l10n-tools clang clang-format libclang-rt-14-dev libbenchmark-dev iproute2 xvfb xauth xdotool
+          imagemagick fonts-dejavu-core fonts-wqy-microhei netcat-openbsd)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,63 @@
+#include "NotificationCenter.h"
+
+#include <algorithm>
+
+NotificationCenter& NotificationCenter::defaultCenter() {
+    static NotificationCenter center;
+    return center;
+}
+
+void NotificationCenter::post(const QString& name, std::optional<QString> object, std::optional<QVariantMap> userInfo) {
+    auto it = m_entries.constFind(name);
+    if (it == m_entries.constEnd() || it->empty())
+        return;
+
+    const Notification note{name, std::move(object), std::move(userInfo)};
+    // Entries are only appended or marked dead while a post runs, so indices up to the size at the
+    // start stay valid; the shared_ptr keeps a handler alive while it runs even if it unsubscribes.
+    ++m_postDepth;
+    const size_t count = it->size();
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Entry> entry = m_entries[name][i];
+        if (entry->alive)
+            entry->handler(note);
+    }
+    if (--m_postDepth == 0 && m_needsCompaction)
+        compact();
+}
+
+void NotificationCenter::addObserver(const void* observer, const QString& name, Handler handler) {
+    m_entries[name].push_back(std::make_shared<Entry>(Entry{observer, std::move(handler)}));
+}
+
+void NotificationCenter::removeObserver(const void* observer) {
+    for (auto& list : m_entries) {
+        for (auto& entry : list) {
+            if (entry->observer == observer && entry->alive) {
+                entry->alive = false;
+                m_needsCompaction = true;
+            }
+        }
+    }
+    if (m_postDepth == 0 && m_needsCompaction)
+        compact();
+}
+
+int NotificationCenter::observationCount(const void* observer) const {
+    int n = 0;
+    for (const auto& list : m_entries)
+        n += int(std::count_if(list.begin(), list.end(),
+                               [observer](const auto& e) { return e->alive && e->observer == observer; }));
+    return n;
+}
+
+void NotificationCenter::compact() {
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        std::erase_if(*it, [](const auto& e) { return !e->alive; });
+        if (it->empty())
+            it = m_entries.erase(it);
+        else
+            ++it;
+    }
+    m_needsCompaction = false;
+}

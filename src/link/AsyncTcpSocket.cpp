@@ -1,0 +1,189 @@
+#include "AsyncTcpSocket.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+
+AsyncTcpSocket::AsyncTcpSocket(AsyncTcpSocketDelegate* delegate, QObject* parent)
+    : QObject(parent), m_delegate(delegate) {}
+
+AsyncTcpSocket::~AsyncTcpSocket() {
+    const bool report = m_open && m_tcp && m_tcp->state() != QAbstractSocket::UnconnectedState;
+    releaseTcp();
+    if (report && m_delegate) {
+        m_open = false;
+        m_delegate->socketDidDisconnect(this, false, QString());
+    }
+}
+
+void AsyncTcpSocket::releaseTcp() {
+    if (!m_tcp)
+        return;
+    // The Qt socket may be in the middle of emitting one of its signals (we can be destroyed from a
+    // delegate callback), so it is cut loose and deleted later rather than here.
+    QObject::disconnect(m_tcp, nullptr, this, nullptr);
+    m_tcp->abort();
+    m_tcp->setParent(nullptr);
+    m_tcp->deleteLater();
+    m_tcp = nullptr;
+}
+
+void AsyncTcpSocket::connectToHost(const QString& host, quint16 port) {
+    releaseTcp();
+    m_host = host;
+    m_port = port;
+    m_open = true;
+    m_closing = false;
+    m_tcp = new QTcpSocket(this);
+    connect(m_tcp, &QTcpSocket::connected, this, &AsyncTcpSocket::onConnected);
+    connect(m_tcp, &QTcpSocket::readyRead, this, &AsyncTcpSocket::onReadyRead);
+    connect(m_tcp, &QTcpSocket::bytesWritten, this, &AsyncTcpSocket::onBytesWritten);
+    connect(m_tcp, &QTcpSocket::errorOccurred, this, &AsyncTcpSocket::onErrorOccurred);
+    connect(m_tcp, &QTcpSocket::disconnected, this, &AsyncTcpSocket::onDisconnected);
+    m_tcp->connectToHost(host, port);
+}
+
+void AsyncTcpSocket::readDataToData(const QByteArray& delimiter, qint64 tag) {
+    m_reads.push_back({delimiter, tag});
+    if (isConnected())
+        serveReads();
+}
+
+void AsyncTcpSocket::readData(qint64 tag) {
+    m_reads.push_back({QByteArray(), tag});
+    if (isConnected())
+        serveReads();
+}
+
+void AsyncTcpSocket::writeData(const QByteArray& data, qint64 tag) {
+    if (!m_tcp || !m_open || data.isEmpty())
+        return;
+    m_queuedTotal += data.size();
+    m_writes.push_back({m_queuedTotal, tag});
+    if (isConnected())
+        m_tcp->write(data);
+    else
+        m_pendingWrites += data;
+}
+
+bool AsyncTcpSocket::isConnected() const {
+    return m_tcp && m_tcp->state() == QAbstractSocket::ConnectedState;
+}
+
+void AsyncTcpSocket::disconnect() {
+    if (!m_tcp || !m_open)
+        return;
+    m_closing = true;
+    m_tcp->disconnectFromHost();
+    // disconnectFromHost() on a socket that never connected does not emit disconnected().
+    if (m_open && m_tcp && m_tcp->state() == QAbstractSocket::UnconnectedState)
+        reportDisconnect(false, QString());
+}
+
+void AsyncTcpSocket::onConnected() {
+    if (!m_pendingWrites.isEmpty()) {
+        m_tcp->write(m_pendingWrites);
+        m_pendingWrites.clear();
+    }
+    QPointer<AsyncTcpSocket> self(this);
+    if (m_delegate)
+        m_delegate->socketDidConnect(this, m_host, m_port);
+    if (!self)
+        return;
+    onReadyRead();
+}
+
+void AsyncTcpSocket::onReadyRead() {
+    if (!m_tcp)
+        return;
+    if (m_pos > 0 && m_pos >= m_buffer.size() / 2) {
+        m_buffer.remove(0, m_pos);
+        m_scanFrom -= m_pos;
+        m_pos = 0;
+    }
+    m_buffer += m_tcp->readAll();
+    serveReads();
+}
+
+void AsyncTcpSocket::serveReads() {
+    if (m_serving)
+        return; // a read queued from inside a callback is served by the loop below
+    m_serving = true;
+    QPointer<AsyncTcpSocket> self(this);
+    while (!m_reads.empty() && m_pos < m_buffer.size()) {
+        ReadRequest& req = m_reads.front();
+        qsizetype end;
+        if (req.delimiter.isEmpty()) {
+            end = m_buffer.size();
+        } else {
+            const qsizetype from = std::max(m_pos, m_scanFrom - req.delimiter.size() + 1);
+            const qsizetype found = m_buffer.indexOf(req.delimiter, from);
+            if (found < 0) {
+                m_scanFrom = m_buffer.size();
+                break;
+            }
+            end = found + req.delimiter.size();
+        }
+        const qint64 tag = req.tag;
+        m_reads.pop_front();
+        const QByteArray chunk = m_buffer.mid(m_pos, end - m_pos);
+        m_pos = end;
+        m_scanFrom = end;
+        if (m_pos == m_buffer.size()) {
+            m_buffer.clear();
+            m_pos = m_scanFrom = 0;
+        }
+        if (m_delegate)
+            m_delegate->socketDidReadData(this, chunk, tag);
+        if (!self)
+            return;
+    }
+    m_serving = false;
+}
+
+void AsyncTcpSocket::onBytesWritten(qint64 n) {
+    m_writtenTotal += n;
+    QPointer<AsyncTcpSocket> self(this);
+    while (!m_writes.empty() && m_writes.front().endOffset <= m_writtenTotal) {
+        const qint64 tag = m_writes.front().tag;
+        m_writes.pop_front();
+        if (m_delegate)
+            m_delegate->socketDidWriteData(this, tag);
+        if (!self)
+            return;
+    }
+}
+
+void AsyncTcpSocket::onErrorOccurred(QAbstractSocket::SocketError error) {
+    if (!m_open || !m_tcp)
+        return;
+    // Whatever arrived before the peer closed is still delivered.
+    if (m_tcp->bytesAvailable() > 0) {
+        QPointer<AsyncTcpSocket> self(this);
+        onReadyRead();
+        if (!self || !m_tcp)
+            return;
+    }
+    const bool withError = !(m_closing && error == QAbstractSocket::RemoteHostClosedError);
+    reportDisconnect(withError, m_tcp->errorString());
+}
+
+void AsyncTcpSocket::onDisconnected() {
+    if (!m_open)
+        return;
+    reportDisconnect(!m_closing, m_closing ? QString() : QStringLiteral("connection closed"));
+}
+
+void AsyncTcpSocket::reportDisconnect(bool withError, const QString& text) {
+    if (!m_open)
+        return;
+    m_open = false;
+    m_reads.clear();
+    m_writes.clear();
+    m_pendingWrites.clear();
+    m_buffer.clear();
+    m_pos = m_scanFrom = 0;
+    if (m_tcp && m_tcp->state() != QAbstractSocket::UnconnectedState)
+        m_tcp->abort();
+    if (m_delegate)
+        m_delegate->socketDidDisconnect(this, withError, text);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <deque>
+
+class AsyncTcpSocket;
+class QTcpSocket;
+
+// Told what happens on an AsyncTcpSocket. Every call arrives on the main thread.
+class AsyncTcpSocketDelegate {
+public:
+    virtual ~AsyncTcpSocketDelegate() = default;
+    virtual void socketDidConnect(AsyncTcpSocket* sock, const QString& host, quint16 port) {
+        Q_UNUSED(sock) Q_UNUSED(host) Q_UNUSED(port)
+    }
+    virtual void socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64 tag) {
+        Q_UNUSED(sock) Q_UNUSED(data) Q_UNUSED(tag)
+    }
+    virtual void socketDidWriteData(AsyncTcpSocket* sock, qint64 tag) { Q_UNUSED(sock) Q_UNUSED(tag) }
+    // withError is false for a disconnection the program asked for and for a dropped socket; true for a
+    // failed connect, a connection closed by the peer and a network failure.
+    virtual void socketDidDisconnect(AsyncTcpSocket* sock, bool withError, const QString& errorText) {
+        Q_UNUSED(sock) Q_UNUSED(withError) Q_UNUSED(errorText)
+    }
+};
+
+// A TCP client with queued reads and tagged writes, in the style the gateway link is written for:
+// reads queued before the connection is up are served once it is; each read delivers either everything
+// up to and including a delimiter, or whatever has arrived. No operation ever times out.
+//
+// Destroying a socket that is connecting or connected reports a disconnection without an error to its
+// delegate (synchronously, from the destructor). An owner that must not hear about it clears the delegate
+// first. It is safe to destroy the socket from inside one of its own delegate callbacks.
+class AsyncTcpSocket : public QObject {
+    Q_OBJECT
+public:
+    explicit AsyncTcpSocket(AsyncTcpSocketDelegate* delegate, QObject* parent = nullptr);
+    ~AsyncTcpSocket() override;
+
+    AsyncTcpSocketDelegate* delegate() const { return m_delegate; }
+    void setDelegate(AsyncTcpSocketDelegate* delegate) { m_delegate = delegate; }
+
+    // Starts connecting and returns at once; the outcome comes through the delegate.
+    void connectToHost(const QString& host, quint16 port);
+    void readDataToData(const QByteArray& delimiter, qint64 tag);
+    void readData(qint64 tag);
+    void writeData(const QByteArray& data, qint64 tag);
+    bool isConnected() const;
+    // Closes after pending writes have gone out; the delegate hears of it without an error.
+    void disconnect();
+
+    QString connectedHost() const { return m_host; }
+    quint16 connectedPort() const { return m_port; }
+
+private:
+    struct ReadRequest {
+        QByteArray delimiter; // empty: whatever has arrived
+        qint64 tag;
+    };
+    struct WriteRecord {
+        qint64 endOffset; // cumulative byte count at which this write is complete
+        qint64 tag;
+    };
+
+    void onConnected();
+    void onReadyRead();
+    void onBytesWritten(qint64 n);
+    void onErrorOccurred(QAbstractSocket::SocketError error);
+    void onDisconnected();
+    void serveReads();
+    void reportDisconnect(bool withError, const QString& text);
+    void releaseTcp();
+
+    AsyncTcpSocketDelegate* m_delegate;
+    QTcpSocket* m_tcp = nullptr;
+    QString m_host;
+    quint16 m_port = 0;
+    bool m_open = false; // between connectToHost and the disconnection report
+    bool m_closing = false;
+    bool m_serving = false;
+
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;      // start of unread data in m_buffer
+    qsizetype m_scanFrom = 0; // where the delimiter search resumes
+    std::deque<ReadRequest> m_reads;
+
+    QByteArray m_pendingWrites; // written before the connection was up
+    std::deque<WriteRecord> m_writes;
+    qint64 m_writtenTotal = 0;
+    qint64 m_queuedTotal = 0;
+};

@@ -1,0 +1,99 @@
+#include "KVVarnelSocketManager.h"
+
+#include "HexCode.h"
+#include "ReplyClassifier.h"
+#include "events/EventNames.h"
+#include "events/NotificationCenter.h"
+
+#include <QCoreApplication>
+
+KVVarnelSocketManager::KVVarnelSocketManager() = default;
+
+KVVarnelSocketManager::~KVVarnelSocketManager() {
+    // Going away closes the connection without telling anyone.
+    if (m_socket)
+        m_socket->setDelegate(nullptr);
+}
+
+QByteArray KVVarnelSocketManager::lineDelimiter() {
+    static const QByteArray delimiter = KVHexCode::dataWithHexCodesAllowUppercaseX(QStringLiteral("\r\n"), false);
+    return delimiter;
+}
+
+void KVVarnelSocketManager::disconnect() {
+    if (m_socket && m_socket->isConnected())
+        m_socket->disconnect();
+}
+
+void KVVarnelSocketManager::connectMainSocketWithIP(const QString& host, qint32 port) {
+    if (m_socket && m_socket->isConnected())
+        m_socket->disconnect();
+    // Replacing the socket drops the old one; if it was still connecting or connected it reports its
+    // disconnection (without an error) to us on the way out.
+    setSocket(std::make_unique<AsyncTcpSocket>(this));
+    m_socket->connectToHost(host, quint16(port));
+    m_socket->readDataToData(lineDelimiter(), readTag);
+}
+
+void KVVarnelSocketManager::setSocket(std::unique_ptr<AsyncTcpSocket> socket) {
+    // Swap first so that a callback from the old socket's destructor already sees the new one.
+    std::unique_ptr<AsyncTcpSocket> old = std::exchange(m_socket, std::move(socket));
+    old.reset();
+}
+
+void KVVarnelSocketManager::sendData(const QString& text, qint32 tag) {
+    if (text.isEmpty() || !m_socket)
+        return;
+    m_socket->writeData(KVHexCode::dataWithHexCodesAllowUppercaseX(text, false), tag);
+}
+
+bool KVVarnelSocketManager::isConnected() const {
+    return m_socket && m_socket->isConnected();
+}
+
+void KVVarnelSocketManager::routeReplyLine(const QByteArray& bytes) {
+    const std::optional<QString> decoded = ReplyClassifier::decodeUtf8(bytes);
+    if (!decoded)
+        return;
+    const QString& line = *decoded;
+    const ReplyClassification r = ReplyClassifier::classify(line);
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    if (r.relayStatus)
+        center.post(EventNames::didReceiveRelayStatus, line);
+    if (r.inputStatus)
+        center.post(EventNames::didReceiveInputStatus, line);
+    if (r.comParameters)
+        center.post(EventNames::didReceiveCOMParameters, line);
+    if (r.ipAddress)
+        center.post(EventNames::didReceiveIPAddress, *r.ipAddress);
+    if (r.subnetAddress)
+        center.post(EventNames::didReceiveSubnetAddress, *r.subnetAddress);
+    if (r.gatewayAddress)
+        center.post(EventNames::didReceiveGatewayAddress, *r.gatewayAddress);
+    center.post(EventNames::didReceiveData, line);
+}
+
+void KVVarnelSocketManager::socketDidConnect(AsyncTcpSocket*, const QString&, quint16) {
+    NotificationCenter::defaultCenter().post(EventNames::connectionStatusDidChange, QString(ConnectionStatus::connected));
+}
+
+void KVVarnelSocketManager::socketDidWriteData(AsyncTcpSocket*, qint64) {}
+
+void KVVarnelSocketManager::socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64) {
+    if (!data.isEmpty())
+        routeReplyLine(data);
+    // Re-arm on the socket that delivered, which is the current one unless an observer reconnected.
+    if (sock == m_socket.get())
+        m_socket->readDataToData(lineDelimiter(), readTag);
+}
+
+void KVVarnelSocketManager::socketDidDisconnect(AsyncTcpSocket*, bool withError, const QString&) {
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    if (withError) {
+        QVariantMap info;
+        info.insert(EventKeys::title, QCoreApplication::translate("KVTexts", "Warning!"));
+        info.insert(EventKeys::message, QCoreApplication::translate("KVTexts", "Could not connect to Varnel-C"));
+        center.post(EventNames::showWarningMessage, std::nullopt, info);
+    }
+    center.post(EventNames::connectionStatusDidChange, QString(ConnectionStatus::disconnected));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "AsyncTcpSocket.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+// The one control connection to a gateway's port 7500. Writes command text with byte escapes, reads CR LF
+// reply lines, and announces every line, the connection state and connection failures as events.
+class KVVarnelSocketManager : public AsyncTcpSocketDelegate {
+public:
+    KVVarnelSocketManager();
+    ~KVVarnelSocketManager() override;
+    KVVarnelSocketManager(const KVVarnelSocketManager&) = delete;
+    KVVarnelSocketManager& operator=(const KVVarnelSocketManager&) = delete;
+
+    // Closes the connection if it is open; an attempt under way runs to its own outcome.
+    void disconnect();
+    // Drops any previous socket (reporting "Disconnected" for it if it was connecting or connected) and
+    // starts a new attempt; the outcome comes as events.
+    void connectMainSocketWithIP(const QString& host, qint32 port);
+    // Writes the text's bytes after turning escapes into bytes; "" is not written.
+    void sendData(const QString& text, qint32 tag);
+    bool isConnected() const;
+
+    AsyncTcpSocket* socket() const { return m_socket.get(); }
+    void setSocket(std::unique_ptr<AsyncTcpSocket> socket);
+
+    // Classifies one reply line and posts its events: relay, input, COM parameters, IP, subnet, gateway
+    // (each when its marker matches), then the line itself. Bytes that are not valid UTF-8 post nothing.
+    static void routeReplyLine(const QByteArray& line);
+
+    static QByteArray lineDelimiter();
+
+    void socketDidConnect(AsyncTcpSocket* sock, const QString& host, quint16 port) override;
+    void socketDidWriteData(AsyncTcpSocket* sock, qint64 tag) override;
+    void socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64 tag) override;
+    void socketDidDisconnect(AsyncTcpSocket* sock, bool withError, const QString& errorText) override;
+
+private:
+    static constexpr qint64 readTag = 1;
+    std::unique_ptr<AsyncTcpSocket> m_socket;
+};

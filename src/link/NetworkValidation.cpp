@@ -1,0 +1,59 @@
+#include "NetworkValidation.h"
+
+#include "TextScanner.h"
+
+#include <arpa/inet.h>
+
+namespace NetworkValidation {
+
+bool isValidIPAddress(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    // inet_pton stops at the first NUL, which would accept "1.2.3.4\0junk".
+    if (utf8.contains('\0'))
+        return false;
+    unsigned char buf[16];
+    return inet_pton(AF_INET, utf8.constData(), buf) == 1 || inet_pton(AF_INET6, utf8.constData(), buf) == 1;
+}
+
+qint64 getIPFromString(const QString& text) {
+    TextScanner scanner(text);
+    qint64 value = 0;
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0 && !scanner.scanChar(u'.'))
+            return 0;
+        const std::optional<qint32> number = scanner.scanInt32();
+        if (!number || *number < 0 || *number > 255)
+            return 0;
+        value = value * 256 + *number;
+    }
+    return scanner.atEndIgnoringWhitespace() ? value : 0;
+}
+
+QString getBinaryStringFromLong(qint64 value) {
+    QString digits;
+    while (value > 0) {
+        digits.prepend((value & 1) ? u'1' : u'0');
+        value >>= 1;
+    }
+    return digits;
+}
+
+bool isValidSubnetAddress(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    const QString digits = getBinaryStringFromLong(getIPFromString(text));
+    if (digits.size() < 32)
+        return false;
+    bool seenZero = false;
+    for (const QChar d : digits) {
+        if (d == u'0')
+            seenZero = true;
+        else if (seenZero)
+            return false;
+    }
+    return true;
+}
+
+} // namespace NetworkValidation
