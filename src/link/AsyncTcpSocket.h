@@ -15,16 +15,25 @@ class AsyncTcpSocketDelegate {
 public:
     virtual ~AsyncTcpSocketDelegate() = default;
     virtual void socketDidConnect(AsyncTcpSocket* sock, const QString& host, quint16 port) {
-        Q_UNUSED(sock) Q_UNUSED(host) Q_UNUSED(port)
+        Q_UNUSED(sock)
+        Q_UNUSED(host)
+        Q_UNUSED(port)
     }
     virtual void socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64 tag) {
-        Q_UNUSED(sock) Q_UNUSED(data) Q_UNUSED(tag)
+        Q_UNUSED(sock)
+        Q_UNUSED(data)
+        Q_UNUSED(tag)
     }
-    virtual void socketDidWriteData(AsyncTcpSocket* sock, qint64 tag) { Q_UNUSED(sock) Q_UNUSED(tag) }
+    virtual void socketDidWriteData(AsyncTcpSocket* sock, qint64 tag) {
+        Q_UNUSED(sock)
+        Q_UNUSED(tag)
+    }
     // withError is false for a disconnection the program asked for and for a dropped socket; true for a
     // failed connect, a connection closed by the peer and a network failure.
     virtual void socketDidDisconnect(AsyncTcpSocket* sock, bool withError, const QString& errorText) {
-        Q_UNUSED(sock) Q_UNUSED(withError) Q_UNUSED(errorText)
+        Q_UNUSED(sock)
+        Q_UNUSED(withError)
+        Q_UNUSED(errorText)
     }
 };
 

@@ -74,7 +74,8 @@ void KVVarnelSocketManager::routeReplyLine(const QByteArray& bytes) {
 }
 
 void KVVarnelSocketManager::socketDidConnect(AsyncTcpSocket*, const QString&, quint16) {
-    NotificationCenter::defaultCenter().post(EventNames::connectionStatusDidChange, QString(ConnectionStatus::connected));
+    NotificationCenter::defaultCenter().post(EventNames::connectionStatusDidChange,
+                                             QString(ConnectionStatus::connected));
 }
 
 void KVVarnelSocketManager::socketDidWriteData(AsyncTcpSocket*, qint64) {}

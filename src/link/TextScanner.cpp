@@ -89,8 +89,8 @@ std::optional<quint32> TextScanner::scanHexInt32() {
         const char16_t u = c.unicode();
         return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
     };
-    if (m_pos + 2 < m_text.size() && m_text[m_pos] == u'0' && (m_text[m_pos + 1] == u'x' || m_text[m_pos + 1] == u'X') &&
-        isHex(m_text[m_pos + 2]))
+    if (m_pos + 2 < m_text.size() && m_text[m_pos] == u'0' &&
+        (m_text[m_pos + 1] == u'x' || m_text[m_pos + 1] == u'X') && isHex(m_text[m_pos + 2]))
         m_pos += 2;
     const qsizetype digitsStart = m_pos;
     quint64 value = 0;
