@@ -41,6 +41,28 @@ ReplyClassification classify(const QString& line) {
     return r;
 }
 
+std::optional<QString> inputStates(const QString& line) {
+    QString states = line;
+    states.remove(u'\n');
+    states.remove(u'\r');
+    states.remove(QStringLiteral("INPUTSTATUS "));
+    if (states.size() != 16)
+        return std::nullopt;
+    return states;
+}
+
+std::optional<QStringList> comParameters(const QString& line) {
+    QString text = line;
+    text.remove(u'\n');
+    text.remove(u'\r');
+    if (text.size() < 19)
+        return std::nullopt;
+    const QStringList pieces = text.mid(18).split(u',');
+    if (pieces.size() != 4)
+        return std::nullopt;
+    return pieces;
+}
+
 std::optional<QString> decodeUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);

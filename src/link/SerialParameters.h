@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+// The serial parameter values exactly as the gateway writes them in "$COM_SET" and in its
+// "COM n IS SET TO : baud,data,parity,stop" reply. The panel's pop-up titles, the simulator and the
+// command-line tool all use these lists, so a value sent is a value the gateway reports back.
+namespace SerialParameters {
+inline QStringList baudRates() {
+    return {QStringLiteral("1200"),  QStringLiteral("2400"),  QStringLiteral("4800"),  QStringLiteral("9600"),
+            QStringLiteral("19200"), QStringLiteral("38400"), QStringLiteral("57600"), QStringLiteral("115200")};
+}
+inline QStringList dataBits() {
+    return {QStringLiteral("7"), QStringLiteral("8")};
+}
+inline QStringList parities() {
+    return {QStringLiteral("NONE"), QStringLiteral("ODD"), QStringLiteral("EVEN")};
+}
+inline QStringList stopBits() {
+    return {QStringLiteral("1"), QStringLiteral("2")};
+}
+// Power-on setting of every port.
+inline QStringList defaults() {
+    return {QStringLiteral("9600"), QStringLiteral("8"), QStringLiteral("NONE"), QStringLiteral("1")};
+}
+} // namespace SerialParameters
