@@ -1,0 +1,67 @@
+#include "CliSupport.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace CliSupport {
+
+void printOut(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void printLine(const QString& text) {
+    printOut(text + u'\n');
+}
+
+void printError(const QString& text) {
+    const QByteArray bytes = QStringLiteral("varnelctl: %1\n").arg(text).toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+int usageError(const QString& text, const QString& subcommand) {
+    printError(QStringLiteral("%1 (see 'varnelctl %2 --help')").arg(text, subcommand).trimmed());
+    return ExitCode::usage;
+}
+
+bool readInteger(const QString& text, int min, int max, int* out) {
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < min || v > max)
+        return false;
+    *out = v;
+    return true;
+}
+
+bool readMilliseconds(const QCommandLineParser& parser, const QString& name, int* out) {
+    if (!parser.isSet(name))
+        return true;
+    if (readInteger(parser.value(name), 0, 24 * 3600 * 1000, out))
+        return true;
+    printError(QStringLiteral("--%1 takes a number of milliseconds, not '%2'").arg(name, parser.value(name)));
+    return false;
+}
+
+void waitUntil(int ms, const std::function<bool()>& done) {
+    QDeadlineTimer deadline(ms);
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    if (done())
+        return;
+    tick.start();
+    loop.exec();
+}
+
+} // namespace CliSupport

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QCommandLineParser;
+
+// Exit codes shared by every subcommand.
+namespace ExitCode {
+inline constexpr int ok = 0;
+inline constexpr int testFailed = 1; // the gateway answered but the test failed, or nothing was found
+inline constexpr int usage = 2;
+inline constexpr int connection = 3;
+} // namespace ExitCode
+
+namespace CliSupport {
+void printOut(const QString& text);   // stdout, text as given
+void printLine(const QString& text);  // stdout, with a line feed
+void printError(const QString& text); // stderr: "varnelctl: <text>"
+int usageError(const QString& text, const QString& subcommand);
+
+// Reads a non-negative integer option; prints a usage error and returns false when it is not one.
+bool readMilliseconds(const QCommandLineParser& parser, const QString& name, int* out);
+bool readInteger(const QString& text, int min, int max, int* out);
+
+// Runs the event loop for at most ms milliseconds, or until done() turns true (checked after every event
+// batch and on a short tick).
+void waitUntil(int ms, const std::function<bool()>& done);
+} // namespace CliSupport

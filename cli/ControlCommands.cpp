@@ -1,0 +1,406 @@
+// The subcommands that talk to a gateway's control port: send, relay, inputs, ip, com.
+#include "CliSupport.h"
+#include "GatewayConnection.h"
+#include "SerialChannel.h"
+#include "Subcommands.h"
+
+#include "link/ReplyClassifier.h"
+#include "link/SerialParameters.h"
+
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace CliSupport;
+
+namespace {
+
+constexpr int defaultControlPort = 7500;
+constexpr int defaultConnectTimeoutMs = 3000;
+constexpr int defaultWaitMs = 500;
+constexpr int defaultAnswerWaitMs = 2000;
+
+// Options every subcommand that connects shares.
+struct ConnectionOptions {
+    int port = defaultControlPort;
+    int connectTimeoutMs = defaultConnectTimeoutMs;
+};
+
+void addConnectionOptions(QCommandLineParser& parser) {
+    parser.addOption({QStringLiteral("port"), QStringLiteral("Control port (default 7500)."), QStringLiteral("PORT")});
+    parser.addOption({QStringLiteral("connect-timeout"),
+                      QStringLiteral("Give up connecting after MS milliseconds (default 3000)."),
+                      QStringLiteral("MS")});
+}
+
+// Parses the arguments; returns -1 to go on, or the exit code to return at once (help or usage error).
+int parseArguments(QCommandLineParser& parser,
+                   const QStringList& args,
+                   const QString& name,
+                   int minPositional,
+                   int maxPositional,
+                   ConnectionOptions* conn) {
+    parser.addHelpOption();
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(args))
+        return usageError(parser.errorText(), name);
+    if (parser.isSet(QStringLiteral("help"))) {
+        printOut(parser.helpText());
+        return ExitCode::ok;
+    }
+    const qsizetype n = parser.positionalArguments().size();
+    if (n < minPositional)
+        return usageError(QStringLiteral("missing arguments"), name);
+    if (maxPositional >= 0 && n > maxPositional)
+        return usageError(QStringLiteral("too many arguments"), name);
+    if (conn) {
+        if (parser.isSet(QStringLiteral("port")) &&
+            !readInteger(parser.value(QStringLiteral("port")), 1, 65535 - 6, &conn->port))
+            return usageError(QStringLiteral("--port takes a TCP port number"), name);
+        if (!readMilliseconds(parser, QStringLiteral("connect-timeout"), &conn->connectTimeoutMs))
+            return ExitCode::usage;
+    }
+    return -1;
+}
+
+bool hasEvent(const GatewayReply& r, QLatin1StringView shortName) {
+    for (const auto& e : r.events)
+        if (e.first == shortName)
+            return true;
+    return false;
+}
+
+QString eventValue(const QList<GatewayReply>& replies, QLatin1StringView shortName) {
+    for (const GatewayReply& r : replies)
+        for (const auto& e : r.events)
+            if (e.first == shortName)
+                return e.second;
+    return QString();
+}
+
+void printReplies(const QList<GatewayReply>& replies) {
+    for (const GatewayReply& r : replies)
+        printLine(r.validUtf8 ? r.line : QStringLiteral("(not UTF-8) ") + r.line);
+}
+
+// Sends one command and waits for the first line that satisfies want, at most waitMs after the last line.
+// Prints every line received. Returns that line, or nullopt.
+std::optional<GatewayReply>
+ask(GatewayConnection& gw, const QString& command, int waitMs, const std::function<bool(const GatewayReply&)>& want) {
+    const QList<GatewayReply> replies = gw.exchange(GatewayConnection::terminated(command), waitMs, want);
+    printReplies(replies);
+    for (const GatewayReply& r : replies)
+        if (want(r))
+            return r;
+    return std::nullopt;
+}
+
+int connectOrFail(GatewayConnection& gw, const ConnectionOptions& conn) {
+    if (gw.open(conn.connectTimeoutMs))
+        return -1;
+    printError(gw.error());
+    return ExitCode::connection;
+}
+
+int lostConnection(const GatewayConnection& gw) {
+    if (!gw.isConnected() && !gw.error().isEmpty()) {
+        printError(gw.error());
+        return ExitCode::connection;
+    }
+    return -1;
+}
+
+} // namespace
+
+namespace Subcommands {
+
+int send(const QStringList& args) {
+    const QString name = QStringLiteral("send");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Send commands to a gateway's control port and print every reply line.\n"
+                       "Commands use byte escapes such as \\x0D; a missing final \\x0D is added.\n"
+                       "Each command's replies are collected until the gateway has been quiet for --wait."));
+    parser.addPositionalArgument(QStringLiteral("HOST"), QStringLiteral("Gateway address."));
+    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One or more commands, e.g. '$VERSION'."),
+                                 QStringLiteral("COMMAND..."));
+    parser.addOption(
+        {QStringLiteral("wait"), QStringLiteral("Quiet time that ends a reply (default 500)."), QStringLiteral("MS")});
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Print the replies and their events as JSON.")});
+    addConnectionOptions(parser);
+    ConnectionOptions conn;
+    if (int rc = parseArguments(parser, args, name, 2, -1, &conn); rc >= 0)
+        return rc;
+    int waitMs = defaultWaitMs;
+    if (!readMilliseconds(parser, QStringLiteral("wait"), &waitMs))
+        return ExitCode::usage;
+    const bool json = parser.isSet(QStringLiteral("json"));
+    QStringList positional = parser.positionalArguments();
+    const QString host = positional.takeFirst();
+
+    GatewayConnection gw(host, quint16(conn.port));
+    if (int rc = connectOrFail(gw, conn); rc >= 0)
+        return rc;
+    QJsonArray exchanges;
+    for (const QString& raw : positional) {
+        const QString command = GatewayConnection::terminated(raw);
+        const QList<GatewayReply> replies = gw.exchange(command, waitMs);
+        if (json) {
+            QJsonArray lines;
+            for (const GatewayReply& r : replies)
+                lines.append(r.toJson());
+            exchanges.append(QJsonObject{{QStringLiteral("command"), command}, {QStringLiteral("replies"), lines}});
+        } else {
+            printReplies(replies);
+        }
+        if (int rc = lostConnection(gw); rc >= 0)
+            return rc;
+    }
+    if (json) {
+        const QJsonObject doc{{QStringLiteral("host"), host},
+                              {QStringLiteral("port"), conn.port},
+                              {QStringLiteral("exchanges"), exchanges}};
+        printOut(QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented)));
+    }
+    return ExitCode::ok;
+}
+
+int relay(const QStringList& args) {
+    const QString name = QStringLiteral("relay");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Open or close a relay, or ask its status, and print the "
+                                                    "gateway's relay status line."));
+    parser.addPositionalArgument(QStringLiteral("HOST"), QStringLiteral("Gateway address."));
+    parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("Relay number, from 1."));
+    parser.addPositionalArgument(QStringLiteral("ACTION"), QStringLiteral("open, close or status."));
+    parser.addOption({QStringLiteral("wait"), QStringLiteral("How long to wait for the answer (default 2000)."),
+                      QStringLiteral("MS")});
+    addConnectionOptions(parser);
+    ConnectionOptions conn;
+    if (int rc = parseArguments(parser, args, name, 3, 3, &conn); rc >= 0)
+        return rc;
+    int waitMs = defaultAnswerWaitMs;
+    if (!readMilliseconds(parser, QStringLiteral("wait"), &waitMs))
+        return ExitCode::usage;
+    const QStringList pos = parser.positionalArguments();
+    int relayNumber = 0;
+    if (!readInteger(pos[1], 1, 999, &relayNumber))
+        return usageError(QStringLiteral("relay number must be a whole number from 1, not '%1'").arg(pos[1]), name);
+    static const QHash<QString, QString> commands{{QStringLiteral("open"), QStringLiteral("$RO %1")},
+                                                  {QStringLiteral("close"), QStringLiteral("$RC %1")},
+                                                  {QStringLiteral("status"), QStringLiteral("$RELAYSTATUS %1")}};
+    const QString action = pos[2].toLower();
+    if (!commands.contains(action))
+        return usageError(QStringLiteral("action must be open, close or status, not '%1'").arg(pos[2]), name);
+
+    GatewayConnection gw(pos[0], quint16(conn.port));
+    if (int rc = connectOrFail(gw, conn); rc >= 0)
+        return rc;
+    const auto answer = ask(gw, commands.value(action).arg(relayNumber), waitMs, [](const GatewayReply& r) {
+        return hasEvent(r, QLatin1StringView("didReceiveRelayStatus"));
+    });
+    if (int rc = lostConnection(gw); rc >= 0)
+        return rc;
+    if (!answer) {
+        printError(QStringLiteral("%1 sent no relay status for relay %2").arg(gw.endpoint()).arg(relayNumber));
+        return ExitCode::testFailed;
+    }
+    return ExitCode::ok;
+}
+
+int inputs(const QStringList& args) {
+    const QString name = QStringLiteral("inputs");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Ask the gateway for the state of its sixteen inputs."));
+    parser.addPositionalArgument(QStringLiteral("HOST"), QStringLiteral("Gateway address."));
+    parser.addOption({QStringLiteral("wait"), QStringLiteral("How long to wait for the answer (default 2000)."),
+                      QStringLiteral("MS")});
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Print the inputs as JSON.")});
+    addConnectionOptions(parser);
+    ConnectionOptions conn;
+    if (int rc = parseArguments(parser, args, name, 1, 1, &conn); rc >= 0)
+        return rc;
+    int waitMs = defaultAnswerWaitMs;
+    if (!readMilliseconds(parser, QStringLiteral("wait"), &waitMs))
+        return ExitCode::usage;
+    const bool json = parser.isSet(QStringLiteral("json"));
+
+    GatewayConnection gw(parser.positionalArguments().constFirst(), quint16(conn.port));
+    if (int rc = connectOrFail(gw, conn); rc >= 0)
+        return rc;
+    const QList<GatewayReply> replies =
+        gw.exchange(GatewayConnection::terminated(QStringLiteral("$TRIGGER")), waitMs,
+                    [](const GatewayReply& r) { return hasEvent(r, QLatin1StringView("didReceiveInputStatus")); });
+    if (int rc = lostConnection(gw); rc >= 0)
+        return rc;
+    const QString line = eventValue(replies, QLatin1StringView("didReceiveInputStatus"));
+    const std::optional<QString> states = ReplyClassifier::inputStates(line);
+    if (!states) {
+        if (!json)
+            printReplies(replies);
+        printError(line.isEmpty()
+                       ? QStringLiteral("%1 sent no input status").arg(gw.endpoint())
+                       : QStringLiteral("%1 sent an input status without sixteen inputs").arg(gw.endpoint()));
+        return ExitCode::testFailed;
+    }
+    if (json) {
+        QJsonArray active;
+        for (int i = 0; i < 16; ++i)
+            active.append(states->at(i) == u'1');
+        printOut(QString::fromUtf8(
+            QJsonDocument(QJsonObject{{QStringLiteral("inputs"), *states}, {QStringLiteral("active"), active}})
+                .toJson(QJsonDocument::Indented)));
+    } else {
+        printLine(QStringLiteral("inputs 1-16: %1").arg(*states));
+        for (int i = 0; i < 16; ++i)
+            printLine(QStringLiteral("input %1: %2")
+                          .arg(i + 1, 2)
+                          .arg(states->at(i) == u'1' ? QStringLiteral("active") : QStringLiteral("inactive")));
+    }
+    return ExitCode::ok;
+}
+
+int ip(const QStringList& args) {
+    const QString name = QStringLiteral("ip");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Print the gateway's IP address, subnet mask and gateway."));
+    parser.addPositionalArgument(QStringLiteral("HOST"), QStringLiteral("Gateway address."));
+    parser.addOption({QStringLiteral("wait"), QStringLiteral("Quiet time that ends the answer (default 500)."),
+                      QStringLiteral("MS")});
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Print the settings as JSON.")});
+    addConnectionOptions(parser);
+    ConnectionOptions conn;
+    if (int rc = parseArguments(parser, args, name, 1, 1, &conn); rc >= 0)
+        return rc;
+    int waitMs = defaultWaitMs;
+    if (!readMilliseconds(parser, QStringLiteral("wait"), &waitMs))
+        return ExitCode::usage;
+
+    GatewayConnection gw(parser.positionalArguments().constFirst(), quint16(conn.port));
+    if (int rc = connectOrFail(gw, conn); rc >= 0)
+        return rc;
+    QList<GatewayReply> all;
+    const QList<GatewayReply> replies =
+        gw.exchange(GatewayConnection::terminated(QStringLiteral("$IPCONFIG")), waitMs, [&all](const GatewayReply& r) {
+            all.append(r);
+            return !eventValue(all, QLatin1StringView("didReceiveIPAddress")).isEmpty() &&
+                   !eventValue(all, QLatin1StringView("didReceiveSubnetAddress")).isEmpty() &&
+                   !eventValue(all, QLatin1StringView("didReceiveGatewayAddress")).isEmpty();
+        });
+    if (int rc = lostConnection(gw); rc >= 0)
+        return rc;
+    const QString address = eventValue(replies, QLatin1StringView("didReceiveIPAddress"));
+    const QString mask = eventValue(replies, QLatin1StringView("didReceiveSubnetAddress"));
+    const QString gateway = eventValue(replies, QLatin1StringView("didReceiveGatewayAddress"));
+    if (parser.isSet(QStringLiteral("json"))) {
+        printOut(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("address"), address},
+                                                             {QStringLiteral("mask"), mask},
+                                                             {QStringLiteral("gateway"), gateway}})
+                                       .toJson(QJsonDocument::Indented)));
+    } else {
+        printLine(QStringLiteral("address  %1").arg(address.isEmpty() ? QStringLiteral("-") : address));
+        printLine(QStringLiteral("mask     %1").arg(mask.isEmpty() ? QStringLiteral("-") : mask));
+        printLine(QStringLiteral("gateway  %1").arg(gateway.isEmpty() ? QStringLiteral("-") : gateway));
+    }
+    if (address.isEmpty() || mask.isEmpty() || gateway.isEmpty()) {
+        printError(QStringLiteral("%1 did not report a valid address, mask and gateway").arg(gw.endpoint()));
+        return ExitCode::testFailed;
+    }
+    return ExitCode::ok;
+}
+
+int com(const QStringList& args) {
+    const QString name = QStringLiteral("com");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Read or set a serial port's parameters, or send text through it and print what comes back.\n"
+                       "Without --set or --send, prints the port's parameters."));
+    parser.addPositionalArgument(QStringLiteral("HOST"), QStringLiteral("Gateway address."));
+    parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("Serial port, 1 to 6."));
+    parser.addOption({QStringLiteral("set"),
+                      QStringLiteral("Set the parameters, e.g. 9600,8,NONE,1 (baud: %1; data bits: %2; parity: %3; "
+                                     "stop bits: %4).")
+                          .arg(SerialParameters::baudRates().join(u' '), SerialParameters::dataBits().join(u' '),
+                               SerialParameters::parities().join(u' '), SerialParameters::stopBits().join(u' ')),
+                      QStringLiteral("BAUD,DATA,PARITY,STOP")});
+    parser.addOption({QStringLiteral("send"),
+                      QStringLiteral("Send TEXT (byte escapes such as \\x0D allowed) through the serial port."),
+                      QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("hex"), QStringLiteral("Print received data as escaped hex bytes.")});
+    parser.addOption({QStringLiteral("listen"),
+                      QStringLiteral("How long to print what the serial port receives (default 1000)."),
+                      QStringLiteral("MS")});
+    parser.addOption({QStringLiteral("wait"),
+                      QStringLiteral("How long to wait for the parameter answer (default 2000)."),
+                      QStringLiteral("MS")});
+    addConnectionOptions(parser);
+    ConnectionOptions conn;
+    if (int rc = parseArguments(parser, args, name, 2, 2, &conn); rc >= 0)
+        return rc;
+    const QStringList pos = parser.positionalArguments();
+    int port = 0;
+    if (!readInteger(pos[1], 1, 6, &port))
+        return usageError(QStringLiteral("serial port must be 1 to 6, not '%1'").arg(pos[1]), name);
+    int listenMs = 1000;
+    int waitMs = defaultAnswerWaitMs;
+    if (!readMilliseconds(parser, QStringLiteral("listen"), &listenMs) ||
+        !readMilliseconds(parser, QStringLiteral("wait"), &waitMs))
+        return ExitCode::usage;
+    QStringList setValues;
+    if (parser.isSet(QStringLiteral("set"))) {
+        setValues = parser.value(QStringLiteral("set")).split(u',');
+        if (setValues.size() != 4 || setValues.contains(QString()))
+            return usageError(QStringLiteral("--set takes four values: BAUD,DATA,PARITY,STOP"), name);
+    }
+    const bool sending = parser.isSet(QStringLiteral("send"));
+
+    GatewayConnection gw(pos[0], quint16(conn.port));
+    if (int rc = connectOrFail(gw, conn); rc >= 0)
+        return rc;
+
+    if (!sending || !setValues.isEmpty()) {
+        const QString command = setValues.isEmpty()
+                                    ? QStringLiteral("$COMSTATUS %1").arg(port)
+                                    : QStringLiteral("$COM_SET %1 %2").arg(port).arg(setValues.join(u','));
+        const QList<GatewayReply> replies =
+            gw.exchange(GatewayConnection::terminated(command), waitMs, [](const GatewayReply& r) {
+                return hasEvent(r, QLatin1StringView("didReceiveCOMParameters"));
+            });
+        if (int rc = lostConnection(gw); rc >= 0)
+            return rc;
+        const QString line = eventValue(replies, QLatin1StringView("didReceiveCOMParameters"));
+        const std::optional<QStringList> params = ReplyClassifier::comParameters(line);
+        if (!params) {
+            printReplies(replies);
+            printError(QStringLiteral("%1 sent no parameters for COM %2").arg(gw.endpoint()).arg(port));
+            return ExitCode::testFailed;
+        }
+        printLine(QStringLiteral("COM %1: baud %2, data bits %3, parity %4, stop bits %5")
+                      .arg(port)
+                      .arg(params->at(0), params->at(1), params->at(2), params->at(3)));
+        if (!setValues.isEmpty() && *params != setValues) {
+            printError(QStringLiteral("COM %1 reports %2 after being set to %3")
+                           .arg(port)
+                           .arg(params->join(u','), setValues.join(u',')));
+            return ExitCode::testFailed;
+        }
+    }
+
+    if (sending) {
+        SerialChannel channel(pos[0], quint16(conn.port + port), port);
+        if (!channel.open(conn.connectTimeoutMs)) {
+            printError(channel.error());
+            return ExitCode::connection;
+        }
+        channel.send(parser.value(QStringLiteral("send")));
+        const bool hex = parser.isSet(QStringLiteral("hex"));
+        channel.listen(listenMs,
+                       [hex](const QString& ascii, const QString& escaped) { printOut(hex ? escaped : ascii); });
+        if (hex || !channel.lastReceivedEndedWithNewline())
+            printOut(QStringLiteral("\n"));
+    }
+    return ExitCode::ok;
+}
+
+} // namespace Subcommands

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "link/AsyncTcpSocket.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+
+// One reply line as the tester would see it: the text and the events the line raises.
+struct GatewayReply {
+    QString line; // without CR LF; escaped hex when the bytes are not UTF-8
+    bool validUtf8 = true;
+    QList<QPair<QString, QString>> events; // short event name → object, in the order posted
+    QJsonObject toJson() const;
+};
+
+// A blocking-style client of the control port for the command-line tool: connects with a deadline,
+// writes commands with byte escapes and collects reply lines until the gateway has been quiet.
+class GatewayConnection : public AsyncTcpSocketDelegate {
+public:
+    GatewayConnection(const QString& host, quint16 port);
+    ~GatewayConnection() override;
+
+    // False with error() set when the gateway cannot be reached within timeoutMs.
+    bool open(int timeoutMs);
+    bool isConnected() const;
+    QString error() const { return m_error; }
+    QString endpoint() const;
+
+    // Writes the command and returns every line that arrives until none has come for quietMs. Stops early
+    // when stopWhen returns true for a line (then waits no longer) or when the connection closes.
+    QList<GatewayReply>
+    exchange(const QString& command, int quietMs, const std::function<bool(const GatewayReply&)>& stopWhen = {});
+    // Makes sure a command ends with the carriage return escape.
+    static QString terminated(const QString& command);
+
+    void socketDidConnect(AsyncTcpSocket* sock, const QString& host, quint16 port) override;
+    void socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64 tag) override;
+    void socketDidDisconnect(AsyncTcpSocket* sock, bool withError, const QString& errorText) override;
+
+private:
+    QString m_host;
+    quint16 m_port;
+    std::unique_ptr<AsyncTcpSocket> m_socket;
+    bool m_connected = false;
+    bool m_closed = false;
+    QString m_error;
+    QList<GatewayReply> m_pending;
+    GatewayReply m_current;
+};

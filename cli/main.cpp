@@ -1,0 +1,61 @@
+// varnelctl: the tester's checks from a terminal, for scripts and for installers without a desktop.
+#include "CliSupport.h"
+#include "Subcommands.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <map>
+
+namespace {
+const char* const usageText =
+    "Usage: varnelctl <command> [options]\n"
+    "\n"
+    "Commands:\n"
+    "  discover [--timeout MS] [--json]            find gateways on the local network\n"
+    "  send HOST COMMAND... [--wait MS] [--json]   send control commands, print the replies\n"
+    "  relay HOST N open|close|status              drive a relay and print its status\n"
+    "  inputs HOST                                 print the sixteen inputs\n"
+    "  ip HOST                                     print address, mask and gateway\n"
+    "  com HOST N [--set B,D,P,S] [--send TEXT] [--hex] [--listen MS]\n"
+    "                                              serial port parameters and data\n"
+    "  ir convert CODE --port N                    print the emit command for an IR code\n"
+    "  ir batch IN.txt [-o OUT.txt] --port N       convert a file of learned IR codes\n"
+    "\n"
+    "'varnelctl <command> --help' describes a command.\n"
+    "Exit codes: 0 success, 1 the test failed or nothing was found, 2 usage error, 3 connection error.\n";
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("varnelctl"));
+    QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2) {
+        CliSupport::printError(QStringLiteral("no command given"));
+        CliSupport::printOut(QString::fromLatin1(usageText));
+        return ExitCode::usage;
+    }
+    const QString command = args.at(1);
+    if (command == QLatin1StringView("--help") || command == QLatin1StringView("-h") ||
+        command == QLatin1StringView("help")) {
+        CliSupport::printOut(QString::fromLatin1(usageText));
+        return ExitCode::ok;
+    }
+    static const std::map<QString, std::function<int(const QStringList&)>> commands{
+        {QStringLiteral("discover"), Subcommands::discover},
+        {QStringLiteral("send"), Subcommands::send},
+        {QStringLiteral("relay"), Subcommands::relay},
+        {QStringLiteral("inputs"), Subcommands::inputs},
+        {QStringLiteral("ip"), Subcommands::ip},
+        {QStringLiteral("com"), Subcommands::com},
+        {QStringLiteral("ir"), Subcommands::ir}};
+    const auto it = commands.find(command);
+    if (it == commands.end()) {
+        CliSupport::printError(QStringLiteral("unknown command '%1' (see 'varnelctl --help')").arg(command));
+        return ExitCode::usage;
+    }
+    // The subcommand's parser sees "varnelctl <command>" as its program name.
+    args.removeAt(1);
+    args[0] = QStringLiteral("varnelctl ") + command;
+    return it->second(args);
+}
