@@ -1,0 +1,401 @@
+#include "LoopbackTestSupport.h"
+#include "events/EventNames.h"
+#include "link/KVVarnelSocketManager.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList lineEvents = {EventNames::didReceiveRelayStatus,   EventNames::didReceiveInputStatus,
+                                EventNames::didReceiveCOMParameters, EventNames::didReceiveIPAddress,
+                                EventNames::didReceiveSubnetAddress, EventNames::didReceiveGatewayAddress,
+                                EventNames::didReceiveData};
+const QStringList statusEvents = {EventNames::connectionStatusDidChange, EventNames::showWarningMessage};
+
+// "relay=RELAY 1\r\n", "status=Connected", "warning": short, readable forms of recorded events.
+QString describe(const RecordedEvent& e) {
+    static const QHash<QString, QString> shortNames = {
+        {EventNames::didReceiveRelayStatus, "relay"}, {EventNames::didReceiveInputStatus, "input"},
+        {EventNames::didReceiveCOMParameters, "com"}, {EventNames::didReceiveIPAddress, "ip"},
+        {EventNames::didReceiveSubnetAddress, "sn"},  {EventNames::didReceiveGatewayAddress, "gw"},
+        {EventNames::didReceiveData, "data"},         {EventNames::connectionStatusDidChange, "status"},
+        {EventNames::showWarningMessage, "warning"}};
+    QString out = shortNames.value(e.name, e.name);
+    if (e.object)
+        out += "=" + *e.object;
+    return out;
+}
+
+QStringList describeAll(const EventRecorder& rec) {
+    QStringList out;
+    for (const auto& e : rec.events)
+        out << describe(e);
+    return out;
+}
+
+} // namespace
+
+class TestKVVarnelSocketManager : public QObject {
+    Q_OBJECT
+private slots:
+    void lineDelimiterIsCrLf();
+    void sendWritesEscapedBytes();
+    void sendWithoutSocketDoesNothing();
+    void markerLineRaisesEventsInOrder_data();
+    void markerLineRaisesEventsInOrder();
+    void twoLinesInOneWriteGiveTwoReads();
+    void lineSplitOverManyWritesGivesOneRead();
+    void invalidUtf8RaisesNothing();
+    void lineSentBeforeConnectedCallbackIsDelivered();
+    void refusedConnectionWarnsThenDisconnects();
+    void serverCloseWarnsThenDisconnects();
+    void userDisconnectPostsStatusOnly();
+    void disconnectWhileConnectingDoesNotCancel();
+    void secondConnectWhileConnectingDropsTheFirst();
+    void secondConnectWhileConnectingThenFailure();
+    void connectWhileConnectedReplacesTheSocket();
+    void reconnectAfterFailureStartsAfresh();
+    void destroyingTheManagerPostsNothing();
+    void destroyingWhileConnectingPostsNothing();
+    void reconnectFromAnObserverKeepsOneReadOutstanding();
+    void routeReplyLineWithoutObservers();
+
+private:
+    // Connects a manager to the peer and waits for "Connected"; the recorder then starts empty.
+    bool connectTo(KVVarnelSocketManager& manager, LoopbackPeer& peer, EventRecorder& rec) {
+        manager.connectMainSocketWithIP(peer.host(), peer.port());
+        if (!rec.waitFor(EventNames::connectionStatusDidChange) || !peer.waitForConnections(1))
+            return false;
+        const bool ok = describeAll(rec) == QStringList{"status=Connected"};
+        rec.events.clear();
+        return ok;
+    }
+};
+
+void TestKVVarnelSocketManager::lineDelimiterIsCrLf() {
+    QCOMPARE(KVVarnelSocketManager::lineDelimiter(), QByteArray("\r\n"));
+}
+
+void TestKVVarnelSocketManager::sendWritesEscapedBytes() {
+    LoopbackPeer peer;
+    EventRecorder rec(statusEvents);
+    KVVarnelSocketManager manager;
+    QVERIFY(connectTo(manager, peer, rec));
+    QVERIFY(manager.isConnected());
+
+    manager.sendData("$VERSION\\x0D", 7);
+    QVERIFY(peer.waitForReceived(9));
+    QCOMPARE(peer.received(), QByteArray("$VERSION\r"));
+
+    // Empty text is not written; an upper-case X is not an escape.
+    manager.sendData("", 1);
+    manager.sendData(QString(), 1);
+    manager.sendData("\\X41", 2);
+    QVERIFY(peer.waitForReceived(9 + 4));
+    QTest::qWait(50);
+    QCOMPARE(peer.received(), QByteArray("$VERSION\r\\X41"));
+    QVERIFY(rec.events.isEmpty());
+}
+
+void TestKVVarnelSocketManager::sendWithoutSocketDoesNothing() {
+    KVVarnelSocketManager manager;
+    QVERIFY(!manager.socket());
+    QVERIFY(!manager.isConnected());
+    manager.sendData("$VERSION\\x0D", 1);
+    manager.disconnect();
+    QVERIFY(!manager.socket());
+}
+
+void TestKVVarnelSocketManager::markerLineRaisesEventsInOrder_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("expected");
+
+    auto row = [](const char* name, const QByteArray& line, QStringList markerEvents) {
+        markerEvents << "data=" + QString::fromUtf8(line);
+        QTest::newRow(name) << line << markerEvents;
+    };
+    row("relay", "RELAY 1 OPEN\r\n", {"relay=RELAY 1 OPEN\r\n"});
+    row("input status", "INPUTSTATUS 0101010101010101\r\n", {"input=INPUTSTATUS 0101010101010101\r\n"});
+    row("input without space", "INPUTSTATUS\r\n", {});
+    row("COM parameters", "COM1 IS SET TO : 9600,8,N,1\r\n", {"com=COM1 IS SET TO : 9600,8,N,1\r\n"});
+    row("IP valid", "IP : 192.168.1.20\r\n", {"ip=192.168.1.20"});
+    row("IP invalid", "IP : 192.168.1.300\r\n", {});
+    row("IP IPv6", "IP : fe80::1\r\n", {"ip=fe80::1"});
+    row("IP with tab", "IP : \t192.168.1.20\r\n", {});
+    row("IP marker twice", "IP : 192.168.IP : 1.20\r\n", {"ip=192.168.1.20"});
+    row("SN valid", "SN : 255.255.255.0\r\n", {"sn=255.255.255.0"});
+    row("SN invalid", "SN : 255.255.0.255\r\n", {});
+    row("SN lenient reading", "SN : +255.255.255.000\r\n", {"sn=+255.255.255.000"});
+    row("GW valid", "GW : 192.168.1.1\r\n", {"gw=192.168.1.1"});
+    row("GW invalid", "GW : 192.168.1\r\n", {});
+    row("IP and GW on one line", "IP : 192.168.1.20 GW : 192.168.1.1\r\n", {});
+    row("lower-case relay", "relay 1 open\r\n", {});
+    row("RELAY and IS SET TO", "RELAY 2 IS SET TO : CLOSED\r\n",
+        {"relay=RELAY 2 IS SET TO : CLOSED\r\n", "com=RELAY 2 IS SET TO : CLOSED\r\n"});
+    row("RELAY and INPUTSTATUS", "RELAY INPUTSTATUS 1\r\n",
+        {"relay=RELAY INPUTSTATUS 1\r\n", "input=RELAY INPUTSTATUS 1\r\n"});
+    row("plain", "Varnel-C V1.2\r\n", {});
+    row("bare CR LF", "\r\n", {});
+    row("non-ASCII", "\xC3\xA9 RELAY\r\n", {QString::fromUtf8("relay=\xC3\xA9 RELAY\r\n")});
+}
+
+void TestKVVarnelSocketManager::markerLineRaisesEventsInOrder() {
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, expected);
+    LoopbackPeer peer;
+    EventRecorder status(statusEvents);
+    KVVarnelSocketManager manager;
+    QVERIFY(connectTo(manager, peer, status));
+
+    EventRecorder rec(lineEvents);
+    peer.write(line);
+    QVERIFY(rec.waitFor(EventNames::didReceiveData));
+    QCOMPARE(describeAll(rec), expected);
+    for (const auto& e : rec.events)
+        QVERIFY(!e.userInfo);
+}
+
+void TestKVVarnelSocketManager::twoLinesInOneWriteGiveTwoReads() {
+    LoopbackPeer peer;
+    EventRecorder status(statusEvents);
+    KVVarnelSocketManager manager;
+    QVERIFY(connectTo(manager, peer, status));
+
+    EventRecorder rec(lineEvents);
+    peer.write("RELAY 1\r\nOK\r\n");
+    QVERIFY(rec.waitFor(EventNames::didReceiveData, 2));
+    QTest::qWait(20);
+    QCOMPARE(describeAll(rec), QStringList({"relay=RELAY 1\r\n", "data=RELAY 1\r\n", "data=OK\r\n"}));
+}
+
+void TestKVVarnelSocketManager::lineSplitOverManyWritesGivesOneRead() {
+    LoopbackPeer peer;
+    EventRecorder status(statusEvents);
+    KVVarnelSocketManager manager;
+    QVERIFY(connectTo(manager, peer, status));
+
+    EventRecorder rec(lineEvents);
+    const QByteArray line = "COM3 IS SET TO : 115200,8,N,1\r\n";
+    for (char c : line) {
+        peer.write(QByteArray(1, c));
+        QTest::qWait(2);
+    }
+    // A CR alone is no delimiter; the CR LF pair split across two writes is.
+    QVERIFY(rec.waitFor(EventNames::didReceiveData));
+    QTest::qWait(20);
+    QCOMPARE(describeAll(rec), QStringList({"com=" + QString(line), "data=" + QString(line)}));
+}
+
+void TestKVVarnelSocketManager::invalidUtf8RaisesNothing() {
+    LoopbackPeer peer;
+    EventRecorder status(statusEvents);
+    KVVarnelSocketManager manager;
+    QVERIFY(connectTo(manager, peer, status));
+
+    EventRecorder rec(lineEvents);
+    peer.write("RELAY \xFF\r\n"         // byte never valid in UTF-8
+               "IP : 1.2.3.4 \xC3\r\n"  // truncated sequence
+               "RELAY \xED\xA0\x80\r\n" // encoded surrogate
+               "RELAY \xC0\xAF\r\n"     // overlong form
+               "INPUTSTATUS 1\r\n");
+    QVERIFY(rec.waitFor(EventNames::didReceiveData));
+    QTest::qWait(20);
+    QCOMPARE(describeAll(rec), QStringList({"input=INPUTSTATUS 1\r\n", "data=INPUTSTATUS 1\r\n"}));
+}
+
+void TestKVVarnelSocketManager::lineSentBeforeConnectedCallbackIsDelivered() {
+    // The gateway may speak first: the read queued at connect time is served once the link is up.
+    LoopbackPeer peer;
+    EventRecorder rec(lineEvents + statusEvents);
+    KVVarnelSocketManager manager;
+    manager.connectMainSocketWithIP(peer.host(), peer.port());
+    QVERIFY(peer.waitForConnections(1));
+    peer.write("HELLO\r\n");
+    QVERIFY(rec.waitFor(EventNames::didReceiveData));
+    QCOMPARE(describeAll(rec), QStringList({"status=Connected", "data=HELLO\r\n"}));
+}
+
+void TestKVVarnelSocketManager::refusedConnectionWarnsThenDisconnects() {
+    EventRecorder rec(statusEvents + lineEvents);
+    KVVarnelSocketManager manager;
+    manager.connectMainSocketWithIP("127.0.0.1", LoopbackPeer::closedPort());
+    QVERIFY(rec.waitFor(EventNames::connectionStatusDidChange));
+    QTest::qWait(20);
+    QCOMPARE(describeAll(rec), QStringList({"warning", "status=Disconnected"}));
+    const QVariantMap info = rec.events.first().userInfo.value_or(QVariantMap());
+    QCOMPARE(info.size(), 2);
+    QCOMPARE(info.value("title").toString(), QString("Warning!"));
+    QCOMPARE(info.value("message").toString(), QString("Could not connect to Varnel-C"));
+    QVERIFY(!rec.events.first().object);
+    QVERIFY(!manager.isConnected());
+    QVERIFY(manager.socket());
+}
+
+void TestKVVarnelSocketManager::serverCloseWarnsThenDisconnects() {
+    LoopbackPeer peer;
+    EventRecorder rec(statusEvents + lineEvents);
+    KVVarnelSocketManager manager;
+    QVERIFY(connectTo(manager, peer, rec));
+
+    // What arrived before the close is still delivered, before the warning.
+    peer.write("RELAY 3\r\n");
+    peer.peer()->disconnectFromHost();
+    QVERIFY(rec.waitFor(EventNames::connectionStatusDidChange));
+    QTest::qWait(20);
+    QCOMPARE(describeAll(rec),
+             QStringList({"relay=RELAY 3\r\n", "data=RELAY 3\r\n", "warning", "status=Disconnected"}));
+    QVERIFY(!manager.isConnected());
+}
+
+void TestKVVarnelSocketManager::userDisconnectPostsStatusOnly() {
+    LoopbackPeer peer;
+    EventRecorder rec(statusEvents);
+    KVVarnelSocketManager manager;
+    QVERIFY(connectTo(manager, peer, rec));
+    AsyncTcpSocket* const socket = manager.socket();
+
+    manager.disconnect();
+    QVERIFY(rec.waitFor(EventNames::connectionStatusDidChange));
+    QVERIFY(QTest::qWaitFor([&] { return peer.closedByClient() == 1; }, 5000));
+    QCOMPARE(describeAll(rec), QStringList({"status=Disconnected"}));
+    QVERIFY(!manager.isConnected());
+    QCOMPARE(manager.socket(), socket); // the closed socket is kept
+
+    // A second disconnect, on a closed socket, does nothing.
+    manager.disconnect();
+    QTest::qWait(20);
+    QCOMPARE(describeAll(rec), QStringList({"status=Disconnected"}));
+}
+
+void TestKVVarnelSocketManager::disconnectWhileConnectingDoesNotCancel() {
+    LoopbackPeer peer;
+    EventRecorder rec(statusEvents);
+    KVVarnelSocketManager manager;
+    manager.connectMainSocketWithIP(peer.host(), peer.port());
+    QVERIFY(!manager.isConnected());
+    manager.disconnect();
+    QVERIFY(rec.waitFor(EventNames::connectionStatusDidChange));
+    QTest::qWait(20);
+    QCOMPARE(describeAll(rec), QStringList({"status=Connected"}));
+    QVERIFY(manager.isConnected());
+}
+
+void TestKVVarnelSocketManager::secondConnectWhileConnectingDropsTheFirst() {
+    LoopbackPeer peer;
+    EventRecorder rec(statusEvents);
+    KVVarnelSocketManager manager;
+    manager.connectMainSocketWithIP(peer.host(), peer.port());
+    AsyncTcpSocket* const first = manager.socket();
+    QVERIFY(!manager.isConnected());
+    manager.connectMainSocketWithIP(peer.host(), peer.port());
+    QVERIFY(manager.socket() != first);
+    // The dropped attempt reports its closing at once, without a warning.
+    QCOMPARE(describeAll(rec), QStringList({"status=Disconnected"}));
+    QVERIFY(rec.waitFor(EventNames::connectionStatusDidChange, 2));
+    QTest::qWait(20);
+    QCOMPARE(describeAll(rec), QStringList({"status=Disconnected", "status=Connected"}));
+}
+
+void TestKVVarnelSocketManager::secondConnectWhileConnectingThenFailure() {
+    LoopbackPeer peer;
+    EventRecorder rec(statusEvents);
+    KVVarnelSocketManager manager;
+    manager.connectMainSocketWithIP(peer.host(), peer.port());
+    manager.connectMainSocketWithIP("127.0.0.1", LoopbackPeer::closedPort());
+    QVERIFY(rec.waitFor(EventNames::connectionStatusDidChange, 2));
+    QTest::qWait(20);
+    QCOMPARE(describeAll(rec), QStringList({"status=Disconnected", "warning", "status=Disconnected"}));
+}
+
+void TestKVVarnelSocketManager::connectWhileConnectedReplacesTheSocket() {
+    LoopbackPeer peer;
+    EventRecorder rec(statusEvents + lineEvents);
+    KVVarnelSocketManager manager;
+    QVERIFY(connectTo(manager, peer, rec));
+    manager.connectMainSocketWithIP(peer.host(), peer.port());
+    QVERIFY(rec.waitFor(EventNames::connectionStatusDidChange, 2));
+    QVERIFY(peer.waitForConnections(2));
+    QVERIFY(QTest::qWaitFor([&] { return peer.closedByClient() == 1; }, 5000));
+    QCOMPARE(describeAll(rec), QStringList({"status=Disconnected", "status=Connected"}));
+
+    // Only the new connection is read.
+    peer.write("RELAY new\r\n", 1);
+    QVERIFY(rec.waitFor(EventNames::didReceiveData));
+    QCOMPARE(rec.events.last().object, std::optional<QString>("RELAY new\r\n"));
+}
+
+void TestKVVarnelSocketManager::reconnectAfterFailureStartsAfresh() {
+    LoopbackPeer peer;
+    EventRecorder rec(statusEvents);
+    KVVarnelSocketManager manager;
+    manager.connectMainSocketWithIP("127.0.0.1", LoopbackPeer::closedPort());
+    QVERIFY(rec.waitFor(EventNames::connectionStatusDidChange));
+    QVERIFY(!manager.isConnected());
+    AsyncTcpSocket* const failed = manager.socket();
+    rec.events.clear();
+
+    QVERIFY(connectTo(manager, peer, rec));
+    QVERIFY(manager.socket() != failed);
+    QVERIFY(manager.isConnected());
+}
+
+void TestKVVarnelSocketManager::destroyingTheManagerPostsNothing() {
+    LoopbackPeer peer;
+    EventRecorder rec(statusEvents + lineEvents);
+    auto manager = std::make_unique<KVVarnelSocketManager>();
+    QVERIFY(connectTo(*manager, peer, rec));
+    manager.reset();
+    QVERIFY(QTest::qWaitFor([&] { return peer.closedByClient() == 1; }, 5000));
+    QTest::qWait(20);
+    QVERIFY(rec.events.isEmpty());
+}
+
+void TestKVVarnelSocketManager::destroyingWhileConnectingPostsNothing() {
+    LoopbackPeer peer;
+    EventRecorder rec(statusEvents + lineEvents);
+    auto manager = std::make_unique<KVVarnelSocketManager>();
+    manager->connectMainSocketWithIP(peer.host(), peer.port());
+    manager.reset();
+    QTest::qWait(50);
+    QVERIFY(rec.events.isEmpty());
+}
+
+void TestKVVarnelSocketManager::reconnectFromAnObserverKeepsOneReadOutstanding() {
+    // An observer that reconnects while a line is being routed: the new connection reads each of its
+    // lines exactly once.
+    LoopbackPeer peer;
+    EventRecorder rec(statusEvents + lineEvents);
+    KVVarnelSocketManager manager;
+    QVERIFY(connectTo(manager, peer, rec));
+    int reconnects = 0;
+    int observer = 0;
+    NotificationCenter::defaultCenter().addObserver(&observer, EventNames::didReceiveData, [&](const Notification& n) {
+        if (n.object == QString("RECONNECT\r\n") && reconnects++ == 0) {
+            manager.connectMainSocketWithIP(peer.host(), peer.port());
+            manager.connectMainSocketWithIP(peer.host(), peer.port());
+        }
+    });
+    peer.write("RECONNECT\r\n");
+    QVERIFY(peer.waitForConnections(3));
+    QVERIFY(QTest::qWaitFor([&] { return rec.count(EventNames::connectionStatusDidChange) >= 3; }, 5000));
+    peer.write("A\r\nB\r\n", 2);
+    QVERIFY(rec.waitFor(EventNames::didReceiveData, 3));
+    QTest::qWait(50);
+    NotificationCenter::defaultCenter().removeObserver(&observer);
+    QCOMPARE(describeAll(rec), QStringList({"data=RECONNECT\r\n", "status=Disconnected", "status=Disconnected",
+                                            "status=Connected", "data=A\r\n", "data=B\r\n"}));
+}
+
+void TestKVVarnelSocketManager::routeReplyLineWithoutObservers() {
+    KVVarnelSocketManager::routeReplyLine("RELAY IP : 1.2.3.4\r\n");
+    KVVarnelSocketManager::routeReplyLine(QByteArray());
+    KVVarnelSocketManager::routeReplyLine("\xFF");
+    EventRecorder rec(lineEvents);
+    KVVarnelSocketManager::routeReplyLine("SN : 255.0.0.0\r\n");
+    QCOMPARE(describeAll(rec), QStringList({"sn=255.0.0.0", "data=SN : 255.0.0.0\r\n"}));
+}
+
+QTEST_GUILESS_MAIN(TestKVVarnelSocketManager)
+#include "tst_kvvarnelsocketmanager.moc"
