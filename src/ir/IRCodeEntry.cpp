@@ -1,0 +1,45 @@
+#include "IRCodeEntry.h"
+
+#include "KVIRConvert.h"
+
+namespace IRCodeEntry {
+
+namespace {
+// What the control connection turns into the carriage return that ends every command.
+const QString Terminator = QStringLiteral("\\x0D");
+// Shorter texts cannot hold a code in any of the accepted formats.
+constexpr qsizetype MinimumCodeLength = 11;
+} // namespace
+
+QString cleanedCode(const QString& fieldText) {
+    QString text = fieldText;
+    text.remove(QChar(u'\n'));
+    text.remove(QChar(u'\r'));
+    text.remove(QStringLiteral("\\x0D"), Qt::CaseSensitive);
+    text.remove(QStringLiteral("\\x0A"), Qt::CaseSensitive);
+    return text;
+}
+
+std::optional<QString> commandForFieldText(const QString& fieldText, const QString& portText) {
+    const QString code = cleanedCode(fieldText);
+    if (code.isEmpty())
+        return std::nullopt;
+    QString command;
+    if (code.size() >= MinimumCodeLength) {
+        if (code.startsWith(QLatin1String("0000"))) {
+            command = KVIRConvert::returnConvertedIRCodeFromRaw(code, 1, 4, portText);
+        } else if (code.startsWith(QLatin1String("sendir"))) {
+            const QString pronto = KVIRConvert::convertGlobalCache(code, 1);
+            const qint32 repeat = KVIRConvert::decimalValue(KVIRConvert::getRepeatFromGlobalCacheCode(code));
+            command = KVIRConvert::returnConvertedIRCodeFromRaw(pronto, repeat, 4, portText);
+        } else if (code.startsWith(u'K')) {
+            const QString pronto = KVIRConvert::convertKeene(code, 1);
+            const qint32 repeat = KVIRConvert::decimalValue(KVIRConvert::getRepeatFromKeeneCode(code));
+            command = KVIRConvert::returnConvertedIRCodeFromRaw(pronto, repeat, 4, portText);
+        }
+    }
+    command.append(Terminator);
+    return command;
+}
+
+} // namespace IRCodeEntry

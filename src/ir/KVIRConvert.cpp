@@ -1,0 +1,318 @@
+#include "KVIRConvert.h"
+
+#include "link/TextScanner.h"
+
+#include <QList>
+
+#include <limits>
+#include <optional>
+
+namespace {
+
+// Word 2 of a Pronto code is this constant divided by the carrier frequency in Hz, and back.
+constexpr qint32 ProntoClock = 4145146;
+// The same constant for a frequency in kHz, as Keene codes give it.
+constexpr quint32 ProntoClockKHz = 4145;
+
+const QString KeeneMarker = QStringLiteral("2000");
+const QString KeeneRepeatMarker = QStringLiteral("2000 00 0000 ");
+
+// Appends value in upper-case hex with at least minDigits characters, padded on the left with pad.
+// Negative 32-bit values arrive here as their two's complement, so they come out in eight digits.
+void appendHex(QString& out, quint32 value, int minDigits, char16_t pad) {
+    char16_t digits[8];
+    int n = 0;
+    do {
+        const quint32 d = value & 0xF;
+        digits[n++] = char16_t(d < 10 ? u'0' + d : u'A' + (d - 10));
+        value >>= 4;
+    } while (value != 0);
+    for (int i = n; i < minDigits; ++i)
+        out.append(QChar(pad));
+    while (n > 0)
+        out.append(QChar(digits[--n]));
+}
+
+void appendWord(QString& out, qint64 value) {
+    appendHex(out, quint32(value), 4, u'0');
+}
+
+// Hex reading of a piece of text; nullopt when it holds no hex digit.
+std::optional<quint32> hexValue(QStringView text) {
+    TextScanner scanner(text);
+    return scanner.scanHexInt32();
+}
+
+// Hex reading of the four characters at pos; nullopt when they pass the end of the text or hold no
+// hex digit.
+std::optional<quint32> hexWordAt(QStringView text, qsizetype pos) {
+    if (pos < 0 || pos + 4 > text.size())
+        return std::nullopt;
+    return hexValue(text.sliced(pos, 4));
+}
+
+// Digits of the upper-cased Keene text.
+bool isUpperHexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F');
+}
+
+// Upper-cases and drops every line feed, then every carriage return. Plain ASCII, the usual case, is
+// done in one pass; anything else goes through the full Unicode case mapping.
+QString cleanedUpper(const QString& code) {
+    bool ascii = true;
+    for (QChar c : code) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (!ascii) {
+        QString t = code.toUpper();
+        t.remove(QChar(u'\n'));
+        t.remove(QChar(u'\r'));
+        return t;
+    }
+    QString t;
+    t.resize(code.size());
+    QChar* out = t.data();
+    qsizetype n = 0;
+    for (QChar c : code) {
+        char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\r')
+            continue;
+        if (u >= u'a' && u <= u'z')
+            u = char16_t(u - (u'a' - u'A'));
+        out[n++] = QChar(u);
+    }
+    t.truncate(n);
+    return t;
+}
+
+} // namespace
+
+qint32 KVIRConvert::decimalValue(QStringView text) {
+    TextScanner scanner(text);
+    if (const auto v = scanner.scanInt32())
+        return *v;
+    return scanner.lastWasOutOfRange() ? qint32(scanner.clampedValue()) : 0;
+}
+
+QString KVIRConvert::validProntoRawFormat(const QString& code) {
+    if (code.size() <= 19 || !code.startsWith(QLatin1String("0000")))
+        return QString();
+    QString t = cleanedUpper(code);
+    for (qsizetype i = 4; i < t.size(); i += 5) {
+        if (t[i] != u' ')
+            return QString();
+    }
+    return t;
+}
+
+QString KVIRConvert::validKeeneFormat(const QString& code) {
+    QString t = cleanedUpper(code);
+    if (t.size() <= 11 || !t.contains(KeeneMarker))
+        return QString();
+    return t;
+}
+
+QString KVIRConvert::getRepeatFromGlobalCacheCode(const QString& code) {
+    int commas = 0;
+    qsizetype fourth = -1;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        if (code[i] != u',')
+            continue;
+        ++commas;
+        if (commas == 4)
+            fourth = i;
+        else if (commas == 5)
+            return code.sliced(fourth + 1, i - fourth - 1);
+    }
+    return QStringLiteral("1");
+}
+
+QString KVIRConvert::getRepeatFromKeeneCode(const QString& code) {
+    if (code.size() <= 10)
+        return QStringLiteral("1");
+    const qsizetype at = code.indexOf(KeeneRepeatMarker);
+    if (at < 0)
+        return QStringLiteral("1");
+    const auto number = hexValue(QStringView(code).sliced(at + KeeneRepeatMarker.size()));
+    if (!number)
+        return QStringLiteral("1");
+    return QString::number(qint64(*number) + 1);
+}
+
+QString KVIRConvert::convertGlobalCache(const QString& code, qint32 repeat) {
+    Q_UNUSED(repeat);
+    const QStringView text(code);
+    const qint32 a = getIndexOf(',', code, 12);
+    if (a < 0)
+        return QString();
+    const qint32 b = getIndexOf(',', code, a + 1);
+    if (b < 0)
+        return QString();
+    const qint32 frequency = decimalValue(text.sliced(a + 1, b - a - 1));
+    if (frequency == 0)
+        return QString();
+    const qint32 c = getIndexOf(',', code, b + 1);
+    if (c < 0)
+        return QString();
+    const qint32 d = getIndexOf(',', code, c + 1);
+    if (d < 0)
+        return QString();
+    const qint32 offset = decimalValue(text.sliced(c + 1, d - c - 1));
+    const qint32 once = offset < 2 ? 0 : (offset - 1) / 2;
+
+    QString durations;
+    durations.reserve(code.size() - d + 16);
+    qint64 count = 0;
+    qsizetype start = d + 1;
+    while (true) {
+        const qsizetype comma = text.indexOf(u',', start);
+        if (comma < 0)
+            break;
+        appendWord(durations, decimalValue(text.sliced(start, comma - start)));
+        durations.append(u' ');
+        ++count;
+        start = comma + 1;
+    }
+    appendWord(durations, decimalValue(text.sliced(start)));
+    ++count;
+
+    QString result;
+    result.reserve(20 + durations.size());
+    result.append(QLatin1String("0000 "));
+    appendWord(result, ProntoClock / frequency);
+    result.append(u' ');
+    appendWord(result, once);
+    result.append(u' ');
+    appendWord(result, count / 2 - once);
+    result.append(u' ');
+    result.append(durations);
+    return result;
+}
+
+QString KVIRConvert::convertKeene(const QString& code, qint32 repeat) {
+    Q_UNUSED(repeat);
+    QString t = validKeeneFormat(code);
+    if (t.isEmpty())
+        return QString();
+    const qsizetype m = t.lastIndexOf(KeeneMarker);
+    quint32 finalWord = 0x2000;
+    if (m != t.size() - 4) {
+        const auto trailer = hexWordAt(t, m + 8);
+        if (!trailer)
+            return QString();
+        finalWord = *trailer;
+        t.truncate(m + 4);
+    }
+
+    // The words sit on a five-character grid from position 2, each four hex digits, the marker being
+    // the last of them; a code whose words are off that grid cannot be read as durations.
+    const qsizetype length = t.size();
+    if (length < 6 || (length - 6) % 5 != 0)
+        return QString();
+    const qsizetype w = (length - 2) / 5;
+    QList<quint32> words;
+    words.reserve(w + 1);
+    for (qsizetype p = 2; p < length; p += 5) {
+        quint32 value = 0;
+        for (qsizetype i = p; i < p + 4; ++i) {
+            const QChar ch = t[i];
+            if (!isUpperHexDigit(ch))
+                return QString();
+            value = value * 16 + quint32(ch.unicode() <= u'9' ? ch.unicode() - u'0' : ch.unicode() - u'A' + 10);
+        }
+        words.append(value);
+    }
+
+    const quint32 frequencyKHz = (words[0] >> 8) & 0xFF;
+    const qint64 once = words[0] & 0xFF;
+    if (frequencyKHz == 0 || 2 * once > w)
+        return QString();
+    const qint64 repeatPairs = (w - 2 * once) / 2;
+    const qint64 durationCount = 2 * (once + repeatPairs);
+    if (durationCount < 2)
+        return QString();
+    const quint32 unit = 1000 / frequencyKHz;
+
+    QString result;
+    result.reserve(5 * (durationCount + 4));
+    result.append(QLatin1String("0000"));
+    auto appendSpacedWord = [&result](qint64 value) {
+        result.append(u' ');
+        appendWord(result, value);
+    };
+    appendSpacedWord(ProntoClockKHz / frequencyKHz);
+    appendSpacedWord(once);
+    appendSpacedWord(repeatPairs);
+    for (qsizetype i = 1; i < durationCount; ++i)
+        appendSpacedWord(words[i] / unit);
+    appendSpacedWord(finalWord);
+    return result;
+}
+
+qint32 KVIRConvert::getIndexOf(char c, const QString& text, qint32 fromIndex) {
+    if (fromIndex < 0 || fromIndex >= text.size())
+        return -1;
+    const char16_t wanted = static_cast<unsigned char>(c);
+    const QChar* units = text.constData();
+    const qsizetype n = std::min<qsizetype>(text.size(), std::numeric_limits<qint32>::max());
+    for (qsizetype i = fromIndex; i < n; ++i) {
+        if (units[i].unicode() == wanted)
+            return qint32(i);
+    }
+    return -1;
+}
+
+QString KVIRConvert::convertProntoRaw(const QString& prontoRaw, const QString& port, qint32 repeat) {
+    const QString t = validProntoRawFormat(prontoRaw);
+    if (t.isEmpty())
+        return QString();
+    const auto frequencyWord = hexWordAt(t, 5);
+    const auto oncePairs = hexWordAt(t, 10);
+    const auto repeatPairs = hexWordAt(t, 15);
+    if (!frequencyWord || !oncePairs || !repeatPairs || *frequencyWord == 0)
+        return QString();
+    // Words are four characters, so every reading fits in 16 bits and the arithmetic below cannot
+    // overflow.
+    const qint32 frequencyHz = ProntoClock / qint32(*frequencyWord);
+    const qint32 repeatStart = *repeatPairs != 0 ? qint32(*oncePairs) + 1 : 1;
+    const qint32 frequencyField = (frequencyHz + 500) / 1000 * 1000;
+
+    QString result;
+    result.reserve(24 + port.size() + t.size());
+    result.append(QLatin1String("$IREMIT "));
+    result.append(port);
+    result.append(u' ');
+    appendHex(result, quint32(frequencyField), 2, u' ');
+    result.append(u',');
+    appendHex(result, quint32(repeat), 1, u'0');
+    result.append(u',');
+    appendHex(result, quint32(repeatStart), 1, u'0');
+    if (t.size() >= 21) {
+        for (qsizetype p = 20; p < t.size(); p += 5) {
+            const auto word = hexWordAt(t, p);
+            if (!word)
+                return QString();
+            result.append(u',');
+            appendHex(result, *word, 2, u'0');
+        }
+    }
+    return result;
+}
+
+QString KVIRConvert::returnConvertedIRCodeFromRaw(const QString& prontoRaw,
+                                                  qint32 repeat,
+                                                  qint32 targetType,
+                                                  const QString& port) {
+    switch (targetType) {
+    case 4:
+        return convertProntoRaw(prontoRaw, port, repeat);
+    case 2:
+        return prontoRaw;
+    default:
+        return QStringLiteral("INVALID DATABASE CODE");
+    }
+}
