@@ -6,6 +6,7 @@
 #include "events/NotificationCenter.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 KVVarnelSocketManager::KVVarnelSocketManager() = default;
 
@@ -81,10 +82,12 @@ void KVVarnelSocketManager::socketDidConnect(AsyncTcpSocket*, const QString&, qu
 void KVVarnelSocketManager::socketDidWriteData(AsyncTcpSocket*, qint64) {}
 
 void KVVarnelSocketManager::socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64) {
+    // An observer may reconnect while the line is routed, destroying the delivering socket; the new
+    // socket already has its read queued, so only a socket that is still current is re-armed.
+    const QPointer<AsyncTcpSocket> delivering(sock);
     if (!data.isEmpty())
         routeReplyLine(data);
-    // Re-arm on the socket that delivered, which is the current one unless an observer reconnected.
-    if (sock == m_socket.get())
+    if (delivering && delivering == m_socket.get())
         m_socket->readDataToData(lineDelimiter(), readTag);
 }
 
