@@ -1,0 +1,20 @@
+#pragma once
+
+// Misbehaviour the simulated gateway can be told to show on its control port, to try the tester's
+// handling of a gateway that is slow, broken or unfriendly. All off by default.
+struct GatewayFaults {
+    // The control port does not listen: a connect is refused.
+    bool refuseConnections = false;
+    // After this many reply lines on one connection the gateway closes it (0: never).
+    int closeAfterLines = 0;
+    // Every reply goes out one byte per write.
+    bool dripBytes = false;
+    // Reply lines go out without their CR LF.
+    bool omitLineEnd = false;
+    // Reply lines carry a byte sequence that is not UTF-8.
+    bool invalidUtf8 = false;
+    // All lines of one reply go out in a single write.
+    bool coalesceLines = false;
+
+    friend bool operator==(const GatewayFaults&, const GatewayFaults&) = default;
+};

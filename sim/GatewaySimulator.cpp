@@ -1,0 +1,365 @@
+#include "GatewaySimulator.h"
+
+#include "GatewayCommandTable.h"
+#include "GatewayDiscoveryResponder.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+// A command line longer than this is not a command: it is answered once with an error and dropped up to
+// its terminator, so a client that never sends one cannot make the gateway grow without bound.
+constexpr qsizetype maxCommandLength = 64 * 1024;
+// What each serial port keeps of its received bytes, for receivedSerial().
+constexpr qsizetype maxSerialRecord = 1024 * 1024;
+// Between two single-byte writes, so that each byte leaves in a segment of its own.
+constexpr int dripIntervalMs = 2;
+
+QByteArray invalidUtf8Bytes() {
+    // A lone continuation byte and a byte that never occurs in UTF-8.
+    return QByteArray("\x80\xFF", 2);
+}
+
+} // namespace
+
+GatewaySimulator::GatewaySimulator(const GatewaySimulatorConfig& config, QObject* parent)
+    : QObject(parent), m_config(config), m_state(config.state) {}
+
+GatewaySimulator::~GatewaySimulator() {
+    stop();
+}
+
+QString GatewaySimulator::printableCommand(const QByteArray& line) {
+    QString text;
+    text.reserve(line.size());
+    for (char c : line) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u <= 0x7E && u != '\\')
+            text += QLatin1Char(c);
+        else
+            text += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, u'0');
+    }
+    return text;
+}
+
+bool GatewaySimulator::setInputs(const QString& inputs) {
+    if (!GatewayState::isValidInputText(inputs))
+        return false;
+    m_state.inputs = inputs;
+    return true;
+}
+
+quint16 GatewaySimulator::serialPort(int com) const {
+    return com >= 1 && com <= GatewayState::comPortCount ? m_serialPorts[com - 1] : 0;
+}
+
+QByteArray GatewaySimulator::serialReceived(int com) const {
+    return com >= 1 && com <= GatewayState::comPortCount ? m_serialReceived[com - 1] : QByteArray();
+}
+
+int GatewaySimulator::controlClientCount() const {
+    return static_cast<int>(m_controlSessions.size());
+}
+
+int GatewaySimulator::serialClientCount(int com) const {
+    return com >= 1 && com <= GatewayState::comPortCount ? static_cast<int>(m_serialClients[com - 1].size()) : 0;
+}
+
+bool GatewaySimulator::start(QString* error) {
+    stop();
+    const auto fail = [this, error](const QString& message) {
+        if (error)
+            *error = message;
+        stop();
+        return false;
+    };
+    if (m_config.basePort != 0 && m_config.basePort > 65535 - GatewayState::comPortCount)
+        return fail(QStringLiteral("port %1 leaves no room for the six serial ports").arg(m_config.basePort));
+
+    m_running = true;
+    m_controlServer = new QTcpServer(this);
+    connect(m_controlServer, &QTcpServer::newConnection, this, &GatewaySimulator::acceptControl);
+    m_controlPort = m_config.basePort;
+    if (!listenControl(error)) {
+        const QString message = error ? *error : QString();
+        return fail(message);
+    }
+    // A refusing gateway still owns its port number, so that tests can aim at it.
+    if (m_config.faults.refuseConnections)
+        m_controlServer->close();
+
+    for (int com = 1; com <= GatewayState::comPortCount; ++com) {
+        auto* server = new QTcpServer(this);
+        m_serialServers[com - 1] = server;
+        const quint16 wanted = m_config.basePort == 0 ? 0 : static_cast<quint16>(m_config.basePort + com);
+        if (!server->listen(m_config.bindAddress, wanted))
+            return fail(QStringLiteral("cannot listen on %1 port %2 (COM%3): %4")
+                            .arg(m_config.bindAddress.toString())
+                            .arg(wanted)
+                            .arg(com)
+                            .arg(server->errorString()));
+        m_serialPorts[com - 1] = server->serverPort();
+        connect(server, &QTcpServer::newConnection, this, [this, com] { acceptSerial(com); });
+    }
+
+    if (m_config.discoveryEnabled) {
+        QNetworkInterface interface = m_config.multicastInterface.isEmpty()
+                                          ? GatewayDiscoveryResponder::loopbackInterface()
+                                          : QNetworkInterface::interfaceFromName(m_config.multicastInterface);
+        m_responder = new GatewayDiscoveryResponder([this] { return discoveryReply(); }, this);
+        connect(m_responder, &GatewayDiscoveryResponder::probeAnswered, this, [this] {
+            ++m_discoveryReplies;
+            emit discoveryProbeAnswered();
+        });
+        QString responderError;
+        const QHostAddress source =
+            m_config.bindAddress.isLoopback() || interface.flags().testFlag(QNetworkInterface::IsLoopBack)
+                ? m_config.bindAddress
+                : QHostAddress(QHostAddress::AnyIPv4);
+        if (!m_responder->start(interface, source, m_config.multicastTtl, &responderError))
+            return fail(QStringLiteral("discovery: %1").arg(responderError));
+    }
+
+    if (!m_config.periodicText.isEmpty()) {
+        m_periodicTimer = new QTimer(this);
+        m_periodicTimer->setInterval(qMax(1, m_config.periodicIntervalMs));
+        connect(m_periodicTimer, &QTimer::timeout, this, &GatewaySimulator::sendPeriodicText);
+        m_periodicTimer->start();
+    }
+    return true;
+}
+
+bool GatewaySimulator::listenControl(QString* error) {
+    if (m_controlServer->listen(m_config.bindAddress, m_controlPort)) {
+        m_controlPort = m_controlServer->serverPort();
+        return true;
+    }
+    if (error)
+        *error = QStringLiteral("cannot listen on %1 port %2: %3")
+                     .arg(m_config.bindAddress.toString())
+                     .arg(m_controlPort)
+                     .arg(m_controlServer->errorString());
+    return false;
+}
+
+void GatewaySimulator::stop() {
+    m_running = false;
+    for (auto it = m_controlSessions.begin(); it != m_controlSessions.end(); ++it) {
+        it->socket->disconnect(this);
+        it->socket->abort();
+        it->socket->deleteLater();
+    }
+    m_controlSessions.clear();
+    for (QList<QTcpSocket*>& clients : m_serialClients) {
+        for (QTcpSocket* socket : clients) {
+            socket->disconnect(this);
+            socket->abort();
+            socket->deleteLater();
+        }
+        clients.clear();
+    }
+    if (m_controlServer) {
+        m_controlServer->close();
+        m_controlServer->deleteLater();
+        m_controlServer = nullptr;
+    }
+    for (QTcpServer*& server : m_serialServers) {
+        if (server) {
+            server->close();
+            server->deleteLater();
+            server = nullptr;
+        }
+    }
+    if (m_responder) {
+        m_responder->stop();
+        m_responder->deleteLater();
+        m_responder = nullptr;
+    }
+    if (m_periodicTimer) {
+        m_periodicTimer->stop();
+        m_periodicTimer->deleteLater();
+        m_periodicTimer = nullptr;
+    }
+}
+
+void GatewaySimulator::setFaults(const GatewayFaults& faults) {
+    m_config.faults = faults;
+    if (!m_running || !m_controlServer)
+        return;
+    if (faults.refuseConnections && m_controlServer->isListening())
+        m_controlServer->close();
+    else if (!faults.refuseConnections && !m_controlServer->isListening())
+        listenControl(nullptr);
+}
+
+void GatewaySimulator::acceptControl() {
+    while (m_controlServer && m_controlServer->hasPendingConnections()) {
+        QTcpSocket* socket = m_controlServer->nextPendingConnection();
+        socket->setParent(this);
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        ControlSession session;
+        session.socket = socket;
+        session.pump = new QTimer(socket);
+        session.pump->setInterval(0);
+        connect(session.pump, &QTimer::timeout, this, [this, socket] { pumpOutput(socket); });
+        m_controlSessions.insert(socket, session);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readControl(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            if (m_controlSessions.remove(socket)) {
+                socket->deleteLater();
+                emit controlClientDisconnected();
+            }
+        });
+        emit controlClientConnected();
+    }
+}
+
+void GatewaySimulator::readControl(QTcpSocket* socket) {
+    if (!m_controlSessions.contains(socket))
+        return;
+    m_controlSessions[socket].input += socket->readAll();
+    // Each round looks the session up again: a listener of commandReceived may stop the gateway.
+    while (m_controlSessions.contains(socket)) {
+        ControlSession& session = m_controlSessions[socket];
+        QByteArray& input = session.input;
+        qsizetype end = 0;
+        while (end < input.size() && input.at(end) != '\r' && input.at(end) != '\n')
+            ++end;
+        if (end == input.size()) {
+            if (input.size() > maxCommandLength && !session.discardingLongLine) {
+                session.discardingLongLine = true;
+                queueReply(session, {QString(GatewayCommandTable::Reply::unknownCommand)});
+            }
+            if (session.discardingLongLine)
+                input.clear();
+            return;
+        }
+        const QByteArray line = input.left(end);
+        // A CR LF pair is one terminator; an LF that arrives later on its own makes an empty line,
+        // which is ignored like any other.
+        const qsizetype terminatorLength =
+            input.at(end) == '\r' && end + 1 < input.size() && input.at(end + 1) == '\n' ? 2 : 1;
+        input.remove(0, end + terminatorLength);
+        if (session.discardingLongLine) {
+            session.discardingLongLine = false;
+            continue;
+        }
+        handleCommand(session, line);
+    }
+}
+
+void GatewaySimulator::handleCommand(ControlSession& session, const QByteArray& line) {
+    if (line.trimmed().isEmpty())
+        return;
+    const GatewayResponse response = GatewayCommandTable::respond(m_state, line);
+    m_state = response.state;
+    QTcpSocket* const socket = session.socket;
+    queueReply(session, response.lines);
+    const QString command = printableCommand(line);
+    m_receivedCommands.append(command);
+    emit commandReceived(command);
+    if (m_controlSessions.contains(socket)) {
+        for (const QString& reply : response.lines)
+            emit replySent(reply);
+    }
+}
+
+void GatewaySimulator::queueReply(ControlSession& session, const QStringList& lines) {
+    const GatewayFaults& faults = m_config.faults;
+    QByteArray joined;
+    for (const QString& line : lines) {
+        if (faults.closeAfterLines > 0 && session.linesQueued >= faults.closeAfterLines)
+            break;
+        QByteArray bytes = line.toLatin1();
+        if (faults.invalidUtf8)
+            bytes += invalidUtf8Bytes();
+        if (!faults.omitLineEnd)
+            bytes += "\r\n";
+        ++session.linesQueued;
+        if (faults.closeAfterLines > 0 && session.linesQueued == faults.closeAfterLines)
+            session.closeWhenSent = true;
+        if (faults.dripBytes) {
+            for (char c : bytes)
+                session.output.append(QByteArray(1, c));
+        } else if (faults.coalesceLines) {
+            joined += bytes;
+        } else {
+            session.output.append(bytes);
+        }
+    }
+    if (!joined.isEmpty())
+        session.output.append(joined);
+    if (!session.output.isEmpty() || session.closeWhenSent) {
+        session.pump->setInterval(faults.dripBytes ? dripIntervalMs : 0);
+        if (!session.pump->isActive())
+            session.pump->start();
+    }
+}
+
+void GatewaySimulator::pumpOutput(QTcpSocket* socket) {
+    if (!m_controlSessions.contains(socket))
+        return;
+    ControlSession& session = m_controlSessions[socket];
+    if (!session.output.isEmpty()) {
+        socket->write(session.output.takeFirst());
+        socket->flush();
+    }
+    if (session.output.isEmpty()) {
+        session.pump->stop();
+        if (session.closeWhenSent)
+            socket->disconnectFromHost();
+    }
+}
+
+void GatewaySimulator::sendControlBytes(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return;
+    for (auto it = m_controlSessions.begin(); it != m_controlSessions.end(); ++it) {
+        it->output.append(bytes);
+        if (!it->pump->isActive())
+            it->pump->start();
+    }
+}
+
+void GatewaySimulator::acceptSerial(int com) {
+    QTcpServer* server = m_serialServers[com - 1];
+    while (server && server->hasPendingConnections()) {
+        QTcpSocket* socket = server->nextPendingConnection();
+        socket->setParent(this);
+        m_serialClients[com - 1].append(socket);
+        connect(socket, &QTcpSocket::readyRead, this, [this, com, socket] { readSerial(com, socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, com, socket] {
+            if (m_serialClients[com - 1].removeOne(socket))
+                socket->deleteLater();
+        });
+        emit serialClientConnected(com);
+    }
+}
+
+void GatewaySimulator::readSerial(int com, QTcpSocket* socket) {
+    const QByteArray data = socket->readAll();
+    if (data.isEmpty())
+        return;
+    if (m_config.serialEcho)
+        socket->write(data);
+    QByteArray& record = m_serialReceived[com - 1];
+    record += data;
+    if (record.size() > maxSerialRecord)
+        record.remove(0, record.size() - maxSerialRecord);
+    emit serialDataReceived(com, data);
+}
+
+void GatewaySimulator::sendSerialBytes(int com, const QByteArray& bytes) {
+    if (com < 1 || com > GatewayState::comPortCount)
+        return;
+    for (QTcpSocket* socket : std::as_const(m_serialClients[com - 1]))
+        socket->write(bytes);
+}
+
+void GatewaySimulator::sendPeriodicText() {
+    for (int com = 1; com <= GatewayState::comPortCount; ++com)
+        sendSerialBytes(com, m_config.periodicText);
+}
