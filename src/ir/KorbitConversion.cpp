@@ -70,8 +70,9 @@ std::optional<Line> convertLine(const QString& trimmedLine, const QString& portT
 
 QString defaultOutputFileName(const QString& inputPath) {
     QString name = QFileInfo(inputPath).fileName();
+    // A leading dot marks a hidden file rather than an extension.
     const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot >= 0)
+    if (dot > 0)
         name.truncate(dot);
     return QStringLiteral("Varnel-C-") + name + QStringLiteral(".txt");
 }

@@ -1,0 +1,216 @@
+#include "ir/KorbitConversion.h"
+
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace KorbitConversion;
+
+class TestKorbitConversion : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void convertLine_data();
+    void convertLine();
+    void defaultOutputFileName_data();
+    void defaultOutputFileName();
+    void convertsKorbitFile();
+    void labelsLineEndsAndFailures();
+    void replacesExistingOutput();
+    void refusesOutputThatIsTheInput_data();
+    void refusesOutputThatIsTheInput();
+    void unreadableInputLeavesEmptyOutput();
+    void unwritableOutput();
+    void progressAndCancel();
+
+private:
+    QString writeFile(const QString& name, const QByteArray& bytes);
+    static QByteArray readFile(const QString& path);
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestKorbitConversion::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QString TestKorbitConversion::writeFile(const QString& name, const QByteArray& bytes) {
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+QByteArray TestKorbitConversion::readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void TestKorbitConversion::convertLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("hasOutput");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("converted");
+    QTest::newRow("label") << "Power On: sendir,1:1,1,38000,2,1,342,171,21,1617" << true
+                           << "Power On: $IREMIT 2 9470,2,1,156,AB,15,651" << true;
+    QTest::newRow("no label") << "sendir,1:1,1,38000,2,1,342,171,21,1617" << true << "$IREMIT 2 9470,2,1,156,AB,15,651"
+                              << true;
+    QTest::newRow("label white space kept") << "Vol +\t  sendir,1:1,1,38000,2,1,342,171,21,1617" << true
+                                            << "Vol +\t  $IREMIT 2 9470,2,1,156,AB,15,651" << true;
+    QTest::newRow("not convertible") << "Broken sendir,1:1,1,0,1,1,342,171" << true << "Broken " << false;
+    QTest::newRow("no sendir") << "Heading" << false << "" << false;
+    QTest::newRow("SENDIR in capitals") << "SENDIR,1:1,1,38000,2,1,342,171,21,1617" << false << "" << false;
+    QTest::newRow("empty") << "" << false << "" << false;
+}
+
+void TestKorbitConversion::convertLine() {
+    QFETCH(QString, line);
+    QFETCH(bool, hasOutput);
+    QFETCH(QString, text);
+    QFETCH(bool, converted);
+    const auto out = KorbitConversion::convertLine(line, "2");
+    QCOMPARE(out.has_value(), hasOutput);
+    if (hasOutput) {
+        QCOMPARE(out->text, text);
+        QCOMPARE(out->converted, converted);
+    }
+}
+
+void TestKorbitConversion::defaultOutputFileName_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("spaces") << "/home/user/Living Room.txt"
+                            << "Varnel-C-Living Room.txt";
+    QTest::newRow("last extension only") << "/tmp/remotes.backup.txt"
+                                         << "Varnel-C-remotes.backup.txt";
+    QTest::newRow("no extension") << "codes"
+                                  << "Varnel-C-codes.txt";
+    QTest::newRow("dot in folder name") << "/data.d/codes"
+                                        << "Varnel-C-codes.txt";
+    QTest::newRow("hidden file") << "/home/user/.codes"
+                                 << "Varnel-C-.codes.txt";
+}
+
+void TestKorbitConversion::defaultOutputFileName() {
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(KorbitConversion::defaultOutputFileName(input), expected);
+}
+
+void TestKorbitConversion::convertsKorbitFile() {
+    // A heading, two codes and an empty line.
+    const QString input = QStringLiteral(VARNEL_TEST_DATA_DIR "/ir/korbit_two_codes.txt");
+    const QString output = m_dir->filePath("out.txt");
+    const Result result = convertFile(input, output, "2");
+    QVERIFY2(result.ok(), qPrintable(result.errorText));
+    QCOMPARE(result.converted, 2);
+    QCOMPARE(result.failed, 0);
+    QCOMPARE(readFile(output), QByteArray("Power On: $IREMIT 2 9470,2,1,156,AB,15,651\n"
+                                          "$IREMIT 2 9C40,1,2,60,18,18,18,30,18,18,3C0\n"));
+}
+
+void TestKorbitConversion::labelsLineEndsAndFailures() {
+    const QString input = writeFile("in.txt", "  Menu \xC3\xA9: sendir,1:1,1,38000,2,1,342,171,21,1617 \r\n"
+                                              "Bad: sendir,1:1,1\r\n"
+                                              "0000 006D 0000 0002 0156 00AB 0015 0651\r\n"
+                                              "sendir,1:1,1,38000,2,1,342,171,21,1617");
+    const QString output = m_dir->filePath("out.txt");
+    const Result result = convertFile(input, output, "1");
+    QVERIFY2(result.ok(), qPrintable(result.errorText));
+    QCOMPARE(result.converted, 2);
+    QCOMPARE(result.failed, 1);
+    QCOMPARE(readFile(output), QByteArray("Menu \xC3\xA9: $IREMIT 1 9470,2,1,156,AB,15,651\n"
+                                          "Bad: \n"
+                                          "$IREMIT 1 9470,2,1,156,AB,15,651\n"));
+}
+
+void TestKorbitConversion::replacesExistingOutput() {
+    const QString input = writeFile("in.txt", "sendir,1:1,1,38000,2,1,342,171,21,1617\n");
+    const QString output = writeFile("out.txt", "old content that is longer than the new one\n");
+    QVERIFY(convertFile(input, output, "1").ok());
+    QCOMPARE(readFile(output), QByteArray("$IREMIT 1 9470,2,1,156,AB,15,651\n"));
+}
+
+void TestKorbitConversion::refusesOutputThatIsTheInput_data() {
+    QTest::addColumn<QString>("outputName");
+    QTest::addColumn<QString>("linkKind");
+    QTest::newRow("same path") << "in.txt"
+                               << "";
+    QTest::newRow("dot-dot spelling") << "sub/../in.txt"
+                                      << "";
+    QTest::newRow("dot spelling") << "./in.txt"
+                                  << "";
+    QTest::newRow("symbolic link") << "link.txt"
+                                   << "symlink";
+    QTest::newRow("hard link") << "hard.txt"
+                               << "hardlink";
+}
+
+void TestKorbitConversion::refusesOutputThatIsTheInput() {
+    QFETCH(QString, outputName);
+    QFETCH(QString, linkKind);
+    const QByteArray content("Power On: sendir,1:1,1,38000,2,1,342,171,21,1617\n");
+    const QString input = writeFile("in.txt", content);
+    QVERIFY(QDir(m_dir->path()).mkpath("sub"));
+    const QString output = m_dir->path() + "/" + outputName;
+    if (linkKind == "symlink")
+        QVERIFY(QFile::link(input, output));
+    else if (linkKind == "hardlink")
+        QCOMPARE(::link(QFile::encodeName(input).constData(), QFile::encodeName(output).constData()), 0);
+
+    const Result result = convertFile(input, output, "1");
+    QCOMPARE(result.error, Error::SameFile);
+    QVERIFY(!result.errorText.isEmpty());
+    QCOMPARE(readFile(input), content);
+}
+
+void TestKorbitConversion::unreadableInputLeavesEmptyOutput() {
+    const QString output = writeFile("out.txt", "previous\n");
+    const Result result = convertFile(m_dir->filePath("missing.txt"), output, "1");
+    QCOMPARE(result.error, Error::CannotReadInput);
+    QVERIFY(QFileInfo::exists(output));
+    QCOMPARE(readFile(output), QByteArray());
+
+    const Result folder = convertFile(m_dir->path(), m_dir->filePath("out2.txt"), "1");
+    QCOMPARE(folder.error, Error::CannotReadInput);
+    QCOMPARE(readFile(m_dir->filePath("out2.txt")), QByteArray());
+}
+
+void TestKorbitConversion::unwritableOutput() {
+    const QByteArray content("sendir,1:1,1,38000,2,1,342,171,21,1617\n");
+    const QString input = writeFile("in.txt", content);
+    QVERIFY(QDir(m_dir->path()).mkpath("folder"));
+    QCOMPARE(convertFile(input, m_dir->filePath("folder"), "1").error, Error::CannotOpenOutput);
+    QCOMPARE(convertFile(input, m_dir->filePath("no/such/dir/out.txt"), "1").error, Error::CannotOpenOutput);
+    QCOMPARE(convertFile(input, QString(), "1").error, Error::EmptyPath);
+    QCOMPARE(readFile(input), content);
+}
+
+void TestKorbitConversion::progressAndCancel() {
+    QByteArray content;
+    const QByteArray line("Code: sendir,1:1,1,38000,2,1,342,171,21,1617\n");
+    while (content.size() < 1024 * 1024)
+        content += line;
+    const QString input = writeFile("in.txt", content);
+
+    QList<quint64> reports;
+    const Result full = convertFile(input, m_dir->filePath("full.txt"), "1", [&](quint64 done, quint64 total) {
+        reports << done;
+        return total == quint64(content.size());
+    });
+    QVERIFY(full.ok());
+    QCOMPARE(full.converted, content.size() / line.size());
+    QVERIFY(reports.size() > 2);
+    QVERIFY(std::is_sorted(reports.begin(), reports.end()));
+    QCOMPARE(reports.last(), quint64(content.size()));
+
+    const Result cancelled =
+        convertFile(input, m_dir->filePath("part.txt"), "1", [](quint64, quint64) { return false; });
+    QCOMPARE(cancelled.error, Error::Cancelled);
+    QVERIFY(cancelled.converted > 0);
+    QVERIFY(cancelled.converted < full.converted);
+}
+
+QTEST_GUILESS_MAIN(TestKorbitConversion)
+#include "tst_korbitconversion.moc"
