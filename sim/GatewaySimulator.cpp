@@ -292,21 +292,36 @@ void GatewaySimulator::queueReply(ControlSession& session, const QStringList& li
     }
     if (!joined.isEmpty())
         session.output.append(joined);
-    if (!session.output.isEmpty() || session.closeWhenSent) {
-        session.pump->setInterval(faults.dripBytes ? dripIntervalMs : 0);
+    startPump(session);
+}
+
+void GatewaySimulator::startPump(ControlSession& session) {
+    if (session.output.isEmpty() && !session.closeWhenSent)
+        return;
+    if (m_config.faults.dripBytes) {
+        session.pump->setInterval(dripIntervalMs);
         if (!session.pump->isActive())
             session.pump->start();
+        return;
     }
+    // Written at once rather than on the next turn of the event loop: a client that sends its command
+    // and half-closes (nc does) still gets the reply before the connection goes.
+    if (!session.pump->isActive())
+        pumpOutput(session.socket);
 }
 
 void GatewaySimulator::pumpOutput(QTcpSocket* socket) {
     if (!m_controlSessions.contains(socket))
         return;
     ControlSession& session = m_controlSessions[socket];
-    if (!session.output.isEmpty()) {
-        socket->write(session.output.takeFirst());
-        socket->flush();
+    if (m_config.faults.dripBytes) {
+        if (!session.output.isEmpty())
+            socket->write(session.output.takeFirst());
+    } else {
+        while (!session.output.isEmpty())
+            socket->write(session.output.takeFirst());
     }
+    socket->flush();
     if (session.output.isEmpty()) {
         session.pump->stop();
         if (session.closeWhenSent)
@@ -317,10 +332,11 @@ void GatewaySimulator::pumpOutput(QTcpSocket* socket) {
 void GatewaySimulator::sendControlBytes(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return;
-    for (auto it = m_controlSessions.begin(); it != m_controlSessions.end(); ++it) {
-        it->output.append(bytes);
-        if (!it->pump->isActive())
-            it->pump->start();
+    const QList<QTcpSocket*> sockets = m_controlSessions.keys();
+    for (QTcpSocket* socket : sockets) {
+        ControlSession& session = m_controlSessions[socket];
+        session.output.append(bytes);
+        startPump(session);
     }
 }
 
@@ -343,8 +359,10 @@ void GatewaySimulator::readSerial(int com, QTcpSocket* socket) {
     const QByteArray data = socket->readAll();
     if (data.isEmpty())
         return;
-    if (m_config.serialEcho)
+    if (m_config.serialEcho) {
         socket->write(data);
+        socket->flush();
+    }
     QByteArray& record = m_serialReceived[com - 1];
     record += data;
     if (record.size() > maxSerialRecord)
@@ -355,8 +373,10 @@ void GatewaySimulator::readSerial(int com, QTcpSocket* socket) {
 void GatewaySimulator::sendSerialBytes(int com, const QByteArray& bytes) {
     if (com < 1 || com > GatewayState::comPortCount)
         return;
-    for (QTcpSocket* socket : std::as_const(m_serialClients[com - 1]))
+    for (QTcpSocket* socket : std::as_const(m_serialClients[com - 1])) {
         socket->write(bytes);
+        socket->flush();
+    }
 }
 
 void GatewaySimulator::sendPeriodicText() {

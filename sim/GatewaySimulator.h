@@ -94,6 +94,7 @@ private:
     void readControl(QTcpSocket* socket);
     void handleCommand(ControlSession& session, const QByteArray& line);
     void queueReply(ControlSession& session, const QStringList& lines);
+    void startPump(ControlSession& session);
     void pumpOutput(QTcpSocket* socket);
     void acceptSerial(int com);
     void readSerial(int com, QTcpSocket* socket);
