@@ -1,0 +1,312 @@
+#include "AppDelegate.h"
+
+#include "KVBottomView.h"
+#include "KVFindTableModel.h"
+#include "KVTitleView.h"
+#include "KVWindowShell.h"
+#include "Localisation.h"
+#include "StatusImages.h"
+#include "discovery/KVVarnelFindManager.h"
+#include "events/EventNames.h"
+#include "link/KVVarnelSocketManager.h"
+#include "panel/KVMasterViewController.h"
+#include "ui_KVFindSheet.h"
+#include "ui_KVTitleView.h"
+#include "ui_KVWarningSheet.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QSettings>
+
+AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_window(std::make_unique<KVWindowShell>()),
+      m_findSheetUi(std::make_unique<Ui::KVFindSheet>()), m_warningSheetUi(std::make_unique<Ui::KVWarningSheet>()) {
+    AppContext::setCurrent(this);
+
+    m_window->setObjectName(QStringLiteral("window"));
+    m_window->setWindowTitle(QStringLiteral("Varnel-C Test Tool"));
+    m_titleView = new KVTitleView(m_window.get());
+    m_bottomView = new KVBottomView(m_window.get());
+
+    m_discoverSheet = new QDialog(m_window.get());
+    m_findSheetUi->setupUi(m_discoverSheet);
+    m_discoverSheet->setObjectName(QStringLiteral("discoverSheet"));
+    m_discoverSheet->setWindowModality(Qt::WindowModal);
+    m_findTableModel = new KVFindTableModel(this, m_discoverSheet);
+    QTableView* table = m_findSheetUi->tableView;
+    table->setModel(m_findTableModel);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setHighlightSections(false);
+
+    m_warningSheet = new QDialog(m_window.get());
+    m_warningSheetUi->setupUi(m_warningSheet);
+    m_warningSheet->setObjectName(QStringLiteral("warningSheet"));
+    m_warningSheet->setWindowModality(Qt::WindowModal);
+
+    const auto* title = m_titleView->ui();
+    connect(title->mainConnectButton, &QPushButton::clicked, this, &AppDelegate::connectButtonPressed);
+    connect(title->IPAddressTextField, &QLineEdit::returnPressed, this, &AppDelegate::connectButtonPressed);
+    connect(title->mainFindButton, &QPushButton::clicked, this, &AppDelegate::findButtonPressed);
+    connect(title->languageSelectPopUp, &QComboBox::activated, this, &AppDelegate::languageDidChange);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &AppDelegate::tableViewSelectionDidChange);
+    connect(table, &QTableView::doubleClicked, this, &AppDelegate::doneSheet);
+    connect(m_findSheetUi->connectButton, &QPushButton::clicked, this, &AppDelegate::doneSheet);
+    connect(m_findSheetUi->cancelButton, &QPushButton::clicked, this, &AppDelegate::closeFindSheetAction);
+    connect(m_warningSheetUi->closeButton, &QPushButton::clicked, this, &AppDelegate::doneSheetAction);
+}
+
+AppDelegate::~AppDelegate() {
+    NotificationCenter::defaultCenter().removeObserver(this);
+    if (AppContext::current() == this) {
+        AppContext::setCurrent(nullptr);
+    }
+    // The panel and the sheets go with the window; the panel unsubscribes itself as it goes.
+    m_window.reset();
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    m_currentLanguage = m_settings->value(QLatin1String(Localisation::settingsKey), 0).toInt();
+
+    m_window->setTitleBarHeight(70);
+    m_window->setBottomBarHeight(25);
+    m_window->setMinimumSize(1280, 720);
+
+    KVWindowShell::fill(m_window->titleBarView(), m_titleView);
+    KVWindowShell::fill(m_window->bottomBarView(), m_bottomView);
+
+    m_masterViewController = new KVMasterViewController();
+    m_masterViewController->setObjectName(QStringLiteral("masterViewController"));
+    KVWindowShell::fill(m_window->contentView(), m_masterViewController);
+
+    auto& center = NotificationCenter::defaultCenter();
+    center.addObserver(this, EventNames::connectionStatusDidChange,
+                       [this](const Notification& n) { connectionStatusChanged(n); });
+    center.addObserver(this, EventNames::showWarningMessage, [this](const Notification& n) { showWarningMessage(n); });
+
+    setUIElementsLanguage(m_currentLanguage);
+    languageSelectPopUp()->setCurrentIndex(m_currentLanguage);
+    StatusImages::setStatusImage(connectionStatusImageView(), QString::fromLatin1(StatusImages::unavailable));
+    m_isConnected = false;
+
+    m_window->resize(m_window->minimumSize());
+    m_window->show();
+    findButtonPressed();
+}
+
+void AppDelegate::applicationWillTerminate() {}
+
+void AppDelegate::connectButtonPressed() {
+    if (m_isConnected) {
+        if (m_socketManager) {
+            m_socketManager->disconnect();
+        }
+        return;
+    }
+    if (!m_socketManager) {
+        m_socketManager = std::make_unique<KVVarnelSocketManager>();
+    }
+    const QString address = IPAddressTextField()->text();
+    if (address.isEmpty() || address == QLatin1String("0.0.0.0")) {
+        return;
+    }
+    m_socketManager->connectMainSocketWithIP(address, controlPort);
+}
+
+void AppDelegate::findButtonPressed() {
+    if (!m_observesFoundGateways) {
+        NotificationCenter::defaultCenter().addObserver(this, EventNames::didFindVarnelC,
+                                                        [this](const Notification&) { updateFindTableView(); });
+        m_observesFoundGateways = true;
+    }
+    if (!m_findManager) {
+        m_findManager = std::make_unique<KVVarnelFindManager>();
+        connectButton()->setEnabled(false);
+    }
+    m_discoverSheet->open();
+    m_findManager->startVarnelDiscovery();
+}
+
+void AppDelegate::connectionStatusChanged(const Notification& notification) {
+    if (!notification.object) {
+        return;
+    }
+    const bool connected = *notification.object == ConnectionStatus::connected;
+    m_isConnected = connected;
+    connectionStatus()->setText(translated(connected ? "Connected" : "Disconnected"));
+    StatusImages::setStatusImage(connectionStatusImageView(),
+                                 QString::fromLatin1(connected ? StatusImages::available : StatusImages::unavailable));
+    mainConnectButton()->setText(translated(connected ? "Disconnect" : "Connect"));
+    mainFindButton()->setEnabled(!connected);
+    IPAddressTextField()->setEnabled(!connected);
+    m_masterViewController->disableSubViews(!connected);
+}
+
+void AppDelegate::showWarningMessage(const Notification& notification) {
+    if (!notification.userInfo) {
+        return;
+    }
+    warningTitle()->setText(notification.userInfo->value(EventKeys::title).toString());
+    warningText()->setText(notification.userInfo->value(EventKeys::message).toString());
+    m_warningSheet->open();
+}
+
+void AppDelegate::updateFindTableView() {
+    m_findTableModel->reloadData();
+    if (numberOfRowsInTableView() == 1) {
+        QTableView* table = tableView();
+        const QModelIndex first = m_findTableModel->index(0, 0);
+        table->selectionModel()->setCurrentIndex(first,
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+void AppDelegate::tableViewSelectionDidChange() {
+    connectButton()->setEnabled(tableView()->selectionModel()->hasSelection());
+}
+
+void AppDelegate::doneSheet() {
+    const QModelIndexList selected = tableView()->selectionModel()->selectedRows();
+    if (!selected.isEmpty() && m_findManager) {
+        const int row = selected.first().row();
+        const auto& gateways = m_findManager->varnelCSet();
+        if (row >= 0 && row < gateways.size()) {
+            IPAddressTextField()->setText(gateways.at(row).ipAddress());
+            connectButtonPressed();
+        }
+    }
+    m_discoverSheet->accept();
+}
+
+void AppDelegate::closeFindSheetAction() {
+    m_discoverSheet->reject();
+}
+
+void AppDelegate::doneSheetAction() {
+    m_warningSheet->accept();
+}
+
+void AppDelegate::languageDidChange() {
+    const qint32 language = languageSelectPopUp()->currentIndex();
+    m_settings->setValue(QLatin1String(Localisation::settingsKey), language);
+    m_settings->sync();
+    setUIElementsLanguage(language);
+}
+
+void AppDelegate::setUIElementsLanguage(qint32 language) {
+    m_currentLanguage = language;
+    m_masterViewController->setLanguage();
+
+    const QString currentIPAddress = translated("Current IP Address");
+    const QString connect = translated("Connect");
+    const QString disconnect = translated("Disconnect");
+    const QString find = translated("Find");
+    const QString warning = translated("Warning!");
+    const QString cannotConnect = translated("Cannot connect to the IP Gateway");
+    const QString close = translated("Close");
+    const QString cancel = translated("Cancel");
+    const QString ipAddress = translated("IP Address");
+    const QString subnet = translated("Subnet");
+    const QString macAddress = translated("MAC Address");
+    const QString disconnected = translated("Disconnected");
+    const QString connected = translated("Connected");
+
+    mainFindButton()->setText(find);
+    currentIPAddressLabel()->setText(currentIPAddress);
+    warningTitle()->setText(warning);
+    warningText()->setText(cannotConnect);
+    closeButton()->setText(close);
+    connectButton()->setText(connect);
+    cancelButton()->setText(cancel);
+    m_findTableModel->setHeaderTitles({ipAddress, subnet, macAddress});
+
+    const bool socketConnected = m_socketManager && m_socketManager->isConnected();
+    mainConnectButton()->setText(socketConnected ? disconnect : connect);
+    connectionStatus()->setText(socketConnected ? connected : disconnected);
+}
+
+int AppDelegate::numberOfRowsInTableView() const {
+    return m_findManager ? static_cast<int>(m_findManager->varnelCSet().size()) : 0;
+}
+
+QString AppDelegate::objectValueForTableColumn(const QString& columnIdentifier, int row) const {
+    if (!m_findManager || row < 0 || row >= m_findManager->varnelCSet().size()) {
+        return QString("");
+    }
+    const KVVarnelC& gateway = m_findManager->varnelCSet().at(row);
+    if (columnIdentifier == QLatin1String("IPAddress")) {
+        return gateway.ipAddress();
+    }
+    if (columnIdentifier == QLatin1String("Subnet")) {
+        return gateway.subnetAddress();
+    }
+    if (columnIdentifier == QLatin1String("MACAddress")) {
+        return gateway.macAddress();
+    }
+    return QString("");
+}
+
+QString AppDelegate::getTranslationForString(const QString& text, qint32 language) const {
+    return Localisation::getTranslationForString(text, language);
+}
+
+QString AppDelegate::translated(const char* text) const {
+    return getTranslationForString(QString::fromUtf8(text), m_currentLanguage);
+}
+
+QLineEdit* AppDelegate::IPAddressTextField() const {
+    return m_titleView->ui()->IPAddressTextField;
+}
+
+QWidget* AppDelegate::window() const {
+    return m_window.get();
+}
+
+QLabel* AppDelegate::currentIPAddressLabel() const {
+    return m_titleView->ui()->currentIPAddressLabel;
+}
+
+QPushButton* AppDelegate::mainConnectButton() const {
+    return m_titleView->ui()->mainConnectButton;
+}
+
+QPushButton* AppDelegate::mainFindButton() const {
+    return m_titleView->ui()->mainFindButton;
+}
+
+QLabel* AppDelegate::connectionStatus() const {
+    return m_titleView->ui()->connectionStatus;
+}
+
+QLabel* AppDelegate::connectionStatusImageView() const {
+    return m_titleView->ui()->connectionStatusImageView;
+}
+
+QComboBox* AppDelegate::languageSelectPopUp() const {
+    return m_titleView->ui()->languageSelectPopUp;
+}
+
+QTableView* AppDelegate::tableView() const {
+    return m_findSheetUi->tableView;
+}
+
+QPushButton* AppDelegate::connectButton() const {
+    return m_findSheetUi->connectButton;
+}
+
+QPushButton* AppDelegate::cancelButton() const {
+    return m_findSheetUi->cancelButton;
+}
+
+QLabel* AppDelegate::warningTitle() const {
+    return m_warningSheetUi->warningTitle;
+}
+
+QLabel* AppDelegate::warningText() const {
+    return m_warningSheetUi->warningText;
+}
+
+QPushButton* AppDelegate::closeButton() const {
+    return m_warningSheetUi->closeButton;
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "AppContext.h"
+#include "events/NotificationCenter.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class KVBottomView;
+class KVFindTableModel;
+class KVMasterViewController;
+class KVTitleView;
+class KVVarnelFindManager;
+class KVVarnelSocketManager;
+class KVWindowShell;
+class QComboBox;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QSettings;
+class QTableView;
+
+namespace Ui {
+class KVFindSheet;
+class KVWarningSheet;
+} // namespace Ui
+
+// The application controller: builds the main window, owns the control connection, the discovery client
+// and the tester panel, runs Connect/Disconnect, Find, the find and warning sheets and the language
+// pop-up, and is the application context every other controller reads.
+class AppDelegate : public QObject, public AppContext {
+    Q_OBJECT
+
+public:
+    // settings holds the saved language; it is not owned and must outlive the controller.
+    explicit AppDelegate(QSettings* settings, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching();
+    void applicationWillTerminate();
+
+    void connectButtonPressed();
+    void findButtonPressed();
+    void connectionStatusChanged(const Notification& notification);
+    void showWarningMessage(const Notification& notification);
+    void updateFindTableView();
+    void tableViewSelectionDidChange();
+    void doneSheet();
+    void closeFindSheetAction();
+    void doneSheetAction();
+    void languageDidChange();
+    void setUIElementsLanguage(qint32 language);
+
+    // Find table data source.
+    int numberOfRowsInTableView() const;
+    QString objectValueForTableColumn(const QString& columnIdentifier, int row) const;
+
+    // AppContext
+    KVVarnelSocketManager* socketManager() const override { return m_socketManager.get(); }
+    bool isConnected() const override { return m_isConnected; }
+    qint32 currentLanguage() const override { return m_currentLanguage; }
+    QLineEdit* IPAddressTextField() const override;
+    QWidget* window() const override;
+    QString getTranslationForString(const QString& text, qint32 language) const override;
+
+    KVWindowShell* windowShell() const { return m_window.get(); }
+    KVTitleView* titleView() const { return m_titleView; }
+    KVBottomView* bottomView() const { return m_bottomView; }
+    KVMasterViewController* masterViewController() const { return m_masterViewController; }
+    KVVarnelFindManager* findManager() const { return m_findManager.get(); }
+    KVFindTableModel* findTableModel() const { return m_findTableModel; }
+
+    QLabel* currentIPAddressLabel() const;
+    QPushButton* mainConnectButton() const;
+    QPushButton* mainFindButton() const;
+    QLabel* connectionStatus() const;
+    QLabel* connectionStatusImageView() const;
+    QComboBox* languageSelectPopUp() const;
+    QDialog* discoverSheet() const { return m_discoverSheet; }
+    QTableView* tableView() const;
+    QPushButton* connectButton() const;
+    QPushButton* cancelButton() const;
+    QDialog* warningSheet() const { return m_warningSheet; }
+    QLabel* warningTitle() const;
+    QLabel* warningText() const;
+    QPushButton* closeButton() const;
+
+    static constexpr qint32 controlPort = 7500;
+
+private:
+    QString translated(const char* text) const;
+
+    QSettings* m_settings;
+    std::unique_ptr<KVVarnelSocketManager> m_socketManager;
+    std::unique_ptr<KVVarnelFindManager> m_findManager;
+    std::unique_ptr<KVWindowShell> m_window;
+    KVTitleView* m_titleView = nullptr;
+    KVBottomView* m_bottomView = nullptr;
+    KVMasterViewController* m_masterViewController = nullptr;
+    QDialog* m_discoverSheet = nullptr;
+    std::unique_ptr<Ui::KVFindSheet> m_findSheetUi;
+    KVFindTableModel* m_findTableModel = nullptr;
+    QDialog* m_warningSheet = nullptr;
+    std::unique_ptr<Ui::KVWarningSheet> m_warningSheetUi;
+    bool m_isConnected = false;
+    qint32 m_currentLanguage = 0;
+    bool m_observesFoundGateways = false;
+};

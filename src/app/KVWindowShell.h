@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QVBoxLayout;
+class QWidget;
+
+// The main window: a title-bar band, the content area and a bottom-bar band stacked in the central
+// widget, inside the desktop's own window frame.
+class KVWindowShell : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit KVWindowShell(QWidget* parent = nullptr);
+
+    int titleBarHeight() const;
+    void setTitleBarHeight(int height);
+    int bottomBarHeight() const;
+    void setBottomBarHeight(int height);
+
+    QWidget* titleBarView() const { return m_titleBarView; }
+    QWidget* contentView() const { return m_contentView; }
+    QWidget* bottomBarView() const { return m_bottomBarView; }
+
+    // Puts a view into a band or the content area, filling it and following its size.
+    static void fill(QWidget* container, QWidget* view);
+
+private:
+    QWidget* m_titleBarView = nullptr;
+    QWidget* m_contentView = nullptr;
+    QWidget* m_bottomBarView = nullptr;
+};

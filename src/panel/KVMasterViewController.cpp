@@ -1,0 +1,187 @@
+#include "KVMasterViewController.h"
+
+#include "DisableSubviews.h"
+#include "app/AppContext.h"
+#include "app/Localisation.h"
+#include "app/StatusImages.h"
+#include "events/EventNames.h"
+#include "ui_KVMasterViewController.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+
+KVMasterViewController::KVMasterViewController(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::KVMasterViewController>()) {
+    m_ui->setupUi(this);
+    m_ui->networkSelectionMatrix->setId(m_ui->ipConfigDHCPButtonCell, 1);
+    m_ui->networkSelectionMatrix->setId(m_ui->ipConfigStaticButtonCell, 2);
+    for (int input = 1; input <= 16; ++input) {
+        if (auto* lamp = findChild<QLabel*>(QStringLiteral("input%1Status").arg(input))) {
+            StatusImages::setStatusImage(lamp, QString::fromLatin1(StatusImages::none));
+        }
+    }
+    connectActions();
+
+    setLanguage();
+    subscribeToEvents();
+    setIPConfigTextBoxesToEnabled(false);
+    disableSubViews(true);
+    m_currentCOMPort = 1;
+}
+
+KVMasterViewController::~KVMasterViewController() {
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void KVMasterViewController::subscribeToEvents() {
+    auto& center = NotificationCenter::defaultCenter();
+    const auto observe = [this, &center](QLatin1StringView name,
+                                         void (KVMasterViewController::*handler)(const Notification&)) {
+        center.addObserver(this, name, [this, handler](const Notification& n) { (this->*handler)(n); });
+    };
+    observe(EventNames::didReceiveData, &KVMasterViewController::updateReceiveTextField);
+    observe(EventNames::didReceiveRelayStatus, &KVMasterViewController::updateRelayStatusField);
+    observe(EventNames::didReceiveInputStatus, &KVMasterViewController::updateInputStatusField);
+    observe(EventNames::didReceiveCOMParameters, &KVMasterViewController::updateComPortParameters);
+    observe(EventNames::connectionStatusDidChange, &KVMasterViewController::connectionStatusChanged);
+    observe(EventNames::didReceiveCOMData, &KVMasterViewController::updateReceiveCOMTextField);
+    observe(EventNames::didReceiveIPAddress, &KVMasterViewController::updateIPAddress);
+    observe(EventNames::didReceiveSubnetAddress, &KVMasterViewController::updateSubnetAddress);
+    observe(EventNames::didReceiveGatewayAddress, &KVMasterViewController::updateGatewayAddress);
+}
+
+void KVMasterViewController::connectActions() {
+    const auto clicked = [this](QAbstractButton* button, void (KVMasterViewController::*action)()) {
+        connect(button, &QAbstractButton::clicked, this, action);
+    };
+    auto* ui = m_ui.get();
+    clicked(ui->ipGetVersionButton, &KVMasterViewController::getVersionPressed);
+    clicked(ui->ipGetIPConfigurationButton, &KVMasterViewController::getIPConfiguration);
+    clicked(ui->ipConfigApplyButton, &KVMasterViewController::applyIPConfigurationPressed);
+    connect(ui->networkSelectionMatrix, &QButtonGroup::idClicked, this,
+            &KVMasterViewController::ipConfigSelectionDidChange);
+
+    clicked(ui->convertAndSendIRButton, &KVMasterViewController::convertAndSendIRCommandPressed);
+    clicked(ui->browseIRFileButton, &KVMasterViewController::browseForKorbitFilePressed);
+    clicked(ui->convertAndSaveIRButton, &KVMasterViewController::batchConvertKorbitPressed);
+
+    connect(ui->relaySelectPopUpButton, &QComboBox::activated, this, &KVMasterViewController::didChangeRelaySelection);
+    clicked(ui->closeRelayButton, &KVMasterViewController::closeRelayPressed);
+    clicked(ui->openRelayButton, &KVMasterViewController::openRelayPressed);
+    clicked(ui->requestRelayStatus, &KVMasterViewController::requestRelayStatusPressed);
+
+    clicked(ui->requestInputStatusButton, &KVMasterViewController::requestInputsPressed);
+
+    connect(ui->comPortPopUp, &QComboBox::activated, this, &KVMasterViewController::comPortPopUpDidChange);
+    clicked(ui->comPortSendDataButton, &KVMasterViewController::comPortSendButtonPressed);
+    connect(ui->comPortSendDataTextField, &QLineEdit::returnPressed, this,
+            &KVMasterViewController::comPortSendButtonPressed);
+    clicked(ui->clearComPortData, &KVMasterViewController::comPortClearPressed);
+    clicked(ui->comPortGetPortParametersButton, &KVMasterViewController::comPortGetParametersPressed);
+    clicked(ui->setComPortParametersButton, &KVMasterViewController::comPortSetParametersPressed);
+
+    clicked(ui->topCopyToClipboardButton, &KVMasterViewController::copyCommandSentPressed);
+    clicked(ui->bottomCopyToClipboardButton, &KVMasterViewController::copyCommandReceivedPressed);
+    clicked(ui->clearButton, &KVMasterViewController::clearReceivedPressed);
+
+    connect(ui->tabView, &QTabWidget::currentChanged, this, &KVMasterViewController::tabViewDidSelectTabViewItem);
+}
+
+QString KVMasterViewController::translated(const QString& text) const {
+    if (const AppContext* context = AppContext::current()) {
+        return context->getTranslationForString(text, context->currentLanguage());
+    }
+    return Localisation::getTranslationForString(text, 0);
+}
+
+void KVMasterViewController::setLanguage() {
+    auto* ui = m_ui.get();
+    const auto tab = [this, ui](QWidget* page, const char* text) {
+        ui->tabView->setTabText(ui->tabView->indexOf(page), translated(QString::fromUtf8(text)));
+    };
+    const auto button = [this](QAbstractButton* control, const char* text) {
+        control->setText(translated(QString::fromUtf8(text)));
+    };
+    const auto label = [this](QLabel* control, const char* text) {
+        control->setText(translated(QString::fromUtf8(text)));
+    };
+
+    tab(ui->ipTabViewItem, "IP Configuration");
+    tab(ui->irTabViewItem, "Infra Red");
+    tab(ui->relayTabViewItem, "Relay Outputs");
+    tab(ui->inputsTabViewItem, "Inputs");
+    tab(ui->comPortsTabViewItem, "COM Ports");
+    button(ui->ipGetVersionButton, "Get Version");
+    button(ui->ipGetIPConfigurationButton, "Get IP Configuration");
+    button(ui->ipConfigApplyButton, "Apply");
+    label(ui->ipAddressLabel, "IP Address:");
+    label(ui->subnetMaskLabel, "Subnet Mask:");
+    label(ui->gatewayLabel, "Gateway:");
+    button(ui->ipConfigDHCPButtonCell, "Set to DHCP");
+    button(ui->ipConfigStaticButtonCell, "Set Static IP Address");
+    label(ui->lastCommandSentLabel, "Last Command Sent:");
+    label(ui->lastCommandReceivedLabel, "Last Command Received:");
+    button(ui->topCopyToClipboardButton, "Copy to Clipboard");
+    button(ui->bottomCopyToClipboardButton, "Copy to Clipboard");
+    button(ui->clearButton, "Clear");
+    label(ui->infraRedCommandsLabel, "Infra-Red Commands");
+    label(ui->enterIRCommandLabel, "Enter IR Command to Send: (multiple IR formats accepted)");
+    button(ui->convertAndSendIRButton, "Convert and Send IR Command");
+    label(ui->batchConvertCommandsLabel, "Batch Convert Commands");
+    label(ui->batchConvertCommandsAdditionalLabel, "Batch convert IR Commands from Korbit File:");
+    button(ui->convertAndSaveIRButton, "Convert and Save");
+    button(ui->browseIRFileButton, "Browse");
+    label(ui->relayCommandsLabel, "Relay Commands");
+    label(ui->statusLabel, "Status Unknown");
+    button(ui->closeRelayButton, "Close Relay");
+    button(ui->requestRelayStatus, "Request Relay Status");
+    button(ui->openRelayButton, "Open Relay");
+    label(ui->inputFeedbackLabel, "Input Feedback");
+    button(ui->requestInputStatusButton, "Request Input Status");
+    label(ui->feedbackReceivedLabel, "Feedback Data Received");
+    label(ui->rs232CommandLabel, "RS232 Commands");
+    label(ui->comPortPortLabel, "Port:");
+    label(ui->comPortSendDataLabel, "Send Data:");
+    button(ui->comPortSendDataButton, "Send");
+    button(ui->comPortGetPortParametersButton, "Get COM Port Parameters");
+    label(ui->comPortReceivedDataLabel, "Received Data:");
+    ui->comPortDataTabView->setTabText(ui->comPortDataTabView->indexOf(ui->comPortASCIITabItem),
+                                       translated(QStringLiteral("ASCII")));
+    ui->comPortDataTabView->setTabText(ui->comPortDataTabView->indexOf(ui->comPortHEXTabItem),
+                                       translated(QStringLiteral("HEX Bytes")));
+    label(ui->comPortBaudRateLabel, "Baud Rate:");
+    label(ui->comPortDataBitsLabel, "Data Bits:");
+    label(ui->comPortParityLabel, "Parity:");
+    label(ui->comPortStopBitsLabel, "Stop Bits:");
+    button(ui->clearComPortData, "Clear");
+    button(ui->setComPortParametersButton, "Set COM Port Parameters");
+}
+
+void KVMasterViewController::disableSubViews(bool flag) {
+    DisableSubviews::disableSubviews(this, flag);
+}
+
+void KVMasterViewController::tabViewDidSelectTabViewItem(int /*index*/) {
+    const AppContext* context = AppContext::current();
+    disableSubViews(!(context && context->isConnected()));
+}
+
+void KVMasterViewController::copyCommandSentPressed() {
+    QGuiApplication::clipboard()->setText(m_ui->lastCommandSentTextField->text());
+}
+
+void KVMasterViewController::copyCommandReceivedPressed() {
+    QGuiApplication::clipboard()->setText(m_ui->lastCommandReceivedTextField->toPlainText());
+}
+
+void KVMasterViewController::clearReceivedPressed() {
+    m_ui->lastCommandReceivedTextField->setPlainText(QString(""));
+    m_ui->lastCommandSentTextField->setText(QString(""));
+}
+
+void KVMasterViewController::setIPConfigTextBoxesToEnabled(bool enabled) {
+    m_ui->ipAddressTextField->setEnabled(enabled);
+    m_ui->subnetMaskTextField->setEnabled(enabled);
+    m_ui->gatewayTextField->setEnabled(enabled);
+}

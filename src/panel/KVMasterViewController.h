@@ -1,0 +1,90 @@
+#pragma once
+
+#include "events/NotificationCenter.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class KVMasterViewController;
+}
+
+// The tester panel: five tabs (IP configuration, infra red, relay outputs, inputs, COM ports) and the
+// command log shared by all of them. Its controls are enabled only while the control connection is up.
+// The implementation is split by concern: construction, texts, enabling and the command log here;
+// commands, reply displays, the IR tab and the COM ports in their own KVMasterViewController_*.cpp.
+class KVMasterViewController : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit KVMasterViewController(QWidget* parent = nullptr);
+    ~KVMasterViewController() override;
+
+    Ui::KVMasterViewController* ui() const { return m_ui.get(); }
+    // The COM number (1 to 6) whose received data the COM Ports tab shows.
+    qint32 currentCOMPort() const { return m_currentCOMPort; }
+
+    // --- construction, texts, enabling, command log (KVMasterViewController.cpp)
+    // Puts the current language's text on every control of the panel.
+    void setLanguage();
+    // true disables every control of the panel, false enables every one.
+    void disableSubViews(bool flag);
+    // Controls of a newly shown tab take the current connection state.
+    void tabViewDidSelectTabViewItem(int index);
+    void copyCommandSentPressed();
+    void copyCommandReceivedPressed();
+    void clearReceivedPressed();
+    // Enables or disables the three static address fields; their texts stay.
+    void setIPConfigTextBoxesToEnabled(bool enabled);
+
+    // --- gateway commands (KVMasterViewController_Commands.cpp)
+    // Hands a command to the control connection and shows it as the last command sent.
+    void sendDataString(const QString& text, qint32 tag);
+    void updateSentDataField(const std::optional<QString>& text);
+    void getVersionPressed();
+    void getIPConfiguration();
+    void ipConfigSelectionDidChange();
+    void applyIPConfigurationPressed();
+    void closeRelayPressed();
+    void openRelayPressed();
+    void requestRelayStatusPressed();
+    void requestInputsPressed();
+    void comPortGetParametersPressed();
+    void comPortSetParametersPressed();
+
+    // --- reply displays (KVMasterViewController_Replies.cpp)
+    void updateReceiveTextField(const Notification& notification);
+    void updateRelayStatusField(const Notification& notification);
+    void updateInputStatusField(const Notification& notification);
+    void setInputImagesFromStatusString(const QString& status);
+    void updateIPAddress(const Notification& notification);
+    void updateSubnetAddress(const Notification& notification);
+    void updateGatewayAddress(const Notification& notification);
+    void updateComPortParameters(const Notification& notification);
+    void didChangeRelaySelection();
+
+    // --- infra red tab (KVMasterViewController_IRTab.cpp)
+    void convertAndSendIRCommandPressed();
+    void browseForKorbitFilePressed();
+    void batchConvertKorbitPressed();
+
+    // --- COM ports (KVMasterViewController_COMPorts.cpp)
+    // Opens the six serial channels on "Connected", closes them on any other status.
+    void connectionStatusChanged(const Notification& notification);
+    void updateReceiveCOMTextField(const Notification& notification);
+    void comPortSendButtonPressed();
+    void comPortPopUpDidChange();
+    void comPortClearPressed();
+
+private:
+    void subscribeToEvents();
+    void connectActions();
+    // The text to show for an English key in the current language.
+    QString translated(const QString& text) const;
+
+    std::unique_ptr<Ui::KVMasterViewController> m_ui;
+    qint32 m_currentCOMPort = 1;
+};

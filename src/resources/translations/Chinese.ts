@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en_US">
+<context>
+    <name>KVTexts</name>
+    <message>
+        <source>Current IP Address</source>
+        <translation>当前 IP 地址</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the IP Gateway</source>
+        <translation>无法连接到 IP 网关</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Subnet</source>
+        <translation>子网</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC 地址</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>IP Configuration</source>
+        <translation>IP 配置</translation>
+    </message>
+    <message>
+        <source>Infra Red</source>
+        <translation>红外</translation>
+    </message>
+    <message>
+        <source>Relay Outputs</source>
+        <translation>继电器输出</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>COM Ports</source>
+        <translation>COM 端口</translation>
+    </message>
+    <message>
+        <source>Get Version</source>
+        <translation>获取版本</translation>
+    </message>
+    <message>
+        <source>Get IP Configuration</source>
+        <translation>获取 IP 配置</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>网关：</translation>
+    </message>
+    <message>
+        <source>Set to DHCP</source>
+        <translation>设为 DHCP</translation>
+    </message>
+    <message>
+        <source>Set Static IP Address</source>
+        <translation>设为静态 IP 地址</translation>
+    </message>
+    <message>
+        <source>Last Command Sent:</source>
+        <translation>最后发送的命令：</translation>
+    </message>
+    <message>
+        <source>Last Command Received:</source>
+        <translation>最后收到的回复：</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Infra-Red Commands</source>
+        <translation>红外命令</translation>
+    </message>
+    <message>
+        <source>Enter IR Command to Send: (multiple IR formats accepted)</source>
+        <translation>输入要发送的红外命令（支持多种红外格式）：</translation>
+    </message>
+    <message>
+        <source>Convert and Send IR Command</source>
+        <translation>转换并发送红外命令</translation>
+    </message>
+    <message>
+        <source>Batch Convert Commands</source>
+        <translation>批量转换命令</translation>
+    </message>
+    <message>
+        <source>Batch convert IR Commands from Korbit File:</source>
+        <translation>从 Korbit 文件批量转换红外命令：</translation>
+    </message>
+    <message>
+        <source>Convert and Save</source>
+        <translation>转换并保存</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Relay Commands</source>
+        <translation>继电器命令</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>状态未知</translation>
+    </message>
+    <message>
+        <source>Close Relay</source>
+        <translation>闭合继电器</translation>
+    </message>
+    <message>
+        <source>Request Relay Status</source>
+        <translation>查询继电器状态</translation>
+    </message>
+    <message>
+        <source>Open Relay</source>
+        <translation>断开继电器</translation>
+    </message>
+    <message>
+        <source>Input Feedback</source>
+        <translation>输入反馈</translation>
+    </message>
+    <message>
+        <source>Request Input Status</source>
+        <translation>查询输入状态</translation>
+    </message>
+    <message>
+        <source>Feedback Data Received</source>
+        <translation>收到的反馈数据</translation>
+    </message>
+    <message>
+        <source>RS232 Commands</source>
+        <translation>RS232 命令</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Send Data:</source>
+        <translation>发送数据：</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Get COM Port Parameters</source>
+        <translation>获取 COM 端口参数</translation>
+    </message>
+    <message>
+        <source>Received Data:</source>
+        <translation>收到的数据：</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>HEX Bytes</source>
+        <translation>十六进制字节</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率：</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>数据位：</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>校验位：</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>停止位：</translation>
+    </message>
+    <message>
+        <source>Set COM Port Parameters</source>
+        <translation>设置 COM 端口参数</translation>
+    </message>
+</context>
+</TS>

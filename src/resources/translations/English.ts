@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>KVTexts</name>
+    <message>
+        <source>Current IP Address</source>
+        <translation>Current IP Address</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the IP Gateway</source>
+        <translation>Cannot connect to the IP Gateway</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Subnet</source>
+        <translation>Subnet</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC Address</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>IP Configuration</source>
+        <translation>IP Configuration</translation>
+    </message>
+    <message>
+        <source>Infra Red</source>
+        <translation>Infra Red</translation>
+    </message>
+    <message>
+        <source>Relay Outputs</source>
+        <translation>Relay Outputs</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>COM Ports</source>
+        <translation>COM Ports</translation>
+    </message>
+    <message>
+        <source>Get Version</source>
+        <translation>Get Version</translation>
+    </message>
+    <message>
+        <source>Get IP Configuration</source>
+        <translation>Get IP Configuration</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>Set to DHCP</source>
+        <translation>Set to DHCP</translation>
+    </message>
+    <message>
+        <source>Set Static IP Address</source>
+        <translation>Set Static IP Address</translation>
+    </message>
+    <message>
+        <source>Last Command Sent:</source>
+        <translation>Last Command Sent:</translation>
+    </message>
+    <message>
+        <source>Last Command Received:</source>
+        <translation>Last Command Received:</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Infra-Red Commands</source>
+        <translation>Infra-Red Commands</translation>
+    </message>
+    <message>
+        <source>Enter IR Command to Send: (multiple IR formats accepted)</source>
+        <translation>Enter IR Command to Send: (multiple IR formats accepted)</translation>
+    </message>
+    <message>
+        <source>Convert and Send IR Command</source>
+        <translation>Convert and Send IR Command</translation>
+    </message>
+    <message>
+        <source>Batch Convert Commands</source>
+        <translation>Batch Convert Commands</translation>
+    </message>
+    <message>
+        <source>Batch convert IR Commands from Korbit File:</source>
+        <translation>Batch convert IR Commands from Korbit File:</translation>
+    </message>
+    <message>
+        <source>Convert and Save</source>
+        <translation>Convert and Save</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Relay Commands</source>
+        <translation>Relay Commands</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>Status Unknown</translation>
+    </message>
+    <message>
+        <source>Close Relay</source>
+        <translation>Close Relay</translation>
+    </message>
+    <message>
+        <source>Request Relay Status</source>
+        <translation>Request Relay Status</translation>
+    </message>
+    <message>
+        <source>Open Relay</source>
+        <translation>Open Relay</translation>
+    </message>
+    <message>
+        <source>Input Feedback</source>
+        <translation>Input Feedback</translation>
+    </message>
+    <message>
+        <source>Request Input Status</source>
+        <translation>Request Input Status</translation>
+    </message>
+    <message>
+        <source>Feedback Data Received</source>
+        <translation>Feedback Data Received</translation>
+    </message>
+    <message>
+        <source>RS232 Commands</source>
+        <translation>RS232 Commands</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Send Data:</source>
+        <translation>Send Data:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Get COM Port Parameters</source>
+        <translation>Get COM Port Parameters</translation>
+    </message>
+    <message>
+        <source>Received Data:</source>
+        <translation>Received Data:</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>HEX Bytes</source>
+        <translation>HEX Bytes</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Baud Rate:</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>Data Bits:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Stop Bits:</translation>
+    </message>
+    <message>
+        <source>Set COM Port Parameters</source>
+        <translation>Set COM Port Parameters</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>KVTexts</name>
+    <message>
+        <source>Current IP Address</source>
+        <translation>Adresse IP actuelle</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the IP Gateway</source>
+        <translation>Impossible de se connecter à la passerelle IP</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>Subnet</source>
+        <translation>Sous-réseau</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>IP Configuration</source>
+        <translation>Configuration IP</translation>
+    </message>
+    <message>
+        <source>Infra Red</source>
+        <translation>Infrarouge</translation>
+    </message>
+    <message>
+        <source>Relay Outputs</source>
+        <translation>Sorties relais</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>COM Ports</source>
+        <translation>Ports COM</translation>
+    </message>
+    <message>
+        <source>Get Version</source>
+        <translation>Lire la version</translation>
+    </message>
+    <message>
+        <source>Get IP Configuration</source>
+        <translation>Lire la configuration IP</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Masque de sous-réseau :</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Passerelle :</translation>
+    </message>
+    <message>
+        <source>Set to DHCP</source>
+        <translation>Passer en DHCP</translation>
+    </message>
+    <message>
+        <source>Set Static IP Address</source>
+        <translation>Définir une adresse IP fixe</translation>
+    </message>
+    <message>
+        <source>Last Command Sent:</source>
+        <translation>Dernière commande envoyée :</translation>
+    </message>
+    <message>
+        <source>Last Command Received:</source>
+        <translation>Dernière réponse reçue :</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Infra-Red Commands</source>
+        <translation>Commandes infrarouges</translation>
+    </message>
+    <message>
+        <source>Enter IR Command to Send: (multiple IR formats accepted)</source>
+        <translation>Saisissez la commande IR à envoyer (plusieurs formats IR acceptés) :</translation>
+    </message>
+    <message>
+        <source>Convert and Send IR Command</source>
+        <translation>Convertir et envoyer la commande IR</translation>
+    </message>
+    <message>
+        <source>Batch Convert Commands</source>
+        <translation>Conversion de commandes par lot</translation>
+    </message>
+    <message>
+        <source>Batch convert IR Commands from Korbit File:</source>
+        <translation>Convertir par lot les commandes IR d’un fichier Korbit :</translation>
+    </message>
+    <message>
+        <source>Convert and Save</source>
+        <translation>Convertir et enregistrer</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Relay Commands</source>
+        <translation>Commandes relais</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>État inconnu</translation>
+    </message>
+    <message>
+        <source>Close Relay</source>
+        <translation>Fermer le relais</translation>
+    </message>
+    <message>
+        <source>Request Relay Status</source>
+        <translation>Lire l’état du relais</translation>
+    </message>
+    <message>
+        <source>Open Relay</source>
+        <translation>Ouvrir le relais</translation>
+    </message>
+    <message>
+        <source>Input Feedback</source>
+        <translation>État des entrées</translation>
+    </message>
+    <message>
+        <source>Request Input Status</source>
+        <translation>Lire l’état des entrées</translation>
+    </message>
+    <message>
+        <source>Feedback Data Received</source>
+        <translation>Données d’état reçues</translation>
+    </message>
+    <message>
+        <source>RS232 Commands</source>
+        <translation>Commandes RS232</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Send Data:</source>
+        <translation>Données à envoyer :</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Get COM Port Parameters</source>
+        <translation>Lire les paramètres du port COM</translation>
+    </message>
+    <message>
+        <source>Received Data:</source>
+        <translation>Données reçues :</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>HEX Bytes</source>
+        <translation>Octets HEX</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Débit (bauds) :</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>Bits de données :</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parité :</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Bits d’arrêt :</translation>
+    </message>
+    <message>
+        <source>Set COM Port Parameters</source>
+        <translation>Appliquer les paramètres du port COM</translation>
+    </message>
+</context>
+</TS>

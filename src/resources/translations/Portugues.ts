@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en_US">
+<context>
+    <name>KVTexts</name>
+    <message>
+        <source>Current IP Address</source>
+        <translation>Endereço IP atual</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Atenção!</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the IP Gateway</source>
+        <translation>Não é possível conectar ao gateway IP</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>Subnet</source>
+        <translation>Sub-rede</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Endereço MAC</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>IP Configuration</source>
+        <translation>Configuração IP</translation>
+    </message>
+    <message>
+        <source>Infra Red</source>
+        <translation>Infravermelho</translation>
+    </message>
+    <message>
+        <source>Relay Outputs</source>
+        <translation>Saídas de relé</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>COM Ports</source>
+        <translation>Portas COM</translation>
+    </message>
+    <message>
+        <source>Get Version</source>
+        <translation>Obter versão</translation>
+    </message>
+    <message>
+        <source>Get IP Configuration</source>
+        <translation>Obter configuração IP</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Endereço IP:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Máscara de sub-rede:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>Set to DHCP</source>
+        <translation>Usar DHCP</translation>
+    </message>
+    <message>
+        <source>Set Static IP Address</source>
+        <translation>Definir IP estático</translation>
+    </message>
+    <message>
+        <source>Last Command Sent:</source>
+        <translation>Último comando enviado:</translation>
+    </message>
+    <message>
+        <source>Last Command Received:</source>
+        <translation>Última resposta recebida:</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Infra-Red Commands</source>
+        <translation>Comandos infravermelhos</translation>
+    </message>
+    <message>
+        <source>Enter IR Command to Send: (multiple IR formats accepted)</source>
+        <translation>Digite o comando IR a enviar (vários formatos IR aceitos):</translation>
+    </message>
+    <message>
+        <source>Convert and Send IR Command</source>
+        <translation>Converter e enviar comando IR</translation>
+    </message>
+    <message>
+        <source>Batch Convert Commands</source>
+        <translation>Conversão de comandos em lote</translation>
+    </message>
+    <message>
+        <source>Batch convert IR Commands from Korbit File:</source>
+        <translation>Converter em lote comandos IR de um arquivo Korbit:</translation>
+    </message>
+    <message>
+        <source>Convert and Save</source>
+        <translation>Converter e salvar</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Relay Commands</source>
+        <translation>Comandos de relé</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>Estado desconhecido</translation>
+    </message>
+    <message>
+        <source>Close Relay</source>
+        <translation>Fechar relé</translation>
+    </message>
+    <message>
+        <source>Request Relay Status</source>
+        <translation>Consultar estado do relé</translation>
+    </message>
+    <message>
+        <source>Open Relay</source>
+        <translation>Abrir relé</translation>
+    </message>
+    <message>
+        <source>Input Feedback</source>
+        <translation>Estado das entradas</translation>
+    </message>
+    <message>
+        <source>Request Input Status</source>
+        <translation>Consultar estado das entradas</translation>
+    </message>
+    <message>
+        <source>Feedback Data Received</source>
+        <translation>Dados de estado recebidos</translation>
+    </message>
+    <message>
+        <source>RS232 Commands</source>
+        <translation>Comandos RS232</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Send Data:</source>
+        <translation>Enviar dados:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Get COM Port Parameters</source>
+        <translation>Obter parâmetros da porta COM</translation>
+    </message>
+    <message>
+        <source>Received Data:</source>
+        <translation>Dados recebidos:</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>HEX Bytes</source>
+        <translation>Bytes HEX</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Taxa de transmissão:</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>Bits de dados:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Paridade:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Bits de parada:</translation>
+    </message>
+    <message>
+        <source>Set COM Port Parameters</source>
+        <translation>Definir parâmetros da porta COM</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en_US">
+<context>
+    <name>KVTexts</name>
+    <message>
+        <source>Current IP Address</source>
+        <translation>Dirección IP actual</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the IP Gateway</source>
+        <translation>No se puede conectar con la pasarela IP</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Subnet</source>
+        <translation>Subred</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>IP Configuration</source>
+        <translation>Configuración IP</translation>
+    </message>
+    <message>
+        <source>Infra Red</source>
+        <translation>Infrarrojos</translation>
+    </message>
+    <message>
+        <source>Relay Outputs</source>
+        <translation>Salidas de relé</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>COM Ports</source>
+        <translation>Puertos COM</translation>
+    </message>
+    <message>
+        <source>Get Version</source>
+        <translation>Obtener versión</translation>
+    </message>
+    <message>
+        <source>Get IP Configuration</source>
+        <translation>Obtener configuración IP</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Máscara de subred:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Puerta de enlace:</translation>
+    </message>
+    <message>
+        <source>Set to DHCP</source>
+        <translation>Usar DHCP</translation>
+    </message>
+    <message>
+        <source>Set Static IP Address</source>
+        <translation>Usar IP estática</translation>
+    </message>
+    <message>
+        <source>Last Command Sent:</source>
+        <translation>Último comando enviado:</translation>
+    </message>
+    <message>
+        <source>Last Command Received:</source>
+        <translation>Última respuesta recibida:</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Infra-Red Commands</source>
+        <translation>Comandos de infrarrojos</translation>
+    </message>
+    <message>
+        <source>Enter IR Command to Send: (multiple IR formats accepted)</source>
+        <translation>Introduzca el comando IR que desea enviar (se aceptan varios formatos IR):</translation>
+    </message>
+    <message>
+        <source>Convert and Send IR Command</source>
+        <translation>Convertir y enviar comando IR</translation>
+    </message>
+    <message>
+        <source>Batch Convert Commands</source>
+        <translation>Conversión de comandos por lotes</translation>
+    </message>
+    <message>
+        <source>Batch convert IR Commands from Korbit File:</source>
+        <translation>Convertir por lotes los comandos IR de un archivo Korbit:</translation>
+    </message>
+    <message>
+        <source>Convert and Save</source>
+        <translation>Convertir y guardar</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Relay Commands</source>
+        <translation>Comandos de relé</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>Estado desconocido</translation>
+    </message>
+    <message>
+        <source>Close Relay</source>
+        <translation>Cerrar relé</translation>
+    </message>
+    <message>
+        <source>Request Relay Status</source>
+        <translation>Consultar estado del relé</translation>
+    </message>
+    <message>
+        <source>Open Relay</source>
+        <translation>Abrir relé</translation>
+    </message>
+    <message>
+        <source>Input Feedback</source>
+        <translation>Estado de las entradas</translation>
+    </message>
+    <message>
+        <source>Request Input Status</source>
+        <translation>Consultar estado de entradas</translation>
+    </message>
+    <message>
+        <source>Feedback Data Received</source>
+        <translation>Datos de estado recibidos</translation>
+    </message>
+    <message>
+        <source>RS232 Commands</source>
+        <translation>Comandos RS232</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Send Data:</source>
+        <translation>Enviar datos:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Get COM Port Parameters</source>
+        <translation>Leer parámetros del puerto COM</translation>
+    </message>
+    <message>
+        <source>Received Data:</source>
+        <translation>Datos recibidos:</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>HEX Bytes</source>
+        <translation>Bytes HEX</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Velocidad (baudios):</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>Bits de datos:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Paridad:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Bits de parada:</translation>
+    </message>
+    <message>
+        <source>Set COM Port Parameters</source>
+        <translation>Configurar parámetros del puerto COM</translation>
+    </message>
+</context>
+</TS>
