@@ -14,11 +14,18 @@ void NotificationCenter::post(const QString& name, std::optional<QString> object
 
     const Notification note{name, std::move(object), std::move(userInfo)};
     // Entries are only appended or marked dead while a post runs, so indices up to the size at the
-    // start stay valid; the shared_ptr keeps a handler alive while it runs even if it unsubscribes.
+    // start stay valid. The list is looked up again only when a handler has subscribed someone, since
+    // that may move the table.
     ++m_postDepth;
-    const size_t count = it->size();
+    const EntryList* list = &*it;
+    quint64 generation = m_subscriptionGeneration;
+    const size_t count = list->size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Entry> entry = m_entries[name][i];
+        if (generation != m_subscriptionGeneration) {
+            list = &*m_entries.constFind(name);
+            generation = m_subscriptionGeneration;
+        }
+        Entry* const entry = (*list)[i].get();
         if (entry->alive)
             entry->handler(note);
     }
@@ -28,6 +35,7 @@ void NotificationCenter::post(const QString& name, std::optional<QString> object
 
 void NotificationCenter::addObserver(const void* observer, const QString& name, Handler handler) {
     m_entries[name].push_back(std::make_shared<Entry>(Entry{observer, std::move(handler)}));
+    ++m_subscriptionGeneration;
 }
 
 void NotificationCenter::removeObserver(const void* observer) {

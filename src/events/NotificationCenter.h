@@ -45,11 +45,15 @@ private:
         Handler handler;
         bool alive = true;
     };
-    using EntryList = std::vector<std::shared_ptr<Entry>>;
+    // Entries are heap objects so that a running handler stays put while its list grows. They are only
+    // marked dead while a post runs and erased once no post runs any more, so a post may hold plain
+    // pointers to them.
+    using EntryList = std::vector<std::shared_ptr<Entry>>; // shared only because QHash values must be copyable
 
     void compact();
 
     QHash<QString, EntryList> m_entries;
+    quint64 m_subscriptionGeneration = 0; // changes whenever a subscription is added (the table may move)
     int m_postDepth = 0;
     bool m_needsCompaction = false;
 };

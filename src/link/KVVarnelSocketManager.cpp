@@ -53,6 +53,16 @@ bool KVVarnelSocketManager::isConnected() const {
 }
 
 void KVVarnelSocketManager::routeReplyLine(const QByteArray& bytes) {
+    // The event names as ready-made texts: every line posts at least once, and building the name from
+    // the catalogue's Latin-1 constant each time would cost more than the rest of the routing.
+    static const QString relayStatus = EventNames::didReceiveRelayStatus;
+    static const QString inputStatus = EventNames::didReceiveInputStatus;
+    static const QString comParameters = EventNames::didReceiveCOMParameters;
+    static const QString ipAddress = EventNames::didReceiveIPAddress;
+    static const QString subnetAddress = EventNames::didReceiveSubnetAddress;
+    static const QString gatewayAddress = EventNames::didReceiveGatewayAddress;
+    static const QString receivedData = EventNames::didReceiveData;
+
     const std::optional<QString> decoded = ReplyClassifier::decodeUtf8(bytes);
     if (!decoded)
         return;
@@ -60,18 +70,18 @@ void KVVarnelSocketManager::routeReplyLine(const QByteArray& bytes) {
     const ReplyClassification r = ReplyClassifier::classify(line);
     NotificationCenter& center = NotificationCenter::defaultCenter();
     if (r.relayStatus)
-        center.post(EventNames::didReceiveRelayStatus, line);
+        center.post(relayStatus, line);
     if (r.inputStatus)
-        center.post(EventNames::didReceiveInputStatus, line);
+        center.post(inputStatus, line);
     if (r.comParameters)
-        center.post(EventNames::didReceiveCOMParameters, line);
+        center.post(comParameters, line);
     if (r.ipAddress)
-        center.post(EventNames::didReceiveIPAddress, *r.ipAddress);
+        center.post(ipAddress, *r.ipAddress);
     if (r.subnetAddress)
-        center.post(EventNames::didReceiveSubnetAddress, *r.subnetAddress);
+        center.post(subnetAddress, *r.subnetAddress);
     if (r.gatewayAddress)
-        center.post(EventNames::didReceiveGatewayAddress, *r.gatewayAddress);
-    center.post(EventNames::didReceiveData, line);
+        center.post(gatewayAddress, *r.gatewayAddress);
+    center.post(receivedData, line);
 }
 
 void KVVarnelSocketManager::socketDidConnect(AsyncTcpSocket*, const QString&, quint16) {

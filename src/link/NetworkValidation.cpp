@@ -32,12 +32,15 @@ qint64 getIPFromString(const QString& text) {
 }
 
 QString getBinaryStringFromLong(qint64 value) {
-    QString digits;
+    // Written from the last digit backwards into a buffer large enough for any positive value.
+    char16_t buffer[64];
+    char16_t* const end = buffer + 64;
+    char16_t* first = end;
     while (value > 0) {
-        digits.prepend((value & 1) ? u'1' : u'0');
+        *--first = (value & 1) ? u'1' : u'0';
         value >>= 1;
     }
-    return digits;
+    return QString(reinterpret_cast<const QChar*>(first), end - first);
 }
 
 bool isValidSubnetAddress(const QString& text) {

@@ -9,9 +9,7 @@ namespace ReplyClassifier {
 QString addressValue(const QString& line, const QString& marker) {
     QString value = line;
     value.remove(marker);
-    value.remove(u' ');
-    value.remove(u'\r');
-    value.remove(u'\n');
+    value.removeIf([](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; });
     return value;
 }
 
@@ -20,9 +18,13 @@ ReplyClassification classify(const QString& line) {
     static const QString snMarker = QStringLiteral("SN : ");
     static const QString gwMarker = QStringLiteral("GW : ");
     ReplyClassification r;
-    r.relayStatus = line.contains(QLatin1StringView("RELAY"));
-    r.inputStatus = line.contains(QLatin1StringView("INPUTSTATUS "));
-    r.comParameters = line.contains(QLatin1StringView(" IS SET TO : "));
+    r.relayStatus = line.contains(QStringView(u"RELAY"));
+    r.inputStatus = line.contains(QStringView(u"INPUTSTATUS "));
+    // The four remaining markers all hold a colon; most lines have none, and one scan for it spares
+    // them four searches.
+    if (!line.contains(u':'))
+        return r;
+    r.comParameters = line.contains(QStringView(u" IS SET TO : "));
     if (line.contains(ipMarker)) {
         QString v = addressValue(line, ipMarker);
         if (NetworkValidation::isValidIPAddress(v))
@@ -64,6 +66,13 @@ std::optional<QStringList> comParameters(const QString& line) {
 }
 
 std::optional<QString> decodeUtf8(const QByteArray& bytes) {
+    // Pure ASCII, the usual reply, is valid UTF-8 as it stands and reads byte for byte.
+    unsigned char high = 0;
+    for (const char c : bytes)
+        high |= static_cast<unsigned char>(c);
+    if (high < 0x80)
+        return QString::fromLatin1(bytes);
+
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
