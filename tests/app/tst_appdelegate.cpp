@@ -1,0 +1,302 @@
+#include "GatewaySimulator.h"
+#include "app/AppDelegate.h"
+#include "app/KVFindTableModel.h"
+#include "app/KVWindowShell.h"
+#include "app/Localisation.h"
+#include "app/StatusImages.h"
+#include "discovery/KVVarnelFindManager.h"
+#include "link/KVVarnelSocketManager.h"
+#include "panel/KVMasterViewController.h"
+#include "ui_KVMasterViewController.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUdpSocket>
+
+namespace {
+
+// A launched tester with its own settings file.
+struct Tester {
+    QTemporaryDir dir;
+    QSettings settings{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    std::unique_ptr<AppDelegate> app;
+
+    explicit Tester(std::optional<int> savedLanguage = std::nullopt) {
+        if (savedLanguage) {
+            settings.setValue(QLatin1String(Localisation::settingsKey), *savedLanguage);
+        }
+        app = std::make_unique<AppDelegate>(&settings);
+        app->applicationDidFinishLaunching();
+    }
+
+    int savedLanguage() const {
+        QSettings reread(settings.fileName(), QSettings::IniFormat);
+        return reread.value(QLatin1String(Localisation::settingsKey), -100).toInt();
+    }
+    QString cell(int row, int column) const { return app->findTableModel()->index(row, column).data().toString(); }
+    int selectedRow() const {
+        const auto rows = app->tableView()->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    }
+    void chooseLanguage(int item) const {
+        app->languageSelectPopUp()->setCurrentIndex(item);
+        emit app->languageSelectPopUp()->activated(item);
+    }
+    void connectTo(const QString& address) const {
+        app->closeFindSheetAction();
+        app->IPAddressTextField()->clear();
+        QTest::keyClicks(app->IPAddressTextField(), address);
+        QTest::mouseClick(app->mainConnectButton(), Qt::LeftButton);
+    }
+    Ui::KVMasterViewController* panel() const { return app->masterViewController()->ui(); }
+};
+
+std::unique_ptr<GatewaySimulator>
+startSimulator(const QString& address, bool discovery, const QString& mac = QString()) {
+    auto config = GatewaySimulatorConfig::forAddress(address);
+    config.discoveryEnabled = discovery;
+    if (!mac.isEmpty()) {
+        config.state.macAddress = mac;
+    }
+    auto simulator = std::make_unique<GatewaySimulator>(config);
+    QString error;
+    if (!simulator->start(&error)) {
+        qWarning() << "simulator on" << address << "did not start:" << error;
+        return nullptr;
+    }
+    return simulator;
+}
+
+} // namespace
+
+class TestAppDelegate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void launchState();
+    void savedLanguageIsRestored();
+    void choosingALanguageSavesAndTranslatesEverything_data();
+    void choosingALanguageSavesAndTranslatesEverything();
+    void missingDictionaryShowsEmptyTexts();
+    void findTableListsGatewaysAndConnects();
+    void emptyOrZeroAddressDoesNothing_data();
+    void emptyOrZeroAddressDoesNothing();
+    void refusedConnectionShowsTheWarningSheet();
+    void statusEventsDriveTheDisplay_data();
+    void statusEventsDriveTheDisplay();
+};
+
+void TestAppDelegate::launchState() {
+    Tester tester;
+    AppDelegate& app = *tester.app;
+    QCOMPARE(AppContext::current(), &app);
+    QCOMPARE(app.currentLanguage(), 0);
+    QCOMPARE(app.languageSelectPopUp()->currentIndex(), 0);
+    QVERIFY(app.discoverSheet()->isVisible());
+    QCOMPARE(app.discoverSheet()->windowModality(), Qt::WindowModal);
+    QCOMPARE(app.discoverSheet()->parentWidget(), app.window());
+    QVERIFY(!app.connectButton()->isEnabled());
+    QVERIFY(app.findManager());
+    QVERIFY(app.findManager()->receiveSocket());
+    QCOMPARE(app.findManager()->receiveSocket()->state(), QAbstractSocket::BoundState);
+    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Disconnected"));
+    QCOMPARE(StatusImages::statusImage(app.connectionStatusImageView()), QStringLiteral("NSStatusUnavailable"));
+    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Connect"));
+    QVERIFY(!app.isConnected());
+    QVERIFY(!app.socketManager());
+    QVERIFY(!tester.panel()->ipGetVersionButton->isEnabled());
+    QVERIFY(!tester.panel()->setComPortParametersButton->isEnabled());
+    QCOMPARE(app.windowShell()->minimumSize(), QSize(1280, 720));
+    QCOMPARE(app.windowShell()->titleBarView()->height(), 70);
+    QCOMPARE(app.windowShell()->bottomBarView()->height(), 25);
+    QCOMPARE(app.masterViewController()->parentWidget(), app.windowShell()->contentView());
+}
+
+void TestAppDelegate::savedLanguageIsRestored() {
+    Tester tester(6);
+    QCOMPARE(tester.app->currentLanguage(), 6);
+    QCOMPARE(tester.app->languageSelectPopUp()->currentIndex(), 6);
+    QCOMPARE(tester.app->connectionStatus()->text(), QStringLiteral("未连接"));
+    QCOMPARE(tester.panel()->tabView->tabText(0), QStringLiteral("IP 配置"));
+}
+
+void TestAppDelegate::choosingALanguageSavesAndTranslatesEverything_data() {
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("disconnected") << false;
+    QTest::newRow("connected") << true;
+}
+
+void TestAppDelegate::choosingALanguageSavesAndTranslatesEverything() {
+    QFETCH(bool, connected);
+    auto simulator = connected ? startSimulator(QStringLiteral("127.0.0.10"), false) : nullptr;
+    QVERIFY(!connected || simulator);
+    Tester tester;
+    AppDelegate& app = *tester.app;
+    if (connected) {
+        tester.connectTo(QStringLiteral("127.0.0.10"));
+        QTRY_VERIFY(app.isConnected());
+    }
+    app.warningText()->setText(QStringLiteral("Could not connect to Varnel-C"));
+
+    tester.chooseLanguage(2);
+
+    QCOMPARE(tester.savedLanguage(), 2);
+    QCOMPARE(app.currentLanguage(), 2);
+    QCOMPARE(app.mainFindButton()->text(), QStringLiteral("Buscar"));
+    QCOMPARE(app.currentIPAddressLabel()->text(), QStringLiteral("Dirección IP actual"));
+    QCOMPARE(app.warningTitle()->text(), QStringLiteral("¡Atención!"));
+    QCOMPARE(app.warningText()->text(), QStringLiteral("No se puede conectar con la pasarela IP"));
+    QCOMPARE(app.closeButton()->text(), QStringLiteral("Cerrar"));
+    QCOMPARE(app.connectButton()->text(), QStringLiteral("Conectar"));
+    QCOMPARE(app.cancelButton()->text(), QStringLiteral("Cancelar"));
+    const auto* model = app.findTableModel();
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Dirección IP"));
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Subred"));
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Dirección MAC"));
+    QCOMPARE(app.mainConnectButton()->text(), connected ? QStringLiteral("Desconectar") : QStringLiteral("Conectar"));
+    QCOMPARE(app.connectionStatus()->text(), connected ? QStringLiteral("Conectado") : QStringLiteral("Desconectado"));
+    QCOMPARE(tester.panel()->tabView->tabText(2), QStringLiteral("Salidas de relé"));
+    QCOMPARE(tester.panel()->requestInputStatusButton->text(), QStringLiteral("Consultar estado de entradas"));
+}
+
+void TestAppDelegate::missingDictionaryShowsEmptyTexts() {
+    QTemporaryDir empty;
+    const QString saved = Localisation::dictionaryDirectory();
+    Localisation::setDictionaryDirectory(empty.path());
+    Tester tester;
+    Localisation::setDictionaryDirectory(saved);
+    QCOMPARE(tester.app->mainFindButton()->text(), QString());
+    QCOMPARE(tester.app->connectionStatus()->text(), QString());
+    QCOMPARE(tester.app->currentIPAddressLabel()->text(), QString());
+    QCOMPARE(tester.panel()->tabView->tabText(0), QString());
+}
+
+void TestAppDelegate::findTableListsGatewaysAndConnects() {
+    auto first = startSimulator(QStringLiteral("127.0.0.11"), true);
+    QVERIFY(first);
+    Tester tester;
+    AppDelegate& app = *tester.app;
+
+    QTRY_COMPARE(app.findTableModel()->rowCount(), 1);
+    QCOMPARE(tester.cell(0, 0), QStringLiteral("127.0.0.11"));
+    QCOMPARE(tester.cell(0, 1), first->state().subnetMask);
+    QCOMPARE(tester.cell(0, 2), first->state().macAddress);
+    QCOMPARE(tester.selectedRow(), 0);
+    QVERIFY(app.connectButton()->isEnabled());
+
+    // Cancel hides the sheet; the search goes on.
+    QTest::mouseClick(app.cancelButton(), Qt::LeftButton);
+    QVERIFY(!app.discoverSheet()->isVisible());
+    QVERIFY(app.findManager()->receiveSocket());
+
+    // A second gateway and one that shares the first one's MAC: one new row, the selection stays.
+    auto second = startSimulator(QStringLiteral("127.0.0.12"), true);
+    auto sameMac = startSimulator(QStringLiteral("127.0.0.13"), true, first->state().macAddress);
+    QVERIFY(second && sameMac);
+    QTest::mouseClick(app.mainFindButton(), Qt::LeftButton);
+    QVERIFY(app.discoverSheet()->isVisible());
+    QTRY_VERIFY(second->discoveryRepliesSent() > 0 && sameMac->discoveryRepliesSent() > 0);
+    QTRY_COMPARE(app.findTableModel()->rowCount(), 2);
+    QTest::qWait(200);
+    QCOMPARE(app.findTableModel()->rowCount(), 2);
+    QCOMPARE(tester.cell(1, 0), QStringLiteral("127.0.0.12"));
+    QCOMPARE(tester.selectedRow(), 0);
+
+    // Pick the second gateway and connect from the sheet.
+    QTableView* table = app.tableView();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 0)).center());
+    QCOMPARE(tester.selectedRow(), 1);
+    QTest::mouseClick(app.connectButton(), Qt::LeftButton);
+    QCOMPARE(app.IPAddressTextField()->text(), QStringLiteral("127.0.0.12"));
+    QVERIFY(!app.discoverSheet()->isVisible());
+    QTRY_VERIFY(app.isConnected());
+    QTRY_COMPARE(second->controlClientCount(), 1);
+    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Connected"));
+    QCOMPARE(StatusImages::statusImage(app.connectionStatusImageView()), QStringLiteral("NSStatusAvailable"));
+    QVERIFY(!app.mainFindButton()->isEnabled());
+    QVERIFY(!app.IPAddressTextField()->isEnabled());
+    QVERIFY(tester.panel()->ipGetVersionButton->isEnabled());
+    QVERIFY(tester.panel()->comPortSendDataTextField->isEnabled());
+
+    // Disconnect with the same button.
+    QTest::mouseClick(app.mainConnectButton(), Qt::LeftButton);
+    QTRY_VERIFY(!app.isConnected());
+    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Connect"));
+    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Disconnected"));
+    QVERIFY(app.mainFindButton()->isEnabled());
+    QVERIFY(app.IPAddressTextField()->isEnabled());
+    QVERIFY(!tester.panel()->ipGetVersionButton->isEnabled());
+    QVERIFY(!app.warningSheet()->isVisible());
+}
+
+void TestAppDelegate::emptyOrZeroAddressDoesNothing_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("0.0.0.0") << "0.0.0.0";
+    QTest::newRow("empty") << "";
+}
+
+void TestAppDelegate::emptyOrZeroAddressDoesNothing() {
+    QFETCH(QString, address);
+    Tester tester;
+    tester.connectTo(address);
+    QVERIFY(tester.app->socketManager());
+    QVERIFY(!tester.app->socketManager()->socket());
+    QTest::qWait(50);
+    QVERIFY(!tester.app->warningSheet()->isVisible());
+    QCOMPARE(tester.app->connectionStatus()->text(), QStringLiteral("Disconnected"));
+}
+
+void TestAppDelegate::refusedConnectionShowsTheWarningSheet() {
+    Tester tester(2); // the connection's own warning wording is not taken from the chosen dictionary
+    AppDelegate& app = *tester.app;
+    app.closeFindSheetAction();
+    QTest::keyClicks(app.IPAddressTextField(), QStringLiteral("127.0.0.19"));
+    QTest::keyClick(app.IPAddressTextField(), Qt::Key_Return);
+    QTRY_VERIFY(app.warningSheet()->isVisible());
+    QCOMPARE(app.warningSheet()->windowModality(), Qt::WindowModal);
+    QCOMPARE(app.warningTitle()->text(), QStringLiteral("Warning!"));
+    QCOMPARE(app.warningText()->text(), QStringLiteral("Could not connect to Varnel-C"));
+    QVERIFY(!app.isConnected());
+    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Desconectado"));
+    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Conectar"));
+    QTest::mouseClick(app.closeButton(), Qt::LeftButton);
+    QVERIFY(!app.warningSheet()->isVisible());
+}
+
+void TestAppDelegate::statusEventsDriveTheDisplay_data() {
+    QTest::addColumn<std::optional<QString>>("status");
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("Connected") << std::optional<QString>(QStringLiteral("Connected")) << true;
+    QTest::newRow("Disconnected") << std::optional<QString>(QStringLiteral("Disconnected")) << false;
+    QTest::newRow("other text") << std::optional<QString>(QStringLiteral("connected")) << false;
+}
+
+void TestAppDelegate::statusEventsDriveTheDisplay() {
+    QFETCH(std::optional<QString>, status);
+    QFETCH(bool, connected);
+    Tester tester;
+    NotificationCenter::defaultCenter().post(QStringLiteral("com.kelvora.connectionStatusDidChange"),
+                                             QStringLiteral("Connected"));
+    NotificationCenter::defaultCenter().post(QStringLiteral("com.kelvora.connectionStatusDidChange"), status);
+    QCOMPARE(tester.app->isConnected(), connected);
+    QCOMPARE(tester.panel()->clearButton->isEnabled(), connected);
+    QCOMPARE(tester.app->mainFindButton()->isEnabled(), !connected);
+    // An event without a status changes nothing.
+    NotificationCenter::defaultCenter().post(QStringLiteral("com.kelvora.connectionStatusDidChange"));
+    QCOMPARE(tester.app->isConnected(), connected);
+    // Neither does a warning without its texts.
+    NotificationCenter::defaultCenter().post(QStringLiteral("com.kelvora.showWarningMessage"));
+    QVERIFY(!tester.app->warningSheet()->isVisible());
+}
+
+QTEST_MAIN(TestAppDelegate)
+#include "tst_appdelegate.moc"

@@ -1,0 +1,157 @@
+#include "app/Localisation.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QStringList allTexts{"Current IP Address",
+                           "Connect",
+                           "Disconnect",
+                           "Find",
+                           "Warning!",
+                           "Cannot connect to the IP Gateway",
+                           "Close",
+                           "Cancel",
+                           "IP Address",
+                           "Subnet",
+                           "MAC Address",
+                           "Disconnected",
+                           "Connected",
+                           "IP Configuration",
+                           "Infra Red",
+                           "Relay Outputs",
+                           "Inputs",
+                           "COM Ports",
+                           "Get Version",
+                           "Get IP Configuration",
+                           "Apply",
+                           "IP Address:",
+                           "Subnet Mask:",
+                           "Gateway:",
+                           "Set to DHCP",
+                           "Set Static IP Address",
+                           "Last Command Sent:",
+                           "Last Command Received:",
+                           "Copy to Clipboard",
+                           "Clear",
+                           "Infra-Red Commands",
+                           "Enter IR Command to Send: (multiple IR formats accepted)",
+                           "Convert and Send IR Command",
+                           "Batch Convert Commands",
+                           "Batch convert IR Commands from Korbit File:",
+                           "Convert and Save",
+                           "Browse",
+                           "Relay Commands",
+                           "Status Unknown",
+                           "Close Relay",
+                           "Request Relay Status",
+                           "Open Relay",
+                           "Input Feedback",
+                           "Request Input Status",
+                           "Feedback Data Received",
+                           "RS232 Commands",
+                           "Port:",
+                           "Send Data:",
+                           "Send",
+                           "Get COM Port Parameters",
+                           "Received Data:",
+                           "ASCII",
+                           "HEX Bytes",
+                           "Baud Rate:",
+                           "Data Bits:",
+                           "Parity:",
+                           "Stop Bits:",
+                           "Set COM Port Parameters"};
+} // namespace
+
+class TestLocalisation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void languageNumbers_data();
+    void languageNumbers();
+    void everyDictionaryHoldsEveryText_data();
+    void everyDictionaryHoldsEveryText();
+    void missingEntryIsEmpty();
+    void missingDictionaryIsEmpty();
+    void wordingIsNotInstalledOnTheApplication();
+};
+
+void TestLocalisation::languageNumbers_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QString>("connect");
+    QTest::newRow("0 default") << 0 << "English"
+                               << "Connect";
+    QTest::newRow("1 English") << 1 << "English"
+                               << "Connect";
+    QTest::newRow("2 Spanish") << 2 << "Spanish"
+                               << "Conectar";
+    QTest::newRow("3 French") << 3 << "French"
+                              << "Connecter";
+    QTest::newRow("4 Deutsch") << 4 << "Deutsch"
+                               << "Verbinden";
+    QTest::newRow("5 Portugues") << 5 << "Portugues"
+                                 << "Conectar";
+    QTest::newRow("6 Chinese") << 6 << "Chinese"
+                               << "连接";
+    QTest::newRow("7 out of range") << 7 << "English"
+                                    << "Connect";
+    QTest::newRow("-1 negative") << -1 << "English"
+                                 << "Connect";
+}
+
+void TestLocalisation::languageNumbers() {
+    QFETCH(int, language);
+    QFETCH(QString, resource);
+    QFETCH(QString, connect);
+    QCOMPARE(Localisation::resourceNameForLanguage(language), resource);
+    QCOMPARE(Localisation::getTranslationForString(QStringLiteral("Connect"), language), connect);
+}
+
+void TestLocalisation::everyDictionaryHoldsEveryText_data() {
+    QTest::addColumn<int>("language");
+    for (int language = 1; language <= 6; ++language) {
+        QTest::newRow(qPrintable(Localisation::resourceNameForLanguage(language))) << language;
+    }
+}
+
+void TestLocalisation::everyDictionaryHoldsEveryText() {
+    QFETCH(int, language);
+    QCOMPARE(allTexts.size(), 58);
+    for (const QString& text : allTexts) {
+        const QString shown = Localisation::getTranslationForString(text, language);
+        QVERIFY2(!shown.isEmpty(), qPrintable(text));
+        if (language == 1) {
+            QCOMPARE(shown, text);
+        }
+    }
+}
+
+void TestLocalisation::missingEntryIsEmpty() {
+    const QString shown = Localisation::getTranslationForString(QStringLiteral("Could not connect to Varnel-C"), 1);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, QString(""));
+    QCOMPARE(Localisation::getTranslationForString(QStringLiteral("connect"), 2), QString(""));
+}
+
+void TestLocalisation::missingDictionaryIsEmpty() {
+    QTemporaryDir empty;
+    const QString saved = Localisation::dictionaryDirectory();
+    Localisation::setDictionaryDirectory(empty.path());
+    const QString english = Localisation::getTranslationForString(QStringLiteral("Connect"), 0);
+    const QString chinese = Localisation::getTranslationForString(QStringLiteral("Connect"), 6);
+    Localisation::setDictionaryDirectory(saved);
+    QCOMPARE(english, QString(""));
+    QCOMPARE(chinese, QString(""));
+}
+
+void TestLocalisation::wordingIsNotInstalledOnTheApplication() {
+    // The connection's own warning texts go through the application-wide lookup and stay as written.
+    Localisation::getTranslationForString(QStringLiteral("Warning!"), 2);
+    QCOMPARE(QCoreApplication::translate("KVTexts", "Warning!"), QStringLiteral("Warning!"));
+}
+
+QTEST_GUILESS_MAIN(TestLocalisation)
+#include "tst_localisation.moc"
