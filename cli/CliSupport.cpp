@@ -31,6 +31,16 @@ int usageError(const QString& text, const QString& subcommand) {
     return ExitCode::usage;
 }
 
+int printHelp(const QCommandLineParser& parser, const QString& subcommand) {
+    QString text = parser.helpText();
+    const QString program = QCoreApplication::arguments().value(0);
+    const qsizetype at = text.indexOf(program);
+    if (!program.isEmpty() && at >= 0)
+        text.replace(at, program.size(), QStringLiteral("varnelctl ") + subcommand);
+    printOut(text);
+    return ExitCode::ok;
+}
+
 bool readInteger(const QString& text, int min, int max, int* out) {
     bool ok = false;
     const int v = text.toInt(&ok);

@@ -20,6 +20,8 @@ void printOut(const QString& text);   // stdout, text as given
 void printLine(const QString& text);  // stdout, with a line feed
 void printError(const QString& text); // stderr: "varnelctl: <text>"
 int usageError(const QString& text, const QString& subcommand);
+// Prints the parser's help with the subcommand's name in place of the program path.
+int printHelp(const QCommandLineParser& parser, const QString& subcommand);
 
 // Reads a non-negative integer option; prints a usage error and returns false when it is not one.
 bool readMilliseconds(const QCommandLineParser& parser, const QString& name, int* out);

@@ -45,10 +45,8 @@ int parseArguments(QCommandLineParser& parser,
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(args))
         return usageError(parser.errorText(), name);
-    if (parser.isSet(QStringLiteral("help"))) {
-        printOut(parser.helpText());
-        return ExitCode::ok;
-    }
+    if (parser.isSet(QStringLiteral("help")))
+        return printHelp(parser, name);
     const qsizetype n = parser.positionalArguments().size();
     if (n < minPositional)
         return usageError(QStringLiteral("missing arguments"), name);

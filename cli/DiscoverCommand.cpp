@@ -24,10 +24,8 @@ int discover(const QStringList& args) {
     parser.addOption({QStringLiteral("json"), QStringLiteral("Print the gateways as JSON.")});
     if (!parser.parse(args))
         return usageError(parser.errorText(), name);
-    if (parser.isSet(QStringLiteral("help"))) {
-        printOut(parser.helpText());
-        return ExitCode::ok;
-    }
+    if (parser.isSet(QStringLiteral("help")))
+        return printHelp(parser, name);
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("discover takes no arguments"), name);
     int timeoutMs = 2000;

@@ -24,10 +24,8 @@ int prepare(QCommandLineParser& parser, const QStringList& args, const QString& 
     parser.addOption({QStringLiteral("port"), QStringLiteral("IR port of the gateway, from 1."), QStringLiteral("N")});
     if (!parser.parse(args))
         return usageError(parser.errorText(), name);
-    if (parser.isSet(QStringLiteral("help"))) {
-        printOut(parser.helpText());
-        return ExitCode::ok;
-    }
+    if (parser.isSet(QStringLiteral("help")))
+        return printHelp(parser, name);
     if (parser.positionalArguments().size() != positional)
         return usageError(parser.positionalArguments().size() < positional ? QStringLiteral("missing arguments")
                                                                            : QStringLiteral("too many arguments"),

@@ -1,0 +1,270 @@
+#include "GatewaySimulator.h"
+#include "VarnelctlRunner.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+// varnelctl end to end against a simulated gateway on its own loopback address.
+class TestVarnelctl : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void usageErrors_data();
+    void usageErrors();
+    void helpForEverySubcommand_data();
+    void helpForEverySubcommand();
+    void sendWritesEachCommandAndPrintsReplies();
+    void sendJsonCarriesTheWindowsEvents();
+    void relayChangesAndReportsState();
+    void inputsPrintsSixteenStates();
+    void ipPrintsAddressMaskGateway();
+    void comSetThenGetParameters();
+    void comSendEchoesThroughSerialPort();
+    void refusedConnectionIsExitThree();
+    void gatewayThatNeverAnswersFailsTheTest();
+    void irConvertPrintsTheEmitCommand_data();
+    void irConvertPrintsTheEmitCommand();
+    void irBatchConvertsAndCounts();
+    void irBatchNeverOverwritesItsInput();
+
+private:
+    QString m_host = QStringLiteral("127.0.0.40");
+    GatewaySimulator* m_sim = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void TestVarnelctl::initTestCase() {
+    GatewaySimulatorConfig config = GatewaySimulatorConfig::forAddress(m_host);
+    config.discoveryEnabled = false;
+    m_sim = new GatewaySimulator(config, this);
+    QString error;
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+}
+
+void TestVarnelctl::cleanupTestCase() {
+    delete m_sim;
+}
+
+void TestVarnelctl::init() {
+    m_sim->clearReceivedCommands();
+    m_sim->setFaults({});
+}
+
+void TestVarnelctl::usageErrors_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no command") << QStringList{} << "no command given";
+    QTest::newRow("unknown command") << QStringList{"reboot"} << "unknown command 'reboot'";
+    QTest::newRow("send without command") << QStringList{"send", "127.0.0.40"} << "missing arguments";
+    QTest::newRow("relay number not a number") << QStringList{"relay", "127.0.0.40", "x", "open"} << "relay number";
+    QTest::newRow("relay action unknown")
+        << QStringList{"relay", "127.0.0.40", "1", "toggle"} << "open, close or status";
+    QTest::newRow("com port out of range") << QStringList{"com", "127.0.0.40", "7"} << "1 to 6";
+    QTest::newRow("com set with three values")
+        << QStringList{"com", "127.0.0.40", "1", "--set", "9600,8,NONE"} << "four values";
+    QTest::newRow("unknown option") << QStringList{"inputs", "127.0.0.40", "--bogus"} << "bogus";
+    QTest::newRow("wait not a number") << QStringList{"send", "127.0.0.40", "$VERSION", "--wait", "soon"} << "--wait";
+    QTest::newRow("ir convert without port") << QStringList{"ir", "convert", "0000 0067"} << "--port";
+    QTest::newRow("ir unknown") << QStringList{"ir", "learn"} << "unknown ir command";
+}
+
+void TestVarnelctl::usageErrors() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const VarnelctlRun run = runVarnelctl(args);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY2(run.err.count(u'\n') == 1, "a usage error is a single line on stderr");
+    QVERIFY(m_sim->receivedCommands().isEmpty());
+}
+
+void TestVarnelctl::helpForEverySubcommand_data() {
+    QTest::addColumn<QStringList>("args");
+    for (const char* sub : {"discover", "send", "relay", "inputs", "ip", "com"})
+        QTest::newRow(sub) << QStringList{sub, "--help"};
+    QTest::newRow("ir convert") << QStringList{"ir", "convert", "--help"};
+    QTest::newRow("ir batch") << QStringList{"ir", "batch", "--help"};
+    QTest::newRow("top level") << QStringList{"--help"};
+}
+
+void TestVarnelctl::helpForEverySubcommand() {
+    QFETCH(QStringList, args);
+    const VarnelctlRun run = runVarnelctl(args);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QLatin1StringView("Usage: varnelctl")), qPrintable(run.out));
+}
+
+void TestVarnelctl::sendWritesEachCommandAndPrintsReplies() {
+    // The final \x0D is added when missing and kept when given.
+    const VarnelctlRun run = runVarnelctl({"send", m_host, "$VERSION", "$RELAYSTATUS 1\\x0D", "--wait", "300"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(m_sim->receivedCommands(), (QStringList{"$VERSION", "$RELAYSTATUS 1"}));
+    QVERIFY2(run.out.contains(m_sim->state().version), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QLatin1StringView("RELAY 1")), qPrintable(run.out));
+    QVERIFY2(!run.out.contains(u'\r'), "reply lines are printed without their CR LF");
+}
+
+void TestVarnelctl::sendJsonCarriesTheWindowsEvents() {
+    const VarnelctlRun run = runVarnelctl({"send", m_host, "$IPCONFIG", "--json", "--wait", "300"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject doc = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    const QJsonArray exchanges = doc.value(QLatin1StringView("exchanges")).toArray();
+    QCOMPARE(exchanges.size(), 1);
+    QCOMPARE(exchanges.at(0).toObject().value(QLatin1StringView("command")).toString(),
+             QStringLiteral("$IPCONFIG\\x0D"));
+    QStringList events;
+    for (const QJsonValue& reply : exchanges.at(0).toObject().value(QLatin1StringView("replies")).toArray())
+        for (const QJsonValue& e : reply.toObject().value(QLatin1StringView("events")).toArray())
+            events << e.toObject().value(QLatin1StringView("event")).toString() + u'=' +
+                          e.toObject().value(QLatin1StringView("value")).toString();
+    QVERIFY2(events.contains(QStringLiteral("didReceiveIPAddress=") + m_host), qPrintable(events.join(u' ')));
+    QVERIFY2(events.contains(QStringLiteral("didReceiveSubnetAddress=") + m_sim->state().subnetMask),
+             qPrintable(events.join(u' ')));
+}
+
+void TestVarnelctl::relayChangesAndReportsState() {
+    VarnelctlRun run = runVarnelctl({"relay", m_host, "2", "close"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(m_sim->receivedCommands(), QStringList{"$RC 2"});
+    QVERIFY(m_sim->state().relays.at(1));
+    QVERIFY2(run.out.contains(QLatin1StringView("RELAY 2")), qPrintable(run.out));
+
+    run = runVarnelctl({"relay", m_host, "2", "open"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(!m_sim->state().relays.at(1));
+    run = runVarnelctl({"relay", m_host, "2", "status"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(m_sim->receivedCommands().last(), QStringLiteral("$RELAYSTATUS 2"));
+}
+
+void TestVarnelctl::inputsPrintsSixteenStates() {
+    QVERIFY(m_sim->setInputs(QStringLiteral("1000000000000001")));
+    const VarnelctlRun run = runVarnelctl({"inputs", m_host});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QLatin1StringView("inputs 1-16: 1000000000000001")), qPrintable(run.out));
+    QVERIFY(run.out.contains(QLatin1StringView("input  1: active")));
+    QVERIFY(run.out.contains(QLatin1StringView("input  2: inactive")));
+    QVERIFY(run.out.contains(QLatin1StringView("input 16: active")));
+}
+
+void TestVarnelctl::ipPrintsAddressMaskGateway() {
+    const VarnelctlRun run = runVarnelctl({"ip", m_host});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QStringLiteral("address  ") + m_host), qPrintable(run.out));
+    QVERIFY(run.out.contains(QStringLiteral("mask     ") + m_sim->state().subnetMask));
+    QVERIFY(run.out.contains(QStringLiteral("gateway  ") + m_sim->state().gatewayAddress));
+}
+
+void TestVarnelctl::comSetThenGetParameters() {
+    VarnelctlRun run = runVarnelctl({"com", m_host, "3", "--set", "19200,7,EVEN,2"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(m_sim->receivedCommands(), QStringList{"$COM_SET 3 19200,7,EVEN,2"});
+    run = runVarnelctl({"com", m_host, "3"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QLatin1StringView("COM 3: baud 19200, data bits 7, parity EVEN, stop bits 2")),
+             qPrintable(run.out));
+    // A value the gateway refuses: it answers, but not with the parameters asked for.
+    run = runVarnelctl({"com", m_host, "3", "--set", "12345,8,NONE,1"});
+    QCOMPARE(run.exitCode, 1);
+}
+
+void TestVarnelctl::comSendEchoesThroughSerialPort() {
+    const VarnelctlRun run = runVarnelctl({"com", m_host, "2", "--send", "\\x41B", "--hex", "--listen", "500"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(m_sim->serialReceived(2).right(2), QByteArray("AB"));
+    QCOMPARE(run.out.trimmed(), QStringLiteral("\\x41\\x42"));
+    const VarnelctlRun ascii = runVarnelctl({"com", m_host, "2", "--send", "hello", "--listen", "500"});
+    QCOMPARE(ascii.exitCode, 0);
+    QCOMPARE(ascii.out.trimmed(), QStringLiteral("hello"));
+}
+
+void TestVarnelctl::refusedConnectionIsExitThree() {
+    // Nothing listens on this address.
+    const VarnelctlRun run = runVarnelctl({"send", "127.0.0.41", "$VERSION"});
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains(QLatin1StringView("127.0.0.41:7500")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QLatin1StringView("refused"), Qt::CaseInsensitive), qPrintable(run.err));
+    QCOMPARE(run.err.count(u'\n'), 1);
+}
+
+void TestVarnelctl::gatewayThatNeverAnswersFailsTheTest() {
+    GatewayFaults faults;
+    faults.closeAfterLines = 0;
+    faults.omitLineEnd = true; // lines never complete, so no relay status ever arrives
+    m_sim->setFaults(faults);
+    const VarnelctlRun run = runVarnelctl({"relay", m_host, "1", "status", "--wait", "300"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QLatin1StringView("no relay status")), qPrintable(run.err));
+}
+
+void TestVarnelctl::irConvertPrintsTheEmitCommand_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("keene, third port") << "K 2601 2328 1194 0230 0230 0230 2000"
+                                       << "3" << 0 << "$IREMIT 3 9470,1,2,15A,AD,15,15,15,2000";
+    QTest::newRow("global cache with escape") << "sendir,1:1,1,38000,2,1,342,171,21,1617\\x0D"
+                                              << "2" << 0 << "$IREMIT 2 9470,2,1,156,AB,15,651";
+    QTest::newRow("not recognised") << "SENDIR,1:1,1,38000,2,1,342,171,21,1617"
+                                    << "1" << 1 << "";
+    QTest::newRow("too short") << "0000 0067"
+                               << "1" << 1 << "";
+    QTest::newRow("only line ends") << "\\x0D\\x0A"
+                                    << "1" << 1 << "";
+}
+
+void TestVarnelctl::irConvertPrintsTheEmitCommand() {
+    QFETCH(QString, code);
+    QFETCH(QString, port);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    const VarnelctlRun run = runVarnelctl({"ir", "convert", code, "--port", port});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out.trimmed(), out);
+    if (exitCode != 0)
+        QCOMPARE(run.err.count(u'\n'), 1);
+}
+
+void TestVarnelctl::irBatchConvertsAndCounts() {
+    const QString input = m_dir.filePath(QStringLiteral("Living Room.txt"));
+    QFile::remove(input);
+    QVERIFY(QFile::copy(QStringLiteral(VARNEL_TEST_DATA_DIR "/ir/korbit_two_codes.txt"), input));
+    const VarnelctlRun run = runVarnelctl({"ir", "batch", input, "--port", "2"});
+    QCOMPARE(run.exitCode, 0);
+    const QString output = m_dir.filePath(QStringLiteral("Varnel-C-Living Room.txt"));
+    QVERIFY2(run.out.contains(QLatin1StringView("2 converted, 0 failed")), qPrintable(run.out));
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 3); // two lines, each ended by a line feed
+    QCOMPARE(lines.at(0), QByteArray("Power On: $IREMIT 2 9470,2,1,156,AB,15,651"));
+    QVERIFY(lines.at(1).startsWith("$IREMIT 2 "));
+}
+
+void TestVarnelctl::irBatchNeverOverwritesItsInput() {
+    const QString input = m_dir.filePath(QStringLiteral("codes.txt"));
+    QFile::remove(input);
+    QVERIFY(QFile::copy(QStringLiteral(VARNEL_TEST_DATA_DIR "/ir/korbit_two_codes.txt"), input));
+    QFile original(input);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+    const QString otherSpelling = m_dir.path() + QStringLiteral("/./codes.txt");
+    const VarnelctlRun run = runVarnelctl({"ir", "batch", input, "-o", otherSpelling, "--port", "1"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(!run.err.isEmpty());
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), before);
+}
+
+QTEST_GUILESS_MAIN(TestVarnelctl)
+#include "tst_varnelctl.moc"
