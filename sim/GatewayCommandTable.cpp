@@ -21,8 +21,8 @@ const QStringList& dataBits() {
 }
 
 const QStringList& parities() {
-    static const QStringList values{QStringLiteral("None"), QStringLiteral("Odd"), QStringLiteral("Even"),
-                                    QStringLiteral("Mark"), QStringLiteral("Space")};
+    static const QStringList values{QStringLiteral("NONE"), QStringLiteral("ODD"), QStringLiteral("EVEN"),
+                                    QStringLiteral("MARK"), QStringLiteral("SPACE")};
     return values;
 }
 

@@ -42,7 +42,8 @@ inline constexpr QLatin1StringView invalidParameter{"ERROR : INVALID PARAMETER"}
 inline constexpr QLatin1StringView invalidIrCode{"ERROR : INVALID IR CODE"};
 } // namespace Reply
 
-// Serial parameter values the gateway accepts, written as it writes them back.
+// Serial parameter values the gateway accepts (in any case), written as it writes them back; the tester's
+// parameter pop-ups carry these titles.
 const QStringList& baudRates();
 const QStringList& dataBits();
 const QStringList& parities();

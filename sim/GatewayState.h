@@ -8,11 +8,11 @@
 #include <optional>
 
 // Serial settings of one COM port, held as the texts the gateway writes them in (and the tester's
-// parameter pop-ups show): baud rate "9600", data bits "8", parity "None", stop bits "1".
+// parameter pop-ups show, parity in capitals): baud rate "9600", data bits "8", parity "NONE", stop bits "1".
 struct ComParameters {
     QString baudRate = QStringLiteral("9600");
     QString dataBits = QStringLiteral("8");
-    QString parity = QStringLiteral("None");
+    QString parity = QStringLiteral("NONE");
     QString stopBits = QStringLiteral("1");
 
     friend bool operator==(const ComParameters&, const ComParameters&) = default;

@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
         QStringLiteral("ir-ports"), QStringLiteral("Number of IR ports, 1 to 64 (default 8)."), QStringLiteral("n"));
     const QCommandLineOption comOption(
         QStringLiteral("com"),
-        QStringLiteral("Serial settings of one port, e.g. 2=19200,8,Even,1 (repeatable; default 9600,8,None,1)."),
+        QStringLiteral("Serial settings of one port, e.g. 2=19200,8,EVEN,1 (repeatable; default 9600,8,NONE,1)."),
         QStringLiteral("n=settings"));
     const QCommandLineOption noDiscoveryOption(QStringLiteral("no-discovery"),
                                                QStringLiteral("Do not answer discovery probes."));

@@ -29,7 +29,7 @@ void TestGatewayCommandTable::replies_data() {
     QTest::newRow("relay past the last") << QByteArray("$RC 9") << QStringList{"ERROR : INVALID PARAMETER"};
     QTest::newRow("relay not a number") << QByteArray("$RC x") << QStringList{"ERROR : INVALID PARAMETER"};
     QTest::newRow("relay with two numbers") << QByteArray("$RC 1 2") << QStringList{"ERROR : INVALID PARAMETER"};
-    QTest::newRow("COM status") << QByteArray("$COMSTATUS 6") << QStringList{"COM 6 IS SET TO : 9600,8,None,1"};
+    QTest::newRow("COM status") << QByteArray("$COMSTATUS 6") << QStringList{"COM 6 IS SET TO : 9600,8,NONE,1"};
     QTest::newRow("COM 7") << QByteArray("$COMSTATUS 7") << QStringList{"ERROR : INVALID PARAMETER"};
     QTest::newRow("IR example 1") << QByteArray("$IREMIT 1 9470,2,1,156,AB,15,651") << QStringList{"IREMIT 1 : OK"};
     QTest::newRow("IR example 2") << QByteArray("$IREMIT 2 9C40,1,2,60,18,18,18,30,18,18,3C0")
@@ -93,17 +93,17 @@ void TestGatewayCommandTable::stateChanges_data() {
         << QByteArrayList{"$SETIP ::1 255.255.255.0 192.168.1.1"} << QStringList{"ERROR : INVALID PARAMETER"} << "";
     QTest::newRow("static address, no gateway")
         << QByteArrayList{"$SETIP 192.168.1.20 255.255.255.0"} << QStringList{"ERROR : INVALID PARAMETER"} << "";
-    QTest::newRow("COM settings") << QByteArrayList{"$COM_SET 2 115200,7,Even,2", "$COMSTATUS 2"}
-                                  << QStringList{"COM 2 IS SET TO : 115200,7,Even,2"} << "COM2 115200,7,Even,2";
+    QTest::newRow("COM settings") << QByteArrayList{"$COM_SET 2 115200,7,EVEN,2", "$COMSTATUS 2"}
+                                  << QStringList{"COM 2 IS SET TO : 115200,7,EVEN,2"} << "COM2 115200,7,EVEN,2";
     QTest::newRow("COM settings, any case")
-        << QByteArrayList{"$COM_SET 1 19200,8,odd,1.5"} << QStringList{"COM 1 IS SET TO : 19200,8,Odd,1.5"}
-        << "COM1 19200,8,Odd,1.5";
+        << QByteArrayList{"$COM_SET 1 19200,8,odd,1.5"} << QStringList{"COM 1 IS SET TO : 19200,8,ODD,1.5"}
+        << "COM1 19200,8,ODD,1.5";
     QTest::newRow("COM settings, bad baud")
         << QByteArrayList{"$COM_SET 2 12345,8,None,1"} << QStringList{"ERROR : INVALID PARAMETER"} << "";
     QTest::newRow("COM settings, five values")
-        << QByteArrayList{"$COM_SET 2 9600,8,None,1,1"} << QStringList{"ERROR : INVALID PARAMETER"} << "";
+        << QByteArrayList{"$COM_SET 2 9600,8,NONE,1,1"} << QStringList{"ERROR : INVALID PARAMETER"} << "";
     QTest::newRow("COM settings, port 0")
-        << QByteArrayList{"$COM_SET 0 9600,8,None,1"} << QStringList{"ERROR : INVALID PARAMETER"} << "";
+        << QByteArrayList{"$COM_SET 0 9600,8,NONE,1"} << QStringList{"ERROR : INVALID PARAMETER"} << "";
 }
 
 void TestGatewayCommandTable::stateChanges() {
@@ -164,13 +164,13 @@ void TestGatewayCommandTable::comParameterRepliesSplitAsTheTesterSplitsThem() {
     // The tester drops the first 18 characters and splits the rest at commas into four pop-up titles.
     GatewayState state;
     for (int com = 1; com <= GatewayState::comPortCount; ++com) {
-        const QString setting = QStringLiteral("$COM_SET %1 57600,7,Mark,2").arg(com);
+        const QString setting = QStringLiteral("$COM_SET %1 57600,7,mark,2").arg(com);
         state = GatewayCommandTable::respond(state, setting.toLatin1()).state;
         const QString line =
             GatewayCommandTable::respond(state, QStringLiteral("$COMSTATUS %1").arg(com).toLatin1()).lines.value(0);
         QVERIFY(ReplyClassifier::classify(line + QStringLiteral("\r\n")).comParameters);
         QCOMPARE(line.left(18), QStringLiteral("COM %1 IS SET TO : ").arg(com));
-        QCOMPARE(line.mid(18).split(u','), (QStringList{"57600", "7", "Mark", "2"}));
+        QCOMPARE(line.mid(18).split(u','), (QStringList{"57600", "7", "MARK", "2"}));
     }
     // Other replies carry no marker by accident.
     for (const QByteArray command : {"$VERSION", "$ETH_MODE 1", "$IREMIT 1 9470,1,1", "$REBOOT"}) {
