@@ -51,11 +51,17 @@ void KVFileReader::setLineDelimiter(const QString& delimiter) {
     m_delimiterBytes = delimiter.toUtf8();
 }
 
-QByteArrayView KVFileReader::window(quint64 offset, qsizetype minBytes) {
+QByteArrayView KVFileReader::window(quint64 offset, qsizetype minBytes, quint64 maxBytes) {
+    const quint64 wanted = std::min<quint64>(quint64(minBytes), maxBytes);
     const quint64 windowEnd = m_windowStart + quint64(m_window.size());
-    if (offset >= m_windowStart && offset < windowEnd && windowEnd - offset >= quint64(minBytes))
+    if (offset >= m_windowStart && offset < windowEnd && windowEnd - offset >= wanted)
         return QByteArrayView(m_window).sliced(qsizetype(offset - m_windowStart));
-    m_window.resize(std::max(WindowSize, minBytes));
+    // The window never holds more than this line may still take, nor (whatever the chunk size) much more
+    // than the file held when it was opened.
+    const quint64 remaining = m_totalFileLength > offset ? m_totalFileLength - offset : 0;
+    quint64 size = std::min<quint64>(maxBytes, std::max<quint64>(wanted, quint64(WindowSize)));
+    size = std::min<quint64>(size, remaining + quint64(WindowSize));
+    m_window.resize(qsizetype(std::max<quint64>(size, 1)));
     m_windowStart = offset;
     qint64 got = -1;
     if (offset <= quint64(std::numeric_limits<qint64>::max()) && m_fileHandle.seek(qint64(offset)))
@@ -85,12 +91,12 @@ std::optional<QByteArray> KVFileReader::readLineBytes() {
         if (delimiter.size() == 1) {
             // A one-byte delimiter always lies within one chunk, so the chunks can be searched as one
             // run: everything the window holds from here.
-            piece = window(m_currentOffset, 1);
+            piece = window(m_currentOffset, 1, readLimit - m_currentOffset);
             piece.truncate(qsizetype(std::min<quint64>(quint64(piece.size()), readLimit - m_currentOffset)));
             if (const void* hit = std::memchr(piece.data(), delimiter[0], size_t(piece.size())))
                 found = static_cast<const char*>(hit) - piece.data();
         } else {
-            piece = window(m_currentOffset, chunk);
+            piece = window(m_currentOffset, chunk, readLimit - m_currentOffset);
             piece.truncate(std::min(piece.size(), chunk));
             found = ByteSearch::rangeOfData(piece, delimiter).location;
         }

@@ -58,8 +58,8 @@ private:
     KVFileReader() = default;
     std::optional<QByteArray> readLineBytes();
     // The bytes of the file from offset on that the window holds, refilled so that at least minBytes
-    // are there unless the file ends first; empty at the end of the file.
-    QByteArrayView window(quint64 offset, qsizetype minBytes);
+    // (at most maxBytes) are there unless the file ends first; empty at the end of the file.
+    QByteArrayView window(quint64 offset, qsizetype minBytes, quint64 maxBytes);
 
     QFile m_fileHandle;
     QString m_lineDelimiter;
