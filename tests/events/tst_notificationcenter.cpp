@@ -146,7 +146,9 @@ void TestNotificationCenter::handlerSubscribesDuringPost() {
             // Enough subscriptions to force the storage to grow while the post walks it.
             for (int i = 0; i < 100; ++i)
                 center.addObserver(&late, "ev", [&](const Notification&) { calls << "late"; });
-            center.addObserver(&late, "other", [&](const Notification&) { calls << "other"; });
+            // And enough new names to make the table itself grow.
+            for (int i = 0; i < 100; ++i)
+                center.addObserver(&late, QString("other%1").arg(i), [&](const Notification&) { calls << "other"; });
         }
     });
     center.addObserver(&b, "ev", [&](const Notification&) { calls << "b"; });

@@ -43,6 +43,7 @@ private slots:
     void lineDelimiterIsCrLf();
     void sendWritesEscapedBytes();
     void sendWithoutSocketDoesNothing();
+    void sendWhileConnectingIsWrittenOnceConnected();
     void markerLineRaisesEventsInOrder_data();
     void markerLineRaisesEventsInOrder();
     void twoLinesInOneWriteGiveTwoReads();
@@ -106,6 +107,17 @@ void TestKVVarnelSocketManager::sendWithoutSocketDoesNothing() {
     manager.sendData("$VERSION\\x0D", 1);
     manager.disconnect();
     QVERIFY(!manager.socket());
+}
+
+void TestKVVarnelSocketManager::sendWhileConnectingIsWrittenOnceConnected() {
+    LoopbackPeer peer;
+    KVVarnelSocketManager manager;
+    manager.connectMainSocketWithIP(peer.host(), peer.port());
+    QVERIFY(!manager.isConnected());
+    manager.sendData("$RELAY1_ON\\x0D", 1);
+    QVERIFY(peer.waitForConnections(1));
+    QVERIFY(peer.waitForReceived(11));
+    QCOMPARE(peer.received(), QByteArray("$RELAY1_ON\r"));
 }
 
 void TestKVVarnelSocketManager::markerLineRaisesEventsInOrder_data() {
