@@ -1,30 +1,46 @@
 #!/usr/bin/env bash
-# ./run.sh          build (release) and start the tester
-# ./run.sh --demo   the same, with a simulated gateway on loopback to find and connect to
+# ./run.sh          build (release) and start the tester on this machine's network
+# ./run.sh --demo   the same, in a private network of its own with a simulated gateway on loopback,
+#                   so the find sheet lists it and Connect works without hardware
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./scripts/deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
-
 BIN=build/release
-SIM_PID=""
-cleanup() { [ -n "$SIM_PID" ] && kill "$SIM_PID" 2>/dev/null || true; }
-trap cleanup EXIT INT TERM
 
-if [ "${1:-}" = "--demo" ]; then
-    if [ -x "$BIN/sim/varnel-sim" ]; then
-        "$BIN/sim/varnel-sim" &
-        SIM_PID=$!
-    else
-        echo "varnel-sim is not built yet" >&2
-    fi
-fi
+build() {
+    ./scripts/deps.sh
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$(nproc)" --target varnel-tester varnel-sim
+}
 
-if [ -x "$BIN/src/varnel-tester" ]; then
-    "$BIN/src/varnel-tester"
-else
-    echo "Built. The desktop tester is not part of this build yet." >&2
-    [ -n "$SIM_PID" ] && wait "$SIM_PID"
-fi
+run_tester() {
+    "$BIN/src/varnel-tester" "$@"
+}
+
+case "${1:-}" in
+"")
+    build
+    run_tester
+    ;;
+--demo)
+    build
+    # The simulator answers discovery on loopback only; a private network namespace routes the tester's
+    # multicast probe there and keeps both off the real network.
+    ns=(unshare --net)
+    [ "$(id -u)" -ne 0 ] && ns+=(--map-root-user)
+    exec "${ns[@]}" "$0" --demo-in-namespace
+    ;;
+--demo-in-namespace)
+    ip link set lo up
+    ip route add 224.0.0.0/4 dev lo src 127.0.0.1
+    "$BIN/sim/varnel-sim" --quiet &
+    SIM_PID=$!
+    trap 'kill "$SIM_PID" 2>/dev/null || true; wait "$SIM_PID" 2>/dev/null || true' EXIT INT TERM
+    sleep 0.5
+    run_tester
+    ;;
+*)
+    echo "usage: $0 [--demo]" >&2
+    exit 2
+    ;;
+esac
