@@ -1,34 +1,28 @@
 #include "GatewayCommandTable.h"
 
 #include "link/NetworkValidation.h"
+#include "link/SerialParameters.h"
 #include "link/TextScanner.h"
 
 #include <optional>
 
 namespace GatewayCommandTable {
 
+// The values the tester's pop-ups offer are the gateway's own; one list serves both.
 const QStringList& baudRates() {
-    static const QStringList values{QStringLiteral("300"),   QStringLiteral("600"),   QStringLiteral("1200"),
-                                    QStringLiteral("2400"),  QStringLiteral("4800"),  QStringLiteral("9600"),
-                                    QStringLiteral("14400"), QStringLiteral("19200"), QStringLiteral("38400"),
-                                    QStringLiteral("57600"), QStringLiteral("115200")};
-    return values;
+    return SerialParameters::baudRates();
 }
 
 const QStringList& dataBits() {
-    static const QStringList values{QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
-    return values;
+    return SerialParameters::dataBits();
 }
 
 const QStringList& parities() {
-    static const QStringList values{QStringLiteral("NONE"), QStringLiteral("ODD"), QStringLiteral("EVEN"),
-                                    QStringLiteral("MARK"), QStringLiteral("SPACE")};
-    return values;
+    return SerialParameters::parities();
 }
 
 const QStringList& stopBits() {
-    static const QStringList values{QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2")};
-    return values;
+    return SerialParameters::stopBits();
 }
 
 namespace {
