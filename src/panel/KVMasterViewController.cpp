@@ -5,6 +5,7 @@
 #include "app/Localisation.h"
 #include "app/StatusImages.h"
 #include "events/EventNames.h"
+#include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVMasterViewController.h"
 
 #include <QClipboard>

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+class KVVarnelCOMPortSocketManager;
+
 namespace Ui {
 class KVMasterViewController;
 }
@@ -26,6 +28,13 @@ public:
     Ui::KVMasterViewController* ui() const { return m_ui.get(); }
     // The COM number (1 to 6) whose received data the COM Ports tab shows.
     qint32 currentCOMPort() const { return m_currentCOMPort; }
+    // The serial channels COM1 to COM6; nullptr until the first "Connected" status.
+    KVVarnelCOMPortSocketManager* com1SocketManager() const { return m_com1SocketManager.get(); }
+    KVVarnelCOMPortSocketManager* com2SocketManager() const { return m_com2SocketManager.get(); }
+    KVVarnelCOMPortSocketManager* com3SocketManager() const { return m_com3SocketManager.get(); }
+    KVVarnelCOMPortSocketManager* com4SocketManager() const { return m_com4SocketManager.get(); }
+    KVVarnelCOMPortSocketManager* com5SocketManager() const { return m_com5SocketManager.get(); }
+    KVVarnelCOMPortSocketManager* com6SocketManager() const { return m_com6SocketManager.get(); }
 
     // --- construction, texts, enabling, command log (KVMasterViewController.cpp)
     // Puts the current language's text on every control of the panel.
@@ -86,5 +95,11 @@ private:
     QString translated(const QString& text) const;
 
     std::unique_ptr<Ui::KVMasterViewController> m_ui;
+    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com1SocketManager;
+    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com2SocketManager;
+    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com3SocketManager;
+    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com4SocketManager;
+    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com5SocketManager;
+    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com6SocketManager;
     qint32 m_currentCOMPort = 1;
 };
