@@ -4,8 +4,10 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -19,7 +21,34 @@ const QString KeeneRepeatMarker = QStringLiteral("2000 00 0000 ");
 
 // Appends value in upper-case hex with at least minDigits characters, padded on the left with pad.
 // Negative 32-bit values arrive here as their two's complement, so they come out in eight digits.
-void appendHex(QString& out, quint32 value, int minDigits, char16_t pad) {
+// lead, when not 0, goes before the number and trail, when not 0, after it.
+void appendHex(QString& out, quint32 value, int minDigits, char16_t pad, char16_t lead = 0, char16_t trail = 0) {
+    char16_t text[12];
+    char16_t digits[8];
+    int n = 0;
+    do {
+        const quint32 d = value & 0xF;
+        digits[n++] = char16_t(d < 10 ? u'0' + d : u'A' + (d - 10));
+        value >>= 4;
+    } while (value != 0);
+    int length = 0;
+    if (lead != 0)
+        text[length++] = lead;
+    for (int i = n; i < minDigits; ++i)
+        text[length++] = pad;
+    while (n > 0)
+        text[length++] = digits[--n];
+    if (trail != 0)
+        text[length++] = trail;
+    out.append(reinterpret_cast<const QChar*>(text), length);
+}
+
+void appendWord(QString& out, qint64 value, char16_t lead = 0, char16_t trail = 0) {
+    appendHex(out, quint32(value), 4, u'0', lead, trail);
+}
+
+// Writes value like appendHex into a buffer the caller has sized, returning the end of what it wrote.
+char16_t* putHex(char16_t* out, quint32 value, int minDigits, char16_t pad) {
     char16_t digits[8];
     int n = 0;
     do {
@@ -28,26 +57,30 @@ void appendHex(QString& out, quint32 value, int minDigits, char16_t pad) {
         value >>= 4;
     } while (value != 0);
     for (int i = n; i < minDigits; ++i)
-        out.append(QChar(pad));
+        *out++ = pad;
     while (n > 0)
-        out.append(QChar(digits[--n]));
+        *out++ = digits[--n];
+    return out;
 }
 
-void appendWord(QString& out, qint64 value) {
-    appendHex(out, quint32(value), 4, u'0');
+char16_t* putText(char16_t* out, std::u16string_view text) {
+    return std::copy(text.begin(), text.end(), out);
 }
 
-// Hex reading of a piece of text; nullopt when it holds no hex digit.
-std::optional<quint32> hexValue(QStringView text) {
-    TextScanner scanner(text);
-    return scanner.scanHexInt32();
+// The widest thing putHex writes.
+constexpr qsizetype MaxHexDigits = 8;
+
+// Hex reading of a piece of text; -1 when it holds no hex digit. (A plain integer rather than an
+// optional keeps the per-word reading in registers.)
+qint64 hexValue(QStringView text) {
+    const auto value = TextScanner::hexInt32Value(text);
+    return value ? qint64(*value) : -1;
 }
 
-// Hex reading of the four characters at pos; nullopt when they pass the end of the text or hold no
-// hex digit.
-std::optional<quint32> hexWordAt(QStringView text, qsizetype pos) {
+// Hex reading of the four characters at pos; -1 when they pass the end of the text or hold no hex digit.
+qint64 hexWordAt(QStringView text, qsizetype pos) {
     if (pos < 0 || pos + 4 > text.size())
-        return std::nullopt;
+        return -1;
     return hexValue(text.sliced(pos, 4));
 }
 
@@ -60,13 +93,19 @@ bool isUpperHexDigit(QChar c) {
 // Upper-cases and drops every line feed, then every carriage return. Plain ASCII, the usual case, is
 // done in one pass; anything else goes through the full Unicode case mapping.
 QString cleanedUpper(const QString& code) {
-    bool ascii = true;
+    // One branch-free pass tells whether anything needs changing; a code that is already clean, as
+    // the converters' own output is, is returned without a copy.
+    char16_t all = 0;
+    bool dirty = false;
     for (QChar c : code) {
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
+        const char16_t u = c.unicode();
+        all |= u;
+        dirty |= (unsigned(u) - u'a' < 26u) | (u == u'\n') | (u == u'\r');
     }
+    const bool ascii = all < 0x80;
+    const bool clean = !dirty;
+    if (ascii && clean)
+        return code;
     if (!ascii) {
         QString t = code.toUpper();
         t.remove(QChar(u'\n'));
@@ -92,10 +131,7 @@ QString cleanedUpper(const QString& code) {
 } // namespace
 
 qint32 KVIRConvert::decimalValue(QStringView text) {
-    TextScanner scanner(text);
-    if (const auto v = scanner.scanInt32())
-        return *v;
-    return scanner.lastWasOutOfRange() ? qint32(scanner.clampedValue()) : 0;
+    return TextScanner::int32Value(text);
 }
 
 QString KVIRConvert::validProntoRawFormat(const QString& code) {
@@ -137,10 +173,10 @@ QString KVIRConvert::getRepeatFromKeeneCode(const QString& code) {
     const qsizetype at = code.indexOf(KeeneRepeatMarker);
     if (at < 0)
         return QStringLiteral("1");
-    const auto number = hexValue(QStringView(code).sliced(at + KeeneRepeatMarker.size()));
-    if (!number)
+    const qint64 number = hexValue(QStringView(code).sliced(at + KeeneRepeatMarker.size()));
+    if (number < 0)
         return QStringLiteral("1");
-    return QString::number(qint64(*number) + 1);
+    return QString::number(number + 1);
 }
 
 QString KVIRConvert::convertGlobalCache(const QString& code, qint32 repeat) {
@@ -164,32 +200,34 @@ QString KVIRConvert::convertGlobalCache(const QString& code, qint32 repeat) {
     const qint32 offset = decimalValue(text.sliced(c + 1, d - c - 1));
     const qint32 once = offset < 2 ? 0 : (offset - 1) / 2;
 
-    QString durations;
-    durations.reserve(code.size() - d + 16);
-    qint64 count = 0;
-    qsizetype start = d + 1;
-    while (true) {
-        const qsizetype comma = text.indexOf(u',', start);
-        if (comma < 0)
-            break;
-        appendWord(durations, decimalValue(text.sliced(start, comma - start)));
-        durations.append(u' ');
-        ++count;
-        start = comma + 1;
-    }
-    appendWord(durations, decimalValue(text.sliced(start)));
-    ++count;
-
+    // Every field after the offset is a duration, so their number is known before any is written and
+    // the whole code can be written in one pass into a buffer of its largest possible size.
+    const QStringView durations = text.sliced(d + 1);
+    const qint64 count = durations.count(QChar(u',')) + 1;
     QString result;
-    result.reserve(20 + durations.size());
-    result.append(QLatin1String("0000 "));
-    appendWord(result, ProntoClock / frequency);
-    result.append(u' ');
-    appendWord(result, once);
-    result.append(u' ');
-    appendWord(result, count / 2 - once);
-    result.append(u' ');
-    result.append(durations);
+    result.resize(5 + 3 * (MaxHexDigits + 1) + count * (MaxHexDigits + 1));
+    char16_t* const begin = reinterpret_cast<char16_t*>(result.data());
+    char16_t* out = begin;
+    out = putText(out, u"0000 ");
+    out = putHex(out, quint32(ProntoClock / frequency), 4, u'0');
+    *out++ = u' ';
+    out = putHex(out, quint32(once), 4, u'0');
+    *out++ = u' ';
+    out = putHex(out, quint32(count / 2 - once), 4, u'0');
+    const QChar* const fields = durations.data();
+    const qsizetype size = durations.size();
+    qsizetype start = 0;
+    while (true) {
+        *out++ = u' ';
+        qsizetype end = start;
+        while (end < size && fields[end] != u',')
+            ++end;
+        out = putHex(out, quint32(decimalValue(durations.sliced(start, end - start))), 4, u'0');
+        if (end == size)
+            break;
+        start = end + 1;
+    }
+    result.truncate(out - begin);
     return result;
 }
 
@@ -201,10 +239,10 @@ QString KVIRConvert::convertKeene(const QString& code, qint32 repeat) {
     const qsizetype m = t.lastIndexOf(KeeneMarker);
     quint32 finalWord = 0x2000;
     if (m != t.size() - 4) {
-        const auto trailer = hexWordAt(t, m + 8);
-        if (!trailer)
+        const qint64 trailer = hexWordAt(t, m + 8);
+        if (trailer < 0)
             return QString();
-        finalWord = *trailer;
+        finalWord = quint32(trailer);
         t.truncate(m + 4);
     }
 
@@ -240,10 +278,7 @@ QString KVIRConvert::convertKeene(const QString& code, qint32 repeat) {
     QString result;
     result.reserve(5 * (durationCount + 4));
     result.append(QLatin1String("0000"));
-    auto appendSpacedWord = [&result](qint64 value) {
-        result.append(u' ');
-        appendWord(result, value);
-    };
+    auto appendSpacedWord = [&result](qint64 value) { appendWord(result, value, u' '); };
     appendSpacedWord(ProntoClockKHz / frequencyKHz);
     appendSpacedWord(once);
     appendSpacedWord(repeatPairs);
@@ -270,36 +305,39 @@ QString KVIRConvert::convertProntoRaw(const QString& prontoRaw, const QString& p
     const QString t = validProntoRawFormat(prontoRaw);
     if (t.isEmpty())
         return QString();
-    const auto frequencyWord = hexWordAt(t, 5);
-    const auto oncePairs = hexWordAt(t, 10);
-    const auto repeatPairs = hexWordAt(t, 15);
-    if (!frequencyWord || !oncePairs || !repeatPairs || *frequencyWord == 0)
+    const qint64 frequencyWord = hexWordAt(t, 5);
+    const qint64 oncePairs = hexWordAt(t, 10);
+    const qint64 repeatPairs = hexWordAt(t, 15);
+    if (frequencyWord <= 0 || oncePairs < 0 || repeatPairs < 0)
         return QString();
     // Words are four characters, so every reading fits in 16 bits and the arithmetic below cannot
     // overflow.
-    const qint32 frequencyHz = ProntoClock / qint32(*frequencyWord);
-    const qint32 repeatStart = *repeatPairs != 0 ? qint32(*oncePairs) + 1 : 1;
+    const qint32 frequencyHz = ProntoClock / qint32(frequencyWord);
+    const qint32 repeatStart = repeatPairs != 0 ? qint32(oncePairs) + 1 : 1;
     const qint32 frequencyField = (frequencyHz + 500) / 1000 * 1000;
 
+    // Duration words are four characters, so each comes out in at most four digits after its comma.
+    const qsizetype words = t.size() >= 21 ? (t.size() - 20 + 4) / 5 : 0;
     QString result;
-    result.reserve(24 + port.size() + t.size());
-    result.append(QLatin1String("$IREMIT "));
-    result.append(port);
-    result.append(u' ');
-    appendHex(result, quint32(frequencyField), 2, u' ');
-    result.append(u',');
-    appendHex(result, quint32(repeat), 1, u'0');
-    result.append(u',');
-    appendHex(result, quint32(repeatStart), 1, u'0');
-    if (t.size() >= 21) {
-        for (qsizetype p = 20; p < t.size(); p += 5) {
-            const auto word = hexWordAt(t, p);
-            if (!word)
-                return QString();
-            result.append(u',');
-            appendHex(result, *word, 2, u'0');
-        }
+    result.resize(8 + port.size() + 1 + 3 * (MaxHexDigits + 1) + words * 5);
+    char16_t* const begin = reinterpret_cast<char16_t*>(result.data());
+    char16_t* out = begin;
+    out = putText(out, u"$IREMIT ");
+    out = putText(out, std::u16string_view(reinterpret_cast<const char16_t*>(port.constData()), size_t(port.size())));
+    *out++ = u' ';
+    out = putHex(out, quint32(frequencyField), 2, u' ');
+    *out++ = u',';
+    out = putHex(out, quint32(repeat), 1, u'0');
+    *out++ = u',';
+    out = putHex(out, quint32(repeatStart), 1, u'0');
+    for (qsizetype p = 20; p < t.size(); p += 5) {
+        const qint64 word = hexWordAt(t, p);
+        if (word < 0)
+            return QString();
+        *out++ = u',';
+        out = putHex(out, quint32(word), 2, u'0');
     }
+    result.truncate(out - begin);
     return result;
 }
 

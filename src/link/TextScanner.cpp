@@ -121,3 +121,10 @@ std::optional<quint32> TextScanner::scanHexInt32() {
     m_clamped = qint64(value);
     return quint32(value);
 }
+
+qint32 TextScanner::int32ValueScanned(QStringView text) {
+    TextScanner scanner(text);
+    if (const auto v = scanner.scanInt32())
+        return *v;
+    return scanner.lastWasOutOfRange() ? qint32(scanner.clampedValue()) : 0;
+}
