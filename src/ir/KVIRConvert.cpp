@@ -95,15 +95,17 @@ bool isUpperHexDigit(QChar c) {
 QString cleanedUpper(const QString& code) {
     // One branch-free pass tells whether anything needs changing; a code that is already clean, as
     // the converters' own output is, is returned without a copy.
-    char16_t all = 0;
-    bool dirty = false;
-    for (QChar c : code) {
-        const char16_t u = c.unicode();
+    const char16_t* units = reinterpret_cast<const char16_t*>(code.constData());
+    const qsizetype size = code.size();
+    unsigned all = 0;
+    unsigned dirty = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned u = units[i];
         all |= u;
-        dirty |= (unsigned(u) - u'a' < 26u) | (u == u'\n') | (u == u'\r');
+        dirty |= unsigned(u - u'a' < 26u) | unsigned(u == u'\n') | unsigned(u == u'\r');
     }
     const bool ascii = all < 0x80;
-    const bool clean = !dirty;
+    const bool clean = dirty == 0;
     if (ascii && clean)
         return code;
     if (!ascii) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -52,19 +53,40 @@ bool sameOpenFile(int fdA, int fdB) {
 
 } // namespace
 
-std::optional<Line> convertLine(const QString& trimmedLine, const QString& portText) {
+namespace {
+
+// A converted line as its parts: the label is the first labelLength characters of the input line.
+struct LineParts {
+    qsizetype labelLength = 0;
+    QString command;
+};
+
+std::optional<LineParts> convertParts(const QString& trimmedLine, const QString& portText) {
     const qsizetype at = trimmedLine.indexOf(GlobalCacheKeyword);
     if (at < 0)
         return std::nullopt;
-    const QString code = trimmedLine.sliced(at);
+    const QString code = at == 0 ? trimmedLine : trimmedLine.sliced(at);
     const QString pronto = KVIRConvert::convertGlobalCache(code, 1);
     const qint32 repeat = KVIRConvert::decimalValue(KVIRConvert::getRepeatFromGlobalCacheCode(code));
-    const QString command = KVIRConvert::returnConvertedIRCodeFromRaw(pronto, repeat, EmitTarget, portText);
+    return LineParts{at, KVIRConvert::returnConvertedIRCodeFromRaw(pronto, repeat, EmitTarget, portText)};
+}
+
+void appendUtf8(QByteArray& out, QStringEncoder& encoder, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + encoder.requiredSpace(text.size()));
+    char* const end = encoder.appendToBuffer(out.data() + start, text);
+    out.truncate(end - out.constData());
+}
+
+} // namespace
+
+std::optional<Line> convertLine(const QString& trimmedLine, const QString& portText) {
+    const auto parts = convertParts(trimmedLine, portText);
+    if (!parts)
+        return std::nullopt;
     Line line;
-    line.converted = !command.isEmpty();
-    line.text.reserve(at + command.size());
-    line.text.append(QStringView(trimmedLine).first(at));
-    line.text.append(command);
+    line.converted = !parts->command.isEmpty();
+    line.text = trimmedLine.first(parts->labelLength) + parts->command;
     return line;
 }
 
@@ -119,6 +141,7 @@ convertFile(const QString& inputPath, const QString& outputPath, const QString& 
         return failure(Error::CannotReadInput, tr("Cannot read the input file %1.").arg(inputPath));
 
     Result result;
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     QByteArray pending;
     pending.reserve(WriteBlock + 1024);
     bool writeFailed = false;
@@ -132,10 +155,11 @@ convertFile(const QString& inputPath, const QString& outputPath, const QString& 
     const quint64 total = reader->totalFileLength();
 
     reader->enumerateLinesUsingBlock([&](const QString& trimmedLine, bool& stop) {
-        if (const auto line = convertLine(trimmedLine, portText)) {
-            pending.append(line->text.toUtf8());
+        if (const auto parts = convertParts(trimmedLine, portText)) {
+            appendUtf8(pending, encoder, QStringView(trimmedLine).first(parts->labelLength));
+            appendUtf8(pending, encoder, parts->command);
             pending.append('\n');
-            ++(line->converted ? result.converted : result.failed);
+            ++(parts->command.isEmpty() ? result.failed : result.converted);
             if (pending.size() >= WriteBlock)
                 flush();
         }
