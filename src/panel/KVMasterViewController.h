@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -94,6 +95,21 @@ private:
     // The text to show for an English key in the current language.
     QString translated(const QString& text) const;
 
+    // --- COM ports (KVMasterViewController_COMPorts.cpp)
+    // The six channel members, COM1 first.
+    std::array<std::unique_ptr<KVVarnelCOMPortSocketManager>*, 6> comSocketManagers();
+    // Shows the received data gathered since the last pass of the event loop.
+    void flushReceivedCOMData();
+    // Forgets received data not shown yet.
+    void clearReceivedCOMData();
+
+    // --- infra red tab (KVMasterViewController_IRTab.cpp)
+    // The IR port as the commands name it: the selected item's position counted from 1, 0 for none.
+    QString irPortText() const;
+    void runKorbitConversion(const QString& inputPath, const QString& outputPath);
+    // The outcome of the last batch conversion, in the IR tab.
+    void showKorbitStatus(const QString& text, bool isError);
+
     std::unique_ptr<Ui::KVMasterViewController> m_ui;
     std::unique_ptr<KVVarnelCOMPortSocketManager> m_com1SocketManager;
     std::unique_ptr<KVVarnelCOMPortSocketManager> m_com2SocketManager;
@@ -102,4 +118,9 @@ private:
     std::unique_ptr<KVVarnelCOMPortSocketManager> m_com5SocketManager;
     std::unique_ptr<KVVarnelCOMPortSocketManager> m_com6SocketManager;
     qint32 m_currentCOMPort = 1;
+    QString m_pendingCOMASCII;
+    QString m_pendingCOMHEX;
+    bool m_comDataFlushQueued = false;
+    bool m_comASCIIEndsWithCR = false;
+    bool m_korbitConversionRunning = false;
 };

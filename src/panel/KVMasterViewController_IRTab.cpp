@@ -1,10 +1,106 @@
 // The Infra Red tab: convert and send one code, convert a whole Korbit file.
 #include "KVMasterViewController.h"
 
+#include "FileDialogProvider.h"
+#include "app/AppContext.h"
+#include "ir/IRCodeEntry.h"
+#include "ir/KorbitConversion.h"
 #include "ui_KVMasterViewController.h"
 
-void KVMasterViewController::convertAndSendIRCommandPressed() {}
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
 
-void KVMasterViewController::browseForKorbitFilePressed() {}
+namespace {
 
-void KVMasterViewController::batchConvertKorbitPressed() {}
+constexpr qint32 irEmitTag = 4;
+// How long a batch conversion may hold the event loop before the window gets a turn.
+constexpr qint64 responsivenessIntervalMs = 30;
+
+QWidget* sheetWindow(QWidget* panel) {
+    const AppContext* context = AppContext::current();
+    QWidget* window = context ? context->window() : nullptr;
+    return window ? window : panel->window();
+}
+
+} // namespace
+
+QString KVMasterViewController::irPortText() const {
+    return QString::number(m_ui->IRPortSelectionPopUpButton->currentIndex() + 1);
+}
+
+void KVMasterViewController::convertAndSendIRCommandPressed() {
+    if (const auto command = IRCodeEntry::commandForFieldText(m_ui->IRCommandTextField->text(), irPortText()))
+        sendDataString(*command, irEmitTag);
+}
+
+void KVMasterViewController::browseForKorbitFilePressed() {
+    const QPointer<KVMasterViewController> self(this);
+    FileDialogProvider::current().chooseTextFileToOpen(sheetWindow(this), [self](const std::optional<QString>& path) {
+        if (self && path)
+            self->m_ui->korbitLocationTextField->setText(*path);
+    });
+}
+
+void KVMasterViewController::batchConvertKorbitPressed() {
+    const QString inputPath = m_ui->korbitLocationTextField->text();
+    if (inputPath.isEmpty() || m_korbitConversionRunning)
+        return;
+    // Proposed next to the input file, where a user looks for the result.
+    const QFileInfo input(inputPath);
+    const QString proposed = input.dir().filePath(KorbitConversion::defaultOutputFileName(inputPath));
+    const QPointer<KVMasterViewController> self(this);
+    FileDialogProvider::current().chooseFileToSave(sheetWindow(this), proposed,
+                                                   translated(QStringLiteral("Convert and Save")),
+                                                   [self, inputPath](const std::optional<QString>& path) {
+                                                       if (self && path && !path->isEmpty())
+                                                           self->runKorbitConversion(inputPath, *path);
+                                                   });
+}
+
+void KVMasterViewController::runKorbitConversion(const QString& inputPath, const QString& outputPath) {
+    if (m_korbitConversionRunning)
+        return;
+    m_korbitConversionRunning = true;
+    showKorbitStatus(tr("Converting %1 …").arg(QFileInfo(inputPath).fileName()), false);
+
+    // A large file takes a while: the window keeps repainting and answering, and shows how far it got.
+    // A second conversion cannot start meanwhile (see m_korbitConversionRunning).
+    const QPointer<KVMasterViewController> self(this);
+    QElapsedTimer sinceLastTurn;
+    sinceLastTurn.start();
+    const auto progress = [self, &sinceLastTurn](quint64 bytesRead, quint64 totalBytes) {
+        if (!self)
+            return false;
+        if (sinceLastTurn.elapsed() >= responsivenessIntervalMs) {
+            if (totalBytes > 0)
+                self->showKorbitStatus(tr("Converting … %1%").arg(bytesRead * 100 / totalBytes), false);
+            QCoreApplication::processEvents();
+            sinceLastTurn.restart();
+        }
+        return !self.isNull();
+    };
+    const KorbitConversion::Result result =
+        KorbitConversion::convertFile(inputPath, outputPath, irPortText(), progress);
+    if (!self)
+        return;
+    m_korbitConversionRunning = false;
+
+    if (result.ok()) {
+        showKorbitStatus(tr("Lines converted: %1. Lines that could not be converted: %2. Saved to %3")
+                             .arg(result.converted)
+                             .arg(result.failed)
+                             .arg(outputPath),
+                         false);
+    } else {
+        showKorbitStatus(result.errorText, true);
+    }
+}
+
+void KVMasterViewController::showKorbitStatus(const QString& text, bool isError) {
+    m_ui->korbitStatusLabel->setStyleSheet(isError ? QStringLiteral("color: #c62828;") : QString());
+    m_ui->korbitStatusLabel->setText(text);
+}

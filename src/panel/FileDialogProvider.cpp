@@ -1,0 +1,71 @@
+#include "FileDialogProvider.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace {
+
+// Reports exactly once, when the dialog closes, and lets the dialog go.
+void reportWhenClosed(QFileDialog* dialog, const FileDialogProvider::Done& done) {
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, done](int result) {
+        const QStringList files = dialog->selectedFiles();
+        if (result == QDialog::Accepted && !files.isEmpty() && !files.constFirst().isEmpty())
+            done(files.constFirst());
+        else
+            done(std::nullopt);
+    });
+}
+
+class QFileDialogProvider : public FileDialogProvider {
+public:
+    void chooseTextFileToOpen(QWidget* window, const Done& done) override {
+        QFileDialog* dialog = makeOpenDialog(window);
+        reportWhenClosed(dialog, done);
+        dialog->open();
+    }
+
+    void chooseFileToSave(QWidget* window,
+                          const QString& proposedName,
+                          const QString& acceptLabel,
+                          const Done& done) override {
+        QFileDialog* dialog = makeSaveDialog(window, proposedName, acceptLabel);
+        reportWhenClosed(dialog, done);
+        dialog->show();
+    }
+};
+
+QFileDialogProvider g_fileDialogs;
+FileDialogProvider* g_installed = nullptr;
+
+} // namespace
+
+FileDialogProvider& FileDialogProvider::current() {
+    return g_installed ? *g_installed : g_fileDialogs;
+}
+
+void FileDialogProvider::setCurrent(FileDialogProvider* provider) {
+    g_installed = provider;
+}
+
+QFileDialog* FileDialogProvider::makeOpenDialog(QWidget* window) {
+    auto* dialog = new QFileDialog(window, QString(), QDir::homePath());
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter(QStringLiteral("*.txt"));
+    dialog->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    return dialog;
+}
+
+QFileDialog*
+FileDialogProvider::makeSaveDialog(QWidget* window, const QString& proposedName, const QString& acceptLabel) {
+    auto* dialog = new QFileDialog(window);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->selectFile(proposedName);
+    if (!acceptLabel.isEmpty())
+        dialog->setLabelText(QFileDialog::Accept, acceptLabel);
+    // Free-standing: the whole application waits for it, not just the window it is centred on.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    return dialog;
+}

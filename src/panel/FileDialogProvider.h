@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QFileDialog;
+class QWidget;
+
+// Where the panel gets file paths from. The default asks the user with QFileDialog; tests install a
+// provider that answers at once. Both requests return immediately and report the outcome later through
+// done: the chosen path, or nullopt when the user cancelled.
+class FileDialogProvider {
+public:
+    using Done = std::function<void(const std::optional<QString>& path)>;
+
+    virtual ~FileDialogProvider() = default;
+
+    // One existing .txt file, starting in the home folder, as a sheet on window.
+    virtual void chooseTextFileToOpen(QWidget* window, const Done& done) = 0;
+    // A path to write, proposing proposedName, with acceptLabel on the confirm button; a free-standing
+    // dialog (not a sheet), centred on window when there is one.
+    virtual void
+    chooseFileToSave(QWidget* window, const QString& proposedName, const QString& acceptLabel, const Done& done) = 0;
+
+    // The installed provider, or the QFileDialog one.
+    static FileDialogProvider& current();
+    // Not owned; nullptr goes back to the QFileDialog one.
+    static void setCurrent(FileDialogProvider* provider);
+
+    // The dialogs the default provider shows, configured but not shown (also for tests to inspect).
+    static QFileDialog* makeOpenDialog(QWidget* window);
+    static QFileDialog* makeSaveDialog(QWidget* window, const QString& proposedName, const QString& acceptLabel);
+};
