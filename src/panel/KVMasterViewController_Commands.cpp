@@ -1,28 +1,141 @@
 // Gateway commands of the IP, relay, input and COM parameter controls.
 #include "KVMasterViewController.h"
 
+#include "app/AppContext.h"
+#include "events/EventNames.h"
+#include "events/NotificationCenter.h"
+#include "link/KVVarnelSocketManager.h"
+#include "link/NetworkValidation.h"
 #include "ui_KVMasterViewController.h"
 
-void KVMasterViewController::sendDataString(const QString& /*text*/, qint32 /*tag*/) {}
+#include <QCoreApplication>
+#include <QVariantMap>
 
-void KVMasterViewController::updateSentDataField(const std::optional<QString>& /*text*/) {}
+namespace {
 
-void KVMasterViewController::getVersionPressed() {}
+// Tags travel with each write; they name the command family.
+namespace Tag {
+constexpr qint32 version = 1;
+constexpr qint32 ipConfigurationQuery = 2;
+constexpr qint32 networkSettings = 3;
+constexpr qint32 relays = 5;
+constexpr qint32 inputs = 8;
+constexpr qint32 comParameters = 9;
+} // namespace Tag
 
-void KVMasterViewController::getIPConfiguration() {}
+// Radio ids of networkSelectionMatrix.
+constexpr int dhcpMode = 1;
+constexpr int staticMode = 2;
 
-void KVMasterViewController::ipConfigSelectionDidChange() {}
+const QString carriageReturn = QStringLiteral("\\x0D");
 
-void KVMasterViewController::applyIPConfigurationPressed() {}
+// The number a pop-up selection stands for: items count from 1, and no selection gives 0.
+qint32 selectedNumber(const QComboBox* popUp) {
+    return static_cast<qint32>(popUp->currentIndex()) + 1;
+}
 
-void KVMasterViewController::closeRelayPressed() {}
+// The selected item's title, or nothing when no item is selected.
+std::optional<QString> selectedTitle(const QComboBox* popUp) {
+    const int index = popUp->currentIndex();
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return popUp->itemText(index);
+}
 
-void KVMasterViewController::openRelayPressed() {}
+} // namespace
 
-void KVMasterViewController::requestRelayStatusPressed() {}
+void KVMasterViewController::sendDataString(const QString& text, qint32 tag) {
+    if (const AppContext* context = AppContext::current()) {
+        if (KVVarnelSocketManager* socketManager = context->socketManager()) {
+            socketManager->sendData(text, tag);
+        }
+    }
+    updateSentDataField(text);
+}
 
-void KVMasterViewController::requestInputsPressed() {}
+void KVMasterViewController::updateSentDataField(const std::optional<QString>& text) {
+    if (text) {
+        m_ui->lastCommandSentTextField->setText(*text);
+    }
+}
 
-void KVMasterViewController::comPortGetParametersPressed() {}
+void KVMasterViewController::getVersionPressed() {
+    sendDataString(QStringLiteral("$VERSION") + carriageReturn, Tag::version);
+}
 
-void KVMasterViewController::comPortSetParametersPressed() {}
+void KVMasterViewController::getIPConfiguration() {
+    sendDataString(QStringLiteral("$IPCONFIG") + carriageReturn, Tag::ipConfigurationQuery);
+}
+
+void KVMasterViewController::ipConfigSelectionDidChange() {
+    const int mode = m_ui->networkSelectionMatrix->checkedId();
+    if (mode == staticMode) {
+        setIPConfigTextBoxesToEnabled(true);
+    } else if (mode == dhcpMode) {
+        setIPConfigTextBoxesToEnabled(false);
+    }
+}
+
+void KVMasterViewController::applyIPConfigurationPressed() {
+    if (m_ui->networkSelectionMatrix->checkedId() == dhcpMode) {
+        sendDataString(QStringLiteral("$ETH_MODE 1") + carriageReturn, Tag::networkSettings);
+        return;
+    }
+    const QString ipAddress = m_ui->ipAddressTextField->text();
+    const QString subnetMask = m_ui->subnetMaskTextField->text();
+    const QString gateway = m_ui->gatewayTextField->text();
+    const bool valid = NetworkValidation::isValidIPAddress(ipAddress) &&
+                       NetworkValidation::isValidSubnetAddress(subnetMask) &&
+                       NetworkValidation::isValidIPAddress(gateway);
+    if (!valid) {
+        const QString error = QCoreApplication::translate("KVTexts", "Error!");
+        QVariantMap info;
+        info.insert(EventKeys::title, error);
+        info.insert(EventKeys::message, error);
+        NotificationCenter::defaultCenter().post(EventNames::showWarningMessage, std::nullopt, info);
+        return;
+    }
+    sendDataString(QStringLiteral("$SETIP %1 %2 %3").arg(ipAddress, subnetMask, gateway) + carriageReturn,
+                   Tag::networkSettings);
+}
+
+void KVMasterViewController::closeRelayPressed() {
+    sendDataString(QStringLiteral("$RC %1").arg(selectedNumber(m_ui->relaySelectPopUpButton)) + carriageReturn,
+                   Tag::relays);
+}
+
+void KVMasterViewController::openRelayPressed() {
+    sendDataString(QStringLiteral("$RO %1").arg(selectedNumber(m_ui->relaySelectPopUpButton)) + carriageReturn,
+                   Tag::relays);
+}
+
+void KVMasterViewController::requestRelayStatusPressed() {
+    sendDataString(QStringLiteral("$RELAYSTATUS %1").arg(selectedNumber(m_ui->relaySelectPopUpButton)) + carriageReturn,
+                   Tag::relays);
+}
+
+void KVMasterViewController::requestInputsPressed() {
+    sendDataString(QStringLiteral("$TRIGGER") + carriageReturn, Tag::inputs);
+}
+
+void KVMasterViewController::comPortGetParametersPressed() {
+    sendDataString(QStringLiteral("$COMSTATUS %1").arg(selectedNumber(m_ui->comPortPopUp)) + carriageReturn,
+                   Tag::comParameters);
+}
+
+void KVMasterViewController::comPortSetParametersPressed() {
+    const QComboBox* popUps[] = {m_ui->comPortBaudRatePopUp, m_ui->comPortDataBitsPopUp, m_ui->comPortParityPopUp,
+                                 m_ui->comPortStopBitsPopUp};
+    QStringList titles;
+    for (const QComboBox* popUp : popUps) {
+        const std::optional<QString> title = selectedTitle(popUp);
+        if (!title || title->isEmpty()) {
+            return;
+        }
+        titles << *title;
+    }
+    sendDataString(QStringLiteral("$COM_SET ") + QString::number(selectedNumber(m_ui->comPortPopUp)) + u' ' +
+                       titles.join(u',') + carriageReturn,
+                   Tag::comParameters);
+}
