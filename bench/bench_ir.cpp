@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <map>
 
 #include <sys/resource.h>
@@ -91,6 +92,44 @@ void BM_ReaderWalk(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ReaderWalk)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// For comparison: the same walk done the plain way, one seek per line and one unbuffered read per
+// 10-byte chunk, as a reader without read-ahead would do it.
+void BM_UnbufferedChunkWalk(benchmark::State& state) {
+    const QString path = korbitFile(state.range(0));
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            state.SkipWithError("open");
+            return;
+        }
+        const qint64 total = file.size();
+        qint64 offset = 0;
+        qint64 lines = 0;
+        char chunk[10];
+        while (offset < total) {
+            file.seek(offset);
+            QByteArray line;
+            while (offset < total) {
+                const qint64 got = file.read(chunk, sizeof chunk);
+                if (got <= 0) {
+                    offset = total;
+                    break;
+                }
+                const char* hit = static_cast<const char*>(std::memchr(chunk, '\n', size_t(got)));
+                const qint64 keep = hit ? hit - chunk + 1 : got;
+                line.append(chunk, keep);
+                offset += keep;
+                if (hit)
+                    break;
+            }
+            lines += QString::fromUtf8(line).trimmed().size() > 0;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UnbufferedChunkWalk)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertFile(benchmark::State& state) {
     const QString path = korbitFile(state.range(0));

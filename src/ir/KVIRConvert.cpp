@@ -257,14 +257,11 @@ QString KVIRConvert::convertKeene(const QString& code, qint32 repeat) {
     QList<quint32> words;
     words.reserve(w + 1);
     for (qsizetype p = 2; p < length; p += 5) {
-        quint32 value = 0;
         for (qsizetype i = p; i < p + 4; ++i) {
-            const QChar ch = t[i];
-            if (!isUpperHexDigit(ch))
+            if (!isUpperHexDigit(t[i]))
                 return QString();
-            value = value * 16 + quint32(ch.unicode() <= u'9' ? ch.unicode() - u'0' : ch.unicode() - u'A' + 10);
         }
-        words.append(value);
+        words.append(quint32(hexWordAt(t, p)));
     }
 
     const quint32 frequencyKHz = (words[0] >> 8) & 0xFF;
