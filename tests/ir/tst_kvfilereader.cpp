@@ -61,7 +61,9 @@ void TestKVFileReader::readLine_data() {
                                                                             "e \xE2\x82\xAC\n")};
     QTest::newRow("line longer than the read-ahead")
         << QByteArray(200000, 'x') + "\nend" << QStringList{QString(200000, u'x') + "\n", "end"};
-    QTest::newRow("byte order mark dropped") << QByteArray("\xEF\xBB\xBFabc\n") << QStringList{"abc\n"};
+    QTest::newRow("byte order mark dropped") << QByteArray("\xEF\xBB\xBF"
+                                                           "abc\n")
+                                             << QStringList{"abc\n"};
     QTest::newRow("invalid UTF-8 ends like the file") << QByteArray("ok\n\xFF\xFE\nafter\n") << QStringList{"ok\n"};
     QTest::newRow("truncated sequence ends like the file") << QByteArray("ok\nab\xC3\n") << QStringList{"ok\n"};
 }
