@@ -251,10 +251,11 @@ int inputs(const QStringList& args) {
                 .toJson(QJsonDocument::Indented)));
     } else {
         printLine(QStringLiteral("inputs 1-16: %1").arg(*states));
+        QStringList active;
         for (int i = 0; i < 16; ++i)
-            printLine(QStringLiteral("input %1: %2")
-                          .arg(i + 1, 2)
-                          .arg(states->at(i) == u'1' ? QStringLiteral("active") : QStringLiteral("inactive")));
+            if (states->at(i) == u'1')
+                active << QString::number(i + 1);
+        printLine(QStringLiteral("active: %1").arg(active.isEmpty() ? QStringLiteral("none") : active.join(u' ')));
     }
     return ExitCode::ok;
 }

@@ -150,9 +150,7 @@ void TestVarnelctl::inputsPrintsSixteenStates() {
     const VarnelctlRun run = runVarnelctl({"inputs", m_host});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains(QLatin1StringView("inputs 1-16: 1000000000000001")), qPrintable(run.out));
-    QVERIFY(run.out.contains(QLatin1StringView("input  1: active")));
-    QVERIFY(run.out.contains(QLatin1StringView("input  2: inactive")));
-    QVERIFY(run.out.contains(QLatin1StringView("input 16: active")));
+    QVERIFY2(run.out.contains(QLatin1StringView("active: 1 16\n")), qPrintable(run.out));
 }
 
 void TestVarnelctl::ipPrintsAddressMaskGateway() {
