@@ -173,10 +173,12 @@ void KVMasterViewController::copyCommandSentPressed() {
 }
 
 void KVMasterViewController::copyCommandReceivedPressed() {
+    flushReceivedLog();
     QGuiApplication::clipboard()->setText(m_ui->lastCommandReceivedTextField->toPlainText());
 }
 
 void KVMasterViewController::clearReceivedPressed() {
+    flushReceivedLog();
     m_ui->lastCommandReceivedTextField->setPlainText(QString(""));
     m_ui->lastCommandSentTextField->setText(QString(""));
 }

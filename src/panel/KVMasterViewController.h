@@ -103,6 +103,10 @@ private:
     // Forgets received data not shown yet.
     void clearReceivedCOMData();
 
+    // --- reply displays (KVMasterViewController_Replies.cpp)
+    // Puts the reply lines received since the last turn of the event loop into the received log.
+    void flushReceivedLog();
+
     // --- infra red tab (KVMasterViewController_IRTab.cpp)
     // The IR port as the commands name it: the selected item's position counted from 1, 0 for none.
     QString irPortText() const;
@@ -123,4 +127,7 @@ private:
     bool m_comDataFlushQueued = false;
     bool m_comASCIIEndsWithCR = false;
     bool m_korbitConversionRunning = false;
+    // Reply lines not in the received log yet: they go in together once per event-loop turn.
+    QString m_pendingReceivedLog;
+    bool m_receivedLogFlushQueued = false;
 };

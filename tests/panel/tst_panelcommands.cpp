@@ -8,7 +8,9 @@
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -101,6 +103,8 @@ private slots:
 
     void gatewayRepliesLandInTheirControls();
     void receivedLogAppendsEachLineAndShowsTheLast();
+    void receivedLogKeepsEveryLineOfALongBurst();
+    void copyAndClearTakeRepliesNotYetShown();
     void inputStatusLines_data();
     void inputStatusLines();
     void comParameterReplies_data();
@@ -384,6 +388,33 @@ void TestPanelCommands::receivedLogAppendsEachLineAndShowsTheLast() {
     QCOMPARE(log->textCursor().selectedText(), QStringLiteral("ear"));
     QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
     QVERIFY(log->verticalScrollBar()->maximum() > 0);
+}
+
+void TestPanelCommands::receivedLogKeepsEveryLineOfALongBurst() {
+    QPlainTextEdit* log = m_panel->ui()->lastCommandReceivedTextField;
+    QString expected;
+    for (int i = 0; i < 20000; ++i) {
+        const QString line = QStringLiteral("REPLY %1 ").arg(i) + QString(i % 97, u'x') + QStringLiteral("\r\n");
+        NotificationCenter::defaultCenter().post(EventNames::didReceiveData, line);
+        expected += line;
+    }
+    expected.remove(u'\r');
+    QTRY_COMPARE(log->document()->blockCount(), 20001);
+    QCOMPARE(log->toPlainText(), expected);
+    QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
+}
+
+void TestPanelCommands::copyAndClearTakeRepliesNotYetShown() {
+    const auto* ui = m_panel->ui();
+    NotificationCenter::defaultCenter().post(EventNames::didReceiveData, QStringLiteral("VERSION 2.1.4\r\n"));
+    QTest::mouseClick(ui->bottomCopyToClipboardButton, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("VERSION 2.1.4\n"));
+
+    NotificationCenter::defaultCenter().post(EventNames::didReceiveData, QStringLiteral("RELAY 1 : OPEN\r\n"));
+    QTest::mouseClick(ui->clearButton, Qt::LeftButton);
+    QCOMPARE(ui->lastCommandReceivedTextField->toPlainText(), QString());
+    QCoreApplication::processEvents();
+    QCOMPARE(ui->lastCommandReceivedTextField->toPlainText(), QString());
 }
 
 void TestPanelCommands::inputStatusLines_data() {
