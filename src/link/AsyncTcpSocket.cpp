@@ -3,6 +3,11 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+namespace {
+// Most bytes taken from the kernel per turn of the event loop.
+constexpr qint64 readChunkSize = 64 * 1024;
+} // namespace
+
 AsyncTcpSocket::AsyncTcpSocket(AsyncTcpSocketDelegate* delegate, QObject* parent)
     : QObject(parent), m_delegate(delegate) {}
 
@@ -34,6 +39,9 @@ void AsyncTcpSocket::connectToHost(const QString& host, quint16 port) {
     m_open = true;
     m_closing = false;
     m_tcp = new QTcpSocket(this);
+    // A peer that floods the connection would otherwise hand over megabytes in one readyRead, and every
+    // line of it would be delivered before the event loop turns again; the rest waits in the kernel.
+    m_tcp->setReadBufferSize(readChunkSize);
     connect(m_tcp, &QTcpSocket::connected, this, &AsyncTcpSocket::onConnected);
     connect(m_tcp, &QTcpSocket::readyRead, this, &AsyncTcpSocket::onReadyRead);
     connect(m_tcp, &QTcpSocket::bytesWritten, this, &AsyncTcpSocket::onBytesWritten);
