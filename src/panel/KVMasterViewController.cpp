@@ -23,6 +23,13 @@ KVMasterViewController::KVMasterViewController(QWidget* parent)
         }
     }
     connectActions();
+    // Relay status lines keep their CR LF, which the label shows as a second, empty line: room for two lines
+    // from the start keeps the relay buttons from jumping when the first status arrives.
+    QLabel* relayStatus = m_ui->statusLabel;
+    relayStatus->setMinimumHeight(
+        std::max(relayStatus->minimumHeight(),
+                 2 * (relayStatus->fontMetrics().lineSpacing() + relayStatus->margin() + relayStatus->frameWidth())));
+    relayStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     setLanguage();
     subscribeToEvents();
