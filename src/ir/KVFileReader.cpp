@@ -70,10 +70,16 @@ QByteArrayView KVFileReader::window(quint64 offset, qsizetype minBytes, quint64 
     return QByteArrayView(m_window);
 }
 
-std::optional<QByteArray> KVFileReader::readLineBytes() {
+std::optional<QByteArrayView> KVFileReader::readLineView() {
     if (m_currentOffset >= m_totalFileLength)
         return std::nullopt;
-    QByteArray line;
+    // Bytes of a longer line gathered so far live in m_line; a line found whole in one piece is
+    // handed out as that piece.
+    bool gathering = false;
+    if (m_line.capacity() > WindowSize)
+        m_line = QByteArray();
+    else
+        m_line.resize(0);
     const qsizetype chunk = std::max<qint32>(m_chunkSize, 1);
     const QByteArrayView delimiter(m_delimiterBytes);
     // Reads of whole chunks stop once they reach the length measured at opening; a file that has grown
@@ -105,21 +111,24 @@ std::optional<QByteArray> KVFileReader::readLineBytes() {
             break;
         if (found != ByteSearch::Range::NotFound)
             piece.truncate(found + delimiter.size());
-        line.append(piece);
         m_currentOffset += quint64(piece.size());
+        if (found != ByteSearch::Range::NotFound && !gathering)
+            return piece;
+        m_line.append(piece);
+        gathering = true;
         if (found != ByteSearch::Range::NotFound)
             break;
     }
-    if (line.isEmpty())
+    if (m_line.isEmpty())
         return std::nullopt;
-    return line;
+    return QByteArrayView(m_line);
 }
 
 std::optional<QString> KVFileReader::readLine() {
-    const auto bytes = readLineBytes();
+    const auto bytes = readLineView();
     if (!bytes)
         return std::nullopt;
-    return ReplyClassifier::decodeUtf8(*bytes);
+    return ReplyClassifier::decodeUtf8(bytes->toByteArray());
 }
 
 std::optional<QString> KVFileReader::readTrimmedLine() {

@@ -38,6 +38,10 @@ public:
     // The next line including its delimiter when it has one; nullopt at the end of the file, when the
     // file turns out shorter than measured at opening, or for a line that is not valid UTF-8.
     std::optional<QString> readLine();
+    // The bytes readLine() would decode, delimiter included, without a copy where the line lies in the
+    // read-ahead window; valid until the next read. nullopt at the end of the file or when the file
+    // turns out shorter than measured at opening. For callers that can work on the bytes themselves.
+    std::optional<QByteArrayView> readLineView();
     // readLine() with white space and line ends removed from both ends.
     std::optional<QString> readTrimmedLine();
     // Calls block with each trimmed line in order until the lines run out or block sets stop.
@@ -56,7 +60,6 @@ public:
 
 private:
     KVFileReader() = default;
-    std::optional<QByteArray> readLineBytes();
     // The bytes of the file from offset on that the window holds, refilled so that at least minBytes
     // (at most maxBytes) are there unless the file ends first; empty at the end of the file.
     QByteArrayView window(quint64 offset, qsizetype minBytes, quint64 maxBytes);
@@ -70,4 +73,6 @@ private:
 
     QByteArray m_window;
     quint64 m_windowStart = 0;
+    // A line that spans more than one refill of the window is gathered here.
+    QByteArray m_line;
 };

@@ -2,6 +2,8 @@
 
 #include "KVFileReader.h"
 #include "KVIRConvert.h"
+#include "SendirEmit.h"
+#include "link/ReplyClassifier.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,8 +19,6 @@ namespace KorbitConversion {
 namespace {
 
 const QString GlobalCacheKeyword = QStringLiteral("sendir");
-// Every batch command asks for the target form the gateway's emit command.
-constexpr qint32 EmitTarget = 4;
 // Output is handed to the file in blocks of about this size.
 constexpr qsizetype WriteBlock = 64 * 1024;
 // Input consumed between two progress reports.
@@ -55,20 +55,33 @@ bool sameOpenFile(int fdA, int fdB) {
 
 namespace {
 
-// A converted line as its parts: the label is the first labelLength characters of the input line.
-struct LineParts {
-    qsizetype labelLength = 0;
-    QString command;
-};
+bool isAscii(QByteArrayView bytes) {
+    unsigned char high = 0;
+    for (const char c : bytes)
+        high |= static_cast<unsigned char>(c);
+    return high < 0x80;
+}
 
-std::optional<LineParts> convertParts(const QString& trimmedLine, const QString& portText) {
-    const qsizetype at = trimmedLine.indexOf(GlobalCacheKeyword);
-    if (at < 0)
-        return std::nullopt;
-    const QString code = at == 0 ? trimmedLine : trimmedLine.sliced(at);
-    const QString pronto = KVIRConvert::convertGlobalCache(code, 1);
-    const qint32 repeat = KVIRConvert::decimalValue(KVIRConvert::getRepeatFromGlobalCacheCode(code));
-    return LineParts{at, KVIRConvert::returnConvertedIRCodeFromRaw(pronto, repeat, EmitTarget, portText)};
+bool isAscii(QStringView text) {
+    char16_t high = 0;
+    for (const QChar c : text)
+        high |= c.unicode();
+    return high < 0x80;
+}
+
+// The white space that trimming a decoded line removes, as far as ASCII goes.
+bool isAsciiSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+QByteArrayView trimmedAscii(QByteArrayView bytes) {
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && isAsciiSpace(bytes[begin]))
+        ++begin;
+    while (end > begin && isAsciiSpace(bytes[end - 1]))
+        --end;
+    return bytes.sliced(begin, end - begin);
 }
 
 void appendUtf8(QByteArray& out, QStringEncoder& encoder, QStringView text) {
@@ -78,15 +91,67 @@ void appendUtf8(QByteArray& out, QStringEncoder& encoder, QStringView text) {
     out.truncate(end - out.constData());
 }
 
+// The port text as the direct conversion of ASCII lines writes it; empty when the port text is not
+// ASCII, and every line then goes through the decoded path.
+struct AsciiPort {
+    bool usable = false;
+    QByteArray bytes;
+};
+
+// The output line for one trimmed line of text, appended to out as UTF-8 with its line feed; false
+// (and nothing appended) for a line without "sendir". converted tells whether a command was made.
+bool appendLine(
+    QByteArray& out, QStringEncoder& encoder, const QString& trimmedLine, const QString& portText, bool& converted) {
+    const qsizetype at = trimmedLine.indexOf(GlobalCacheKeyword);
+    if (at < 0)
+        return false;
+    appendUtf8(out, encoder, QStringView(trimmedLine).first(at));
+    const QString code = at == 0 ? trimmedLine : trimmedLine.sliced(at);
+    const QString command = SendirEmit::generalCommand(code, portText);
+    appendUtf8(out, encoder, command);
+    out.append('\n');
+    converted = !command.isEmpty();
+    return true;
+}
+
+// The same for a trimmed line of ASCII bytes: the label and a plain code need no decoding at all.
+bool appendAsciiLine(QByteArray& out,
+                     QStringEncoder& encoder,
+                     QByteArrayView trimmedLine,
+                     const AsciiPort& port,
+                     const QString& portText,
+                     bool& converted) {
+    const qsizetype at = trimmedLine.indexOf(QByteArrayView("sendir"));
+    if (at < 0)
+        return false;
+    out.append(trimmedLine.first(at));
+    const QByteArrayView code = trimmedLine.sliced(at);
+    converted = true;
+    if (!port.usable || !SendirEmit::appendCommand(out, code, port.bytes)) {
+        const QString command = SendirEmit::generalCommand(QString::fromLatin1(code), portText);
+        appendUtf8(out, encoder, command);
+        converted = !command.isEmpty();
+    }
+    out.append('\n');
+    return true;
+}
+
 } // namespace
 
 std::optional<Line> convertLine(const QString& trimmedLine, const QString& portText) {
-    const auto parts = convertParts(trimmedLine, portText);
-    if (!parts)
+    const qsizetype at = trimmedLine.indexOf(GlobalCacheKeyword);
+    if (at < 0)
         return std::nullopt;
+    const QStringView code = QStringView(trimmedLine).sliced(at);
     Line line;
-    line.converted = !parts->command.isEmpty();
-    line.text = trimmedLine.first(parts->labelLength) + parts->command;
+    line.text.reserve(trimmedLine.size() + portText.size() + 32);
+    line.text.append(QStringView(trimmedLine).first(at));
+    line.converted = true;
+    if (!SendirEmit::appendCommand(line.text, code, portText)) {
+        const QString command = SendirEmit::generalCommand(code.toString(), portText);
+        line.text.append(command);
+        line.converted = !command.isEmpty();
+    }
     return line;
 }
 
@@ -154,28 +219,45 @@ convertFile(const QString& inputPath, const QString& outputPath, const QString& 
     quint64 lastReport = 0;
     const quint64 total = reader->totalFileLength();
 
-    reader->enumerateLinesUsingBlock([&](const QString& trimmedLine, bool& stop) {
-        if (const auto parts = convertParts(trimmedLine, portText)) {
-            appendUtf8(pending, encoder, QStringView(trimmedLine).first(parts->labelLength));
-            appendUtf8(pending, encoder, parts->command);
-            pending.append('\n');
-            ++(parts->command.isEmpty() ? result.failed : result.converted);
+    AsciiPort asciiPort;
+    asciiPort.usable = isAscii(QStringView(portText));
+    if (asciiPort.usable)
+        asciiPort.bytes = portText.toLatin1();
+
+    // The walk of enumerateLinesUsingBlock, with ASCII lines (nearly all of a Korbit file) taken as
+    // the bytes the reader cut, which is what decoding and trimming them would give character for
+    // character. Any other line is decoded as the reader does it, and one that is not UTF-8 ends the
+    // walk.
+    while (true) {
+        const std::optional<QByteArrayView> bytes = reader->readLineView();
+        if (!bytes)
+            break;
+        bool made = false;
+        bool converted = false;
+        if (isAscii(*bytes)) {
+            made = appendAsciiLine(pending, encoder, trimmedAscii(*bytes), asciiPort, portText, converted);
+        } else {
+            const std::optional<QString> line = ReplyClassifier::decodeUtf8(bytes->toByteArray());
+            if (!line)
+                break;
+            made = appendLine(pending, encoder, line->trimmed(), portText, converted);
+        }
+        if (made) {
+            ++(converted ? result.converted : result.failed);
             if (pending.size() >= WriteBlock)
                 flush();
         }
-        if (writeFailed) {
-            stop = true;
-            return;
-        }
+        if (writeFailed)
+            break;
         const quint64 offset = reader->currentOffset();
         if (progress && offset - lastReport >= ProgressStep) {
             lastReport = offset;
             if (!progress(offset, total)) {
                 cancelled = true;
-                stop = true;
+                break;
             }
         }
-    });
+    }
     flush();
     if (!writeFailed && !output.flush())
         writeFailed = true;
