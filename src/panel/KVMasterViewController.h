@@ -126,6 +126,8 @@ private:
     QString m_pendingCOMHEX;
     bool m_comDataFlushQueued = false;
     bool m_comASCIIEndsWithCR = false;
+    qsizetype m_comASCIILineLength = 0;
+    qsizetype m_comHEXLineLength = 0;
     bool m_korbitConversionRunning = false;
     // Reply lines not in the received log yet: they go in together once per event-loop turn.
     QString m_pendingReceivedLog;

@@ -19,14 +19,39 @@ constexpr qint32 comPortCount = 6;
 constexpr qint32 firstSerialTcpPort = 7500;
 constexpr qint32 comPortSendTag = 12;
 
+// The views lay out a whole line again whenever text lands in it or it is repainted, so a line that
+// grows without end (hex text never has a line break; binary data rarely does) would make every append
+// and every repaint cost more the longer the port runs. A run of this many characters without a line
+// break is therefore ended with one; it is a multiple of 4, so no "\xHH" is ever split. In a view that
+// wraps its lines anyway this shows as at most one shorter visual line per 1,024 bytes.
+constexpr qsizetype longestViewLine = 4096;
+
+bool isLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+}
+
 // Appends at the end without touching what is already there, so the cost follows the new text only.
-// The view follows the new text only when the user has not scrolled away from the end.
-void appendToView(QPlainTextEdit* view, const QString& text) {
+// run: the length of the view's last line, kept up to date. The view follows the new text only when the
+// user has not scrolled away from the end.
+void appendToView(QPlainTextEdit* view, QStringView text, qsizetype& run) {
+    QString shown;
+    shown.reserve(text.size() + text.size() / longestViewLine + 1);
+    for (const QChar c : text) {
+        if (isLineBreak(c)) {
+            run = 0;
+        } else if (run == longestViewLine) {
+            shown.append(u'\n');
+            run = 1;
+        } else {
+            ++run;
+        }
+        shown.append(c);
+    }
     QScrollBar* bar = view->verticalScrollBar();
     const bool following = bar->value() == bar->maximum();
     QTextCursor cursor(view->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text);
+    cursor.insertText(shown);
     if (following)
         bar->setValue(bar->maximum());
 }
@@ -87,11 +112,11 @@ void KVMasterViewController::flushReceivedCOMData() {
             ascii = ascii.sliced(1);
         m_comASCIIEndsWithCR = m_pendingCOMASCII.endsWith(u'\r');
         if (!ascii.isEmpty())
-            appendToView(m_ui->comPortASCIIData, ascii.toString());
+            appendToView(m_ui->comPortASCIIData, ascii, m_comASCIILineLength);
         m_pendingCOMASCII.clear();
     }
     if (!m_pendingCOMHEX.isEmpty()) {
-        appendToView(m_ui->comPortHEXData, m_pendingCOMHEX);
+        appendToView(m_ui->comPortHEXData, m_pendingCOMHEX, m_comHEXLineLength);
         m_pendingCOMHEX.clear();
     }
 }
@@ -100,6 +125,8 @@ void KVMasterViewController::clearReceivedCOMData() {
     m_pendingCOMASCII.clear();
     m_pendingCOMHEX.clear();
     m_comASCIIEndsWithCR = false;
+    m_comASCIILineLength = 0;
+    m_comHEXLineLength = 0;
 }
 
 void KVMasterViewController::comPortSendButtonPressed() {

@@ -203,6 +203,11 @@ void TestPanelCOMPorts::chunksAppendWithoutSeparators_data() {
     QTest::newRow("bytes 80 to FF shown as Latin-1, none dropped")
         << QList<QByteArray>{"caf\xE9", "\x80\xFF"} << QStringLiteral(u"caf\u00E9\u0080\u00FF")
         << QStringLiteral("\\x63\\x61\\x66\\xE9\\x80\\xFF");
+    // The view ends a line after 4,096 characters without a break, between two whole "\\xHH".
+    const QString longHex = QStringLiteral("\\x41").repeated(1100);
+    QTest::newRow("1,100 bytes without a line break")
+        << QList<QByteArray>{QByteArray(600, 'A'), QByteArray(500, 'A')} << QString(1100, u'A')
+        << longHex.first(4096) + u'\n' + longHex.sliced(4096);
 }
 
 void TestPanelCOMPorts::chunksAppendWithoutSeparators() {

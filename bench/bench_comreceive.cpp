@@ -1,0 +1,183 @@
+// The COM Ports tab's received-data views under load.
+//
+// BM_ReceiveShownPort/MB: MB megabytes of serial text (80-character lines ended by CR LF) announced in
+// 1 KB chunks as "com.kelvora.didReceiveCOMData" for the shown port, one chunk per turn of the event
+// loop (the worst case: nothing can be gathered), until both views hold everything. Counter ns/KB should
+// stay flat as MB grows.
+// BM_SixPortStream/prefillMB: a simulated gateway streams about 11.5 KB/s (115,200 baud) into each of
+// the six COM ports for three seconds while the shown port's views already hold prefillMB megabytes.
+// Counter max_gap_ms is the longest time between two turns of the event loop, as a 1 ms timer sees it.
+// Both report peak_rss_MB (ru_maxrss of the whole run so far).
+#include "GatewaySimulator.h"
+#include "app/AppContext.h"
+#include "app/Localisation.h"
+#include "events/EventNames.h"
+#include "events/NotificationCenter.h"
+#include "panel/KVMasterViewController.h"
+#include "serial/KVVarnelCOMPortSocketManager.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <memory>
+
+namespace {
+
+constexpr qsizetype chunkSize = 1024;
+
+// Hex characters shown (the view's line breaks are not part of the data).
+int hexCharacters(const KVMasterViewController& panel) {
+    const QTextDocument* document = panel.findChild<QPlainTextEdit*>(QStringLiteral("comPortHEXData"))->document();
+    return document->characterCount() - document->blockCount();
+}
+
+class BenchContext : public AppContext {
+public:
+    QLineEdit addressField;
+    KVVarnelSocketManager* socketManager() const override { return nullptr; }
+    bool isConnected() const override { return true; }
+    qint32 currentLanguage() const override { return 0; }
+    QLineEdit* IPAddressTextField() const override { return const_cast<QLineEdit*>(&addressField); }
+    QWidget* window() const override { return nullptr; }
+    QString getTranslationForString(const QString& text, qint32 lang) const override {
+        return Localisation::getTranslationForString(text, lang);
+    }
+};
+
+double peakRssMB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+QByteArray serialText(qsizetype size) {
+    QByteArray line(78, 'x');
+    for (int i = 0; i < line.size(); ++i)
+        line[i] = char('A' + i % 26);
+    line += "\r\n";
+    QByteArray text;
+    text.reserve(size);
+    while (text.size() < size)
+        text += line;
+    text.truncate(size);
+    return text;
+}
+
+// A shown panel on its COM Ports tab, as the user watches it.
+std::unique_ptr<KVMasterViewController> shownPanel() {
+    auto panel = std::make_unique<KVMasterViewController>();
+    panel->resize(1280, 625);
+    auto* tabs = panel->findChild<QTabWidget*>(QStringLiteral("tabView"));
+    tabs->setCurrentWidget(panel->findChild<QWidget*>(QStringLiteral("comPortsTabViewItem")));
+    panel->show();
+    QCoreApplication::processEvents();
+    return panel;
+}
+
+void receiveOnShownPort(KVMasterViewController& panel, const QByteArray& text, bool turnPerChunk) {
+    for (qsizetype at = 0; at < text.size(); at += chunkSize) {
+        NotificationCenter::defaultCenter().post(
+            EventNames::didReceiveCOMData, std::nullopt,
+            KVVarnelCOMPortSocketManager::receivedDataUserInfo(text.mid(at, chunkSize), panel.currentCOMPort()));
+        if (turnPerChunk)
+            QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+}
+
+void BM_ReceiveShownPort(benchmark::State& state) {
+    BenchContext context;
+    AppContext::setCurrent(&context);
+    const auto panel = shownPanel();
+    const QByteArray text = serialText(state.range(0) * 1024 * 1024);
+    for (auto _ : state) {
+        panel->comPortClearPressed();
+        QCoreApplication::processEvents();
+        receiveOnShownPort(*panel, text, true);
+        benchmark::DoNotOptimize(hexCharacters(*panel));
+    }
+    if (hexCharacters(*panel) != text.size() * 4)
+        state.SkipWithError("the HEX view does not hold every byte");
+    state.counters["ns/KB"] = benchmark::Counter(double(state.iterations()) * double(text.size() / 1024),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["peak_rss_MB"] = peakRssMB();
+    state.SetBytesProcessed(state.iterations() * text.size());
+    AppContext::setCurrent(nullptr);
+}
+BENCHMARK(BM_ReceiveShownPort)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SixPortStream(benchmark::State& state) {
+    auto config = GatewaySimulatorConfig::forAddress(QStringLiteral("127.0.0.39"));
+    config.discoveryEnabled = false;
+    config.serialEcho = false;
+    GatewaySimulator simulator(config);
+    QString error;
+    if (!simulator.start(&error)) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    BenchContext context;
+    context.addressField.setText(QStringLiteral("127.0.0.39"));
+    AppContext::setCurrent(&context);
+    const auto panel = shownPanel();
+    NotificationCenter::defaultCenter().post(EventNames::connectionStatusDidChange, QStringLiteral("Connected"));
+    for (int com = 1; com <= 6; ++com) {
+        while (simulator.serialClientCount(com) < 1)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    receiveOnShownPort(*panel, serialText(state.range(0) * 1024 * 1024), false);
+
+    // 115,200 baud with 8N1 framing: 11,520 bytes a second, sent every 10 ms.
+    const QByteArray slice = serialText(115);
+    QTimer sender;
+    sender.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&sender, &QTimer::timeout, &simulator, [&simulator, &slice]() {
+        for (int com = 1; com <= 6; ++com)
+            simulator.sendSerialBytes(com, slice);
+    });
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceLastTurn;
+    qint64 maxGapNs = 0;
+    QObject::connect(&probe, &QTimer::timeout, &probe, [&]() {
+        maxGapNs = std::max(maxGapNs, sinceLastTurn.nsecsElapsed());
+        sinceLastTurn.restart();
+    });
+    const int before = hexCharacters(*panel);
+    for (auto _ : state) {
+        sender.start(10);
+        probe.start(1);
+        sinceLastTurn.start();
+        QElapsedTimer run;
+        run.start();
+        while (run.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        sender.stop();
+        probe.stop();
+    }
+    if (hexCharacters(*panel) <= before)
+        state.SkipWithError("nothing was shown");
+    state.counters["max_gap_ms"] = double(maxGapNs) / 1e6;
+    state.counters["shown_KB"] = double(hexCharacters(*panel) - before) / 4.0 / 1024.0;
+    state.counters["peak_rss_MB"] = peakRssMB();
+    AppContext::setCurrent(nullptr);
+}
+BENCHMARK(BM_SixPortStream)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
