@@ -4,6 +4,7 @@
 #include "ir/KVFileReader.h"
 #include "ir/KVIRConvert.h"
 #include "ir/KorbitConversion.h"
+#include "ir/SendirEmit.h"
 
 #include <QFile>
 #include <QStringList>
@@ -81,6 +82,25 @@ void BM_SendirToEmitCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_SendirToEmitCommand);
 
+// The batch conversion's direct route for the same codes, from the bytes of a line to the bytes of
+// the output file.
+void BM_SendirToEmitCommandDirect(benchmark::State& state) {
+    QList<QByteArray> codes;
+    for (const QString& code : sampleCodes())
+        codes << code.toLatin1();
+    const QByteArray port("2");
+    QByteArray out;
+    qsizetype i = 0;
+    for (auto _ : state) {
+        out.resize(0);
+        const bool direct = SendirEmit::appendCommand(out, codes[i++ % codes.size()], port);
+        benchmark::DoNotOptimize(direct);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SendirToEmitCommandDirect);
+
 void BM_ReaderWalk(benchmark::State& state) {
     const QString path = korbitFile(state.range(0));
     for (auto _ : state) {
@@ -143,6 +163,28 @@ void BM_ConvertFile(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ConvertFile)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same into a fresh output file each time. Emptying the previous round's output makes the file
+// system write that output out first (ext4 does so for a file emptied and written again), so the
+// figure above includes the disk; this one is the conversion itself, as for a new output file.
+void BM_ConvertFileNewOutput(benchmark::State& state) {
+    const QString path = korbitFile(state.range(0));
+    QTemporaryDir out;
+    qint64 round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString output = out.filePath(QStringLiteral("out-%1.txt").arg(round++));
+        state.ResumeTiming();
+        const auto result = KorbitConversion::convertFile(path, output, QStringLiteral("2"));
+        if (!result.ok())
+            state.SkipWithError(qPrintable(result.errorText));
+        state.PauseTiming();
+        QFile::remove(output);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ConvertFileNewOutput)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Peak resident memory of one whole-file conversion, measured in a child process so that earlier
 // benchmarks do not count: the peak during the conversion minus the resident size just before it.

@@ -104,8 +104,8 @@ template <typename Char> inline bool readField(const Char* s, qsizetype n, qsize
     return true;
 }
 
-// Reads a code in the plain form; false for anything else.
-template <typename Char> bool parse(const Char* s, qsizetype n, Code& code, Durations& durations) {
+// Reads the fields before the durations of a code in the plain form; pos ends on the first duration.
+template <typename Char> bool parseHeader(const Char* s, qsizetype n, Code& code, qsizetype& pos) {
     if (n <= IdSearchStart || n > std::numeric_limits<qint32>::max())
         return false;
     // With exactly two commas before the search start, the comma found there is the third of the text,
@@ -115,7 +115,7 @@ template <typename Char> bool parse(const Char* s, qsizetype n, Code& code, Dura
         commas += s[i] == Char(',');
     if (commas != 2)
         return false;
-    qsizetype pos = IdSearchStart;
+    pos = IdSearchStart;
     while (pos < n && s[pos] != Char(','))
         ++pos;
     if (pos == n)
@@ -132,9 +132,23 @@ template <typename Char> bool parse(const Char* s, qsizetype n, Code& code, Dura
     if (code.frequencyWord == 0 || code.frequencyWord > MaxWord)
         return false;
     code.oncePairs = offset < 2 ? 0 : (offset - 1) / 2;
-    if (code.oncePairs > MaxWord)
-        return false;
+    return code.oncePairs <= MaxWord;
+}
 
+// The repeat-pair count from the number of durations; false when the general route would refuse it.
+bool setRepeatPairs(Code& code, qsizetype durations) {
+    const qint64 repeatPairs = qint64(durations / 2) - qint64(code.oncePairs);
+    if (repeatPairs < 0 || repeatPairs > qint64(MaxWord))
+        return false;
+    code.repeatPairs = quint32(repeatPairs);
+    return true;
+}
+
+// Reads a code in the plain form; false for anything else.
+template <typename Char> bool parse(const Char* s, qsizetype n, Code& code, Durations& durations) {
+    qsizetype pos = 0;
+    if (!parseHeader(s, n, code, pos))
+        return false;
     while (true) {
         quint32 duration = 0;
         if (!readNumber(s, n, pos, duration) || duration > MaxWord)
@@ -146,11 +160,7 @@ template <typename Char> bool parse(const Char* s, qsizetype n, Code& code, Dura
             return false;
         ++pos;
     }
-    const qint64 repeatPairs = qint64(durations.size() / 2) - qint64(code.oncePairs);
-    if (repeatPairs < 0 || repeatPairs > qint64(MaxWord))
-        return false;
-    code.repeatPairs = quint32(repeatPairs);
-    return true;
+    return setRepeatPairs(code, durations.size());
 }
 
 template <typename Char> inline Char* putHex(Char* out, quint32 value, int minDigits, char pad) {
@@ -180,6 +190,16 @@ template <typename Char> inline Char* putDuration(Char* out, quint32 value) {
     return out;
 }
 
+// Two hex digits for every byte value, the first in the low byte.
+struct HexPairs {
+    quint16 pairs[256];
+    constexpr HexPairs() : pairs() {
+        for (int i = 0; i < 256; ++i)
+            pairs[i] = quint16(HexDigits[i >> 4] | HexDigits[i & 0xF] << 8);
+    }
+};
+constexpr HexPairs HexPairTable;
+
 // Bytes are written as one eight-byte store, the comma and four digits with the leading zeros beyond
 // two dropped by a shift; the store may pass the end of what it writes by up to five bytes.
 template <> inline char* putDuration<char>(char* out, quint32 value) {
@@ -194,13 +214,10 @@ template <> inline char* putDuration<char>(char* out, quint32 value) {
         *out++ = HexDigits[value & 0xF];
         return out;
     } else {
-        quint32 nibbles =
-            ((value >> 12) & 0xF) | (((value >> 8) & 0xF) << 8) | (((value >> 4) & 0xF) << 16) | ((value & 0xF) << 24);
-        // '0' for every nibble, and the 7 that separates '9' from 'A' for those of 10 and more.
-        const quint32 letters = ((nibbles + 0x76767676U) & 0x80808080U) >> 7;
-        nibbles += 0x30303030U + letters * 7;
+        const quint32 digits4 =
+            quint32(HexPairTable.pairs[(value >> 8) & 0xFF]) | quint32(HexPairTable.pairs[value & 0xFF]) << 16;
         const int digits = 2 + int(value >= 0x100) + int(value >= 0x1000);
-        const quint64 word = quint64(',') | (quint64(nibbles >> (8 * (4 - digits))) << 8);
+        const quint64 word = quint64(',') | (quint64(digits4 >> (8 * (4 - digits))) << 8);
         std::memcpy(out, &word, 8);
         return out + 1 + digits;
     }
@@ -214,8 +231,12 @@ qsizetype commandBound(qsizetype durations) {
     return 8 + 1 + 3 * (MaxHexDigits + 1) + durations * 5 + 8;
 }
 
+// The most the command's head can take besides the port text: keyword, spaces, three numbers and
+// their commas.
+constexpr qsizetype HeadBound = 8 + 1 + 3 * (MaxHexDigits + 1);
+
 template <typename Char, typename PortChar>
-Char* writeCommand(Char* out, const Code& code, const Durations& durations, const PortChar* port, qsizetype portSize) {
+Char* writeHead(Char* out, const Code& code, const PortChar* port, qsizetype portSize) {
     for (const char c : {'$', 'I', 'R', 'E', 'M', 'I', 'T', ' '})
         *out++ = Char(c);
     for (qsizetype i = 0; i < portSize; ++i)
@@ -227,6 +248,12 @@ Char* writeCommand(Char* out, const Code& code, const Durations& durations, cons
     out = putHex(out, code.repeat, 1, '0');
     *out++ = Char(',');
     out = putHex(out, code.repeatPairs != 0 ? code.oncePairs + 1 : 1, 1, '0');
+    return out;
+}
+
+template <typename Char, typename PortChar>
+Char* writeCommand(Char* out, const Code& code, const Durations& durations, const PortChar* port, qsizetype portSize) {
+    out = writeHead(out, code, port, portSize);
     for (const quint16 duration : durations)
         out = putDuration(out, duration);
     return out;
@@ -249,15 +276,46 @@ bool appendCommand(QString& out, QStringView code, QStringView port) {
 }
 
 bool appendCommand(QByteArray& out, QByteArrayView code, QByteArrayView port) {
+    const char* const s = code.data();
+    const qsizetype n = code.size();
     Code parsed;
-    Durations durations;
-    if (!parse(code.data(), code.size(), parsed, durations))
+    qsizetype pos = 0;
+    if (!parseHeader(s, n, parsed, pos))
         return false;
+
+    // One pass over the durations writes them where they will end up but for the head, whose length
+    // depends on their number; the head is written afterwards and the durations moved up to it.
     const qsizetype start = out.size();
-    out.resize(start + port.size() + commandBound(durations.size()));
+    const qsizetype headRoom = HeadBound + port.size();
+    const qsizetype mostDurations = (n - pos + 1) / 2;
+    out.resize(start + headRoom + commandBound(mostDurations));
     char* const begin = out.data() + start;
-    const char* const end = writeCommand(begin, parsed, durations, port.data(), port.size());
-    out.truncate(start + (end - begin));
+    char* const durationsBegin = begin + headRoom;
+    char* end = durationsBegin;
+    qsizetype count = 0;
+    while (true) {
+        quint32 duration = 0;
+        if (!readNumber(s, n, pos, duration) || duration > MaxWord) {
+            out.truncate(start);
+            return false;
+        }
+        end = putDuration(end, duration);
+        ++count;
+        if (pos == n)
+            break;
+        if (s[pos] != ',') {
+            out.truncate(start);
+            return false;
+        }
+        ++pos;
+    }
+    if (!setRepeatPairs(parsed, count)) {
+        out.truncate(start);
+        return false;
+    }
+    char* const headEnd = writeHead(begin, parsed, port.data(), port.size());
+    std::memmove(headEnd, durationsBegin, size_t(end - durationsBegin));
+    out.truncate(start + (headEnd - begin) + (end - durationsBegin));
     return true;
 }
 

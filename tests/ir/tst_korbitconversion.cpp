@@ -1,4 +1,5 @@
 #include "ir/KorbitConversion.h"
+#include "ir/SendirEmit.h"
 
 #include <QtTest>
 
@@ -12,6 +13,9 @@ private slots:
     void init();
     void convertLine_data();
     void convertLine();
+    void codesAtTheEdgesOfThePlainForm_data();
+    void codesAtTheEdgesOfThePlainForm();
+    void convertsEdgeCodesInFile();
     void defaultOutputFileName_data();
     void defaultOutputFileName();
     void convertsKorbitFile();
@@ -75,6 +79,83 @@ void TestKorbitConversion::convertLine() {
         QCOMPARE(out->text, text);
         QCOMPARE(out->converted, converted);
     }
+}
+
+namespace {
+// Codes on both sides of what the direct route takes; each must come out as the general route makes it.
+struct EdgeCode {
+    const char* name;
+    const char* code;
+    const char* command;
+};
+const EdgeCode EdgeCodes[] = {
+    {"plain", "sendir,1:1,1,38000,2,1,342,171,21,1617", "$IREMIT 2 9470,2,1,156,AB,15,651"},
+    {"odd number of durations", "sendir,1:1,1,38000,1,1,342,171,21", "$IREMIT 2 9470,1,1,156,AB,15"},
+    {"once pairs and no repeat pairs", "sendir,1:1,1,38000,1,3,342,171", "$IREMIT 2 9470,1,1,156,AB"},
+    {"offset past the durations", "sendir,1:1,1,38000,1,9,342,171", ""},
+    {"repeat 0", "sendir,1:1,1,38000,0,1,342,171", "$IREMIT 2 9470,0,1,156,AB"},
+    {"leading zeros", "sendir,1:1,1,038000,02,03,0342,0171", "$IREMIT 2 9470,2,1,156,AB"},
+    {"more than nine digits", "sendir,1:1,1,38000,1,1,0000000000342,171", "$IREMIT 2 9470,1,1,156,AB"},
+    {"repeat beyond 32 bits", "sendir,1:1,1,38000,99999999999,1,342,171", "$IREMIT 2 9470,7FFFFFFF,1,156,AB"},
+    {"duration at the word limit", "sendir,1:1,1,38000,1,1,65535,171", "$IREMIT 2 9470,1,1,FFFF,AB"},
+    {"duration beyond a word", "sendir,1:1,1,38000,1,1,65536,171", ""},
+    {"frequency 0", "sendir,1:1,1,0,1,1,342,171", ""},
+    {"frequency below 64", "sendir,1:1,1,63,1,1,342,171", ""},
+    {"frequency 64 rounds to 0", "sendir,1:1,1,64,1,1,342,171", "$IREMIT 2  0,1,1,156,AB"},
+    {"frequency above the clock", "sendir,1:1,1,4145147,1,1,342,171", ""},
+    {"space before a number", "sendir,1:1,1, 38000,1,1,342,171", "$IREMIT 2 9470,1,1,156,AB"},
+    {"space after a number", "sendir,1:1,1,38000,1,1,342 ,171", "$IREMIT 2 9470,1,1,156,AB"},
+    {"tab before a duration", "sendir,1:1,1,38000,1,1,342,\t171", "$IREMIT 2 9470,1,1,156,AB"},
+    {"plus sign", "sendir,1:1,1,38000,+2,1,342,171", "$IREMIT 2 9470,2,1,156,AB"},
+    {"minus sign", "sendir,1:1,1,38000,1,1,-342,171", ""},
+    {"upper-case hex letter", "sendir,1:1,1,38000,1,1,34A,171", "$IREMIT 2 9470,1,1,22,AB"},
+    {"empty duration", "sendir,1:1,1,38000,1,1,342,,171", "$IREMIT 2 9470,1,1,156,00,AB"},
+    {"trailing comma", "sendir,1:1,1,38000,1,1,342,171,", "$IREMIT 2 9470,1,1,156,AB,00"},
+    {"no durations", "sendir,1:1,1,38000,1,1", ""},
+    {"empty ID", "sendir,1:1,,38000,1,1,342,171,21,1617", ""},
+    {"two-digit connector", "sendir,1:10,1,38000,1,1,342,171", "$IREMIT 2 9470,1,1,156,AB"},
+    {"comma in the connector", "sendir,1,1,1,38000,1,1,342,171", "$IREMIT 2 9470,9470,1,156,AB"},
+};
+} // namespace
+
+void TestKorbitConversion::codesAtTheEdgesOfThePlainForm_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("command");
+    for (const EdgeCode& edge : EdgeCodes)
+        QTest::newRow(edge.name) << QString::fromLatin1(edge.code) << QString::fromLatin1(edge.command);
+}
+
+void TestKorbitConversion::codesAtTheEdgesOfThePlainForm() {
+    QFETCH(QString, code);
+    QFETCH(QString, command);
+    QCOMPARE(SendirEmit::generalCommand(code, "2"), command);
+    const auto out = KorbitConversion::convertLine("Key 7: " + code, "2");
+    QVERIFY(out.has_value());
+    QCOMPARE(out->text, "Key 7: " + command);
+    QCOMPARE(out->converted, !command.isEmpty());
+}
+
+// The same codes through a file, where lines are read and written as bytes; between them a line
+// that is not ASCII, which takes the decoded path.
+void TestKorbitConversion::convertsEdgeCodesInFile() {
+    QByteArray content;
+    QByteArray expected;
+    qint64 converted = 0;
+    for (const EdgeCode& edge : EdgeCodes) {
+        content += QByteArray("Key: ") + edge.code + "\r\n";
+        expected += QByteArray("Key: ") + edge.command + "\n";
+        converted += *edge.command != 0;
+        content += "Caf\xC3\xA9 sendir,1:1,1,38000,1,1,342,171\n";
+        expected += "Caf\xC3\xA9 $IREMIT 2 9470,1,1,156,AB\n";
+        ++converted;
+    }
+    const QString input = writeFile("in.txt", content);
+    const QString output = m_dir->filePath("out.txt");
+    const Result result = convertFile(input, output, "2");
+    QVERIFY2(result.ok(), qPrintable(result.errorText));
+    QCOMPARE(readFile(output), expected);
+    QCOMPARE(result.converted, converted);
+    QCOMPARE(result.failed, qint64(std::size(EdgeCodes) * 2) - converted);
 }
 
 void TestKorbitConversion::defaultOutputFileName_data() {
