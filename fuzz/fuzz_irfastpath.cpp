@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringEncoder>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -115,6 +116,13 @@ QString wellFormedCode(Bytes& in, bool& expectDirect) {
     return code;
 }
 
+// Kept for the whole run, so that entries made for one input are looked up by later ones, with other
+// carriers, lengths and ports, as they are along a file.
+SendirEmit::DurationCache& sharedCache() {
+    static SendirEmit::DurationCache cache;
+    return cache;
+}
+
 void compareCode(const QString& code, const QString& port, bool expectDirect) {
     const QString general = SendirEmit::generalCommand(code, port);
 
@@ -129,6 +137,12 @@ void compareCode(const QString& code, const QString& port, bool expectDirect) {
         const bool directBytes = SendirEmit::appendCommand(bytes, code.toLatin1(), port.toLatin1());
         require(directBytes == direct);
         require(bytes == "label " + (directBytes ? general.toLatin1() : QByteArray()));
+
+        QByteArray line("out ");
+        const bool directLine =
+            SendirEmit::appendCommandLine(line, "Key 1: ", code.toLatin1(), port.toLatin1(), sharedCache());
+        require(directLine == direct);
+        require(line == "out " + (directLine ? "Key 1: " + general.toLatin1() + '\n' : QByteArray()));
     }
 
     const QString line = (QStringLiteral("Key 1:\t") + code).trimmed();
@@ -145,6 +159,15 @@ void compareCode(const QString& code, const QString& port, bool expectDirect) {
 void appendUtf8(QByteArray& out, QStringView text) {
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     out += encoder.encode(text);
+}
+
+// code with its carrier field (the fourth) replaced, so that a file holds the same durations under
+// different carriers.
+QString withCarrier(const QString& code, quint32 frequency) {
+    QStringList fields = code.split(u',');
+    if (fields.size() > 3)
+        fields[3] = QString::number(frequency);
+    return fields.join(u',');
 }
 
 // The whole-file conversion against a walk of the same file through the reader's text lines.
@@ -211,7 +234,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     default: {
         // A file of well-formed and changed codes, labels, blank lines and raw input bytes.
         QByteArray content;
-        for (int line = 0; line < 6 && !in.atEnd(); ++line) {
+        QString previous;
+        for (int line = 0; line < 8 && !in.atEnd(); ++line) {
             const uint8_t kind = in.next();
             if (kind % 4 == 0) {
                 const int length = in.next() % 24;
@@ -219,7 +243,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     content += char(in.next());
             } else {
                 bool expectDirect = false;
-                content += (kind % 2 ? " Key:\t" : "") + wellFormedCode(in, expectDirect).toUtf8();
+                // Now and then the code before it again under another carrier.
+                const QString code = kind % 4 == 1 && !previous.isEmpty() ? withCarrier(previous, numberFrom(in))
+                                                                          : wellFormedCode(in, expectDirect);
+                previous = code;
+                content += (kind % 2 ? " Key:\t" : "") + code.toUtf8();
             }
             content += kind % 8 == 3 ? "\r\n" : "\n";
         }

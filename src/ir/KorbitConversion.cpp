@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
+#include <cstring>
+#include <string_view>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -56,10 +59,24 @@ bool sameOpenFile(int fdA, int fdB) {
 namespace {
 
 bool isAscii(QByteArrayView bytes) {
-    unsigned char high = 0;
-    for (const char c : bytes)
-        high |= static_cast<unsigned char>(c);
-    return high < 0x80;
+    const char* s = bytes.data();
+    qsizetype n = bytes.size();
+    quint64 high = 0;
+    for (; n >= 8; s += 8, n -= 8) {
+        quint64 word;
+        std::memcpy(&word, s, 8);
+        high |= word;
+    }
+    for (; n > 0; ++s, --n)
+        high |= static_cast<unsigned char>(*s);
+    return (high & 0x8080808080808080ULL) == 0;
+}
+
+// Where "sendir" first occurs in bytes, or -1. The library's search sets up a general matcher for
+// every call, which costs more than the short lines of a Korbit file take to scan.
+qsizetype indexOfSendir(QByteArrayView bytes) {
+    const size_t at = std::string_view(bytes.data(), size_t(bytes.size())).find("sendir");
+    return at == std::string_view::npos ? -1 : qsizetype(at);
 }
 
 bool isAscii(QStringView text) {
@@ -119,19 +136,21 @@ bool appendAsciiLine(QByteArray& out,
                      QStringEncoder& encoder,
                      QByteArrayView trimmedLine,
                      const AsciiPort& port,
+                     SendirEmit::DurationCache& cache,
                      const QString& portText,
                      bool& converted) {
-    const qsizetype at = trimmedLine.indexOf(QByteArrayView("sendir"));
+    const qsizetype at = indexOfSendir(trimmedLine);
     if (at < 0)
         return false;
-    out.append(trimmedLine.first(at));
+    const QByteArrayView label = trimmedLine.first(at);
     const QByteArrayView code = trimmedLine.sliced(at);
     converted = true;
-    if (!port.usable || !SendirEmit::appendCommand(out, code, port.bytes)) {
-        const QString command = SendirEmit::generalCommand(QString::fromLatin1(code), portText);
-        appendUtf8(out, encoder, command);
-        converted = !command.isEmpty();
-    }
+    if (port.usable && SendirEmit::appendCommandLine(out, label, code, port.bytes, cache))
+        return true;
+    out.append(label);
+    const QString command = SendirEmit::generalCommand(QString::fromLatin1(code), portText);
+    appendUtf8(out, encoder, command);
+    converted = !command.isEmpty();
     out.append('\n');
     return true;
 }
@@ -214,11 +233,13 @@ convertFile(const QString& inputPath, const QString& outputPath, const QString& 
     auto flush = [&]() {
         if (!pending.isEmpty() && output.write(pending) != pending.size())
             writeFailed = true;
-        pending.clear();
+        // Emptied without giving up its memory, so that the next block is not grown again from nothing.
+        pending.resize(0);
     };
     quint64 lastReport = 0;
     const quint64 total = reader->totalFileLength();
 
+    SendirEmit::DurationCache durationCache;
     AsciiPort asciiPort;
     asciiPort.usable = isAscii(QStringView(portText));
     if (asciiPort.usable)
@@ -235,7 +256,8 @@ convertFile(const QString& inputPath, const QString& outputPath, const QString& 
         bool made = false;
         bool converted = false;
         if (isAscii(*bytes)) {
-            made = appendAsciiLine(pending, encoder, trimmedAscii(*bytes), asciiPort, portText, converted);
+            made =
+                appendAsciiLine(pending, encoder, trimmedAscii(*bytes), asciiPort, durationCache, portText, converted);
         } else {
             const std::optional<QString> line = ReplyClassifier::decodeUtf8(bytes->toByteArray());
             if (!line)

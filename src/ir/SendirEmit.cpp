@@ -9,6 +9,10 @@
 #include <limits>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace SendirEmit {
 
 namespace {
@@ -65,6 +69,23 @@ template <typename Char> inline bool readNumber(const Char* s, qsizetype n, qsiz
     return readNumberScalar(s, n, pos, value);
 }
 
+// The number of the first `digits` bytes of y, the word of eight bytes with '0' taken from each.
+inline quint32 valueOfDigits(quint64 y, int digits) {
+    // The digits moved to the top bytes, so that the bytes below them read as leading zeros; then
+    // pairs, quads and the eight are combined.
+    quint64 v = y << (64 - 8 * digits);
+    v = (v * 10) + (v >> 8);
+    v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+         (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+        32;
+    return quint32(v);
+}
+
+// Each byte of the result has its top bit set where the byte of y is not a digit.
+inline quint64 otherBytes(quint64 y) {
+    return (((y & 0x7F7F7F7F7F7F7F7FULL) + 0x7676767676767676ULL) | y) & 0x8080808080808080ULL;
+}
+
 // Bytes are read eight at a time: the number's length comes from a mask rather than from a branch per
 // digit, which the mixed lengths of durations would keep mispredicting.
 template <> inline bool readNumber<char>(const char* s, qsizetype n, qsizetype& pos, quint32& value) {
@@ -77,20 +98,13 @@ template <> inline bool readNumber<char>(const char* s, qsizetype n, qsizetype& 
         std::memcpy(&chunk, s + pos, 8);
         // Digits become 0 to 9; every other byte becomes 10 or more.
         const quint64 y = chunk ^ 0x3030303030303030ULL;
-        const quint64 other = (((y & 0x7F7F7F7F7F7F7F7FULL) + 0x7676767676767676ULL) | y) & 0x8080808080808080ULL;
+        const quint64 other = otherBytes(y);
         if (other == 0)
             return readNumberScalar(s, n, pos, value);
         const int digits = std::countr_zero(other) >> 3;
         if (digits == 0)
             return false;
-        // The digits moved to the top bytes, so that the bytes below them read as leading zeros; then
-        // pairs, quads and the eight are combined.
-        quint64 v = y << (64 - 8 * digits);
-        v = (v * 10) + (v >> 8);
-        v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
-             (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
-            32;
-        value = quint32(v);
+        value = valueOfDigits(y, digits);
         pos += digits;
         return true;
     }
@@ -202,6 +216,16 @@ constexpr HexPairs HexPairTable;
 
 // Bytes are written as one eight-byte store, the comma and four digits with the leading zeros beyond
 // two dropped by a shift; the store may pass the end of what it writes by up to five bytes.
+// The comma and the digits of a duration word in the low bytes of one word, little-endian; their
+// number is returned in length.
+inline quint64 durationWord(quint32 value, int& length) {
+    const quint32 digits4 = quint32(HexPairTable.pairs[(value >> 8) & 0xFF]) | quint32(HexPairTable.pairs[value & 0xFF])
+                                                                                   << 16;
+    const int digits = 2 + int(value >= 0x100) + int(value >= 0x1000);
+    length = 1 + digits;
+    return quint64(',') | (quint64(digits4 >> (8 * (4 - digits))) << 8);
+}
+
 template <> inline char* putDuration<char>(char* out, quint32 value) {
     if constexpr (std::endian::native != std::endian::little) {
         *out++ = ',';
@@ -214,12 +238,10 @@ template <> inline char* putDuration<char>(char* out, quint32 value) {
         *out++ = HexDigits[value & 0xF];
         return out;
     } else {
-        const quint32 digits4 =
-            quint32(HexPairTable.pairs[(value >> 8) & 0xFF]) | quint32(HexPairTable.pairs[value & 0xFF]) << 16;
-        const int digits = 2 + int(value >= 0x100) + int(value >= 0x1000);
-        const quint64 word = quint64(',') | (quint64(digits4 >> (8 * (4 - digits))) << 8);
+        int length = 0;
+        const quint64 word = durationWord(value, length);
         std::memcpy(out, &word, 8);
-        return out + 1 + digits;
+        return out + length;
     }
 }
 
@@ -259,6 +281,192 @@ Char* writeCommand(Char* out, const Code& code, const Durations& durations, cons
     return out;
 }
 
+// A duration field and the comma that ends it, read as one little-endian word from a code with at
+// least eight bytes left at pos, so that the byte after at most seven digits is there. Its output is
+// written and cached, or taken from the cache; false, with nothing read or written, for any field that
+// is not up to seven digits and a comma and in range, which the general reading then settles.
+inline bool cachedDuration(const char* s, qsizetype& pos, DurationCache& cache, char*& out) {
+    quint64 chunk;
+    std::memcpy(&chunk, s + pos, 8);
+    const quint64 y = chunk ^ 0x3030303030303030ULL;
+    const quint64 other = otherBytes(y);
+    if (other == 0)
+        return false;
+    const int digits = std::countr_zero(other) >> 3;
+    if (digits == 0)
+        return false;
+    const quint64 key = chunk & (~0ULL >> (56 - 8 * digits));
+    DurationCache::Entry& entry =
+        cache.entries[size_t((key * 0x9E3779B97F4A7C15ULL) >> (64 - DurationCache::IndexBits))];
+    if (entry.key == key) {
+        std::memcpy(out, &entry.text, 8);
+        out += entry.text >> 56;
+        pos += digits + 1;
+        return true;
+    }
+    const quint32 value = valueOfDigits(y, digits);
+    if (value > MaxWord || s[pos + digits] != ',')
+        return false;
+    int length = 0;
+    const quint64 word = durationWord(value, length);
+    std::memcpy(out, &word, 8);
+    out += length;
+    pos += digits + 1;
+    entry.key = key;
+    entry.text = word | quint64(length) << 56;
+    return true;
+}
+
+#if defined(__SSE2__)
+// A bit for every comma among the 64 bytes at s.
+inline quint64 commaBits(const char* s) {
+    const __m128i comma = _mm_set1_epi8(',');
+    quint64 bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16 * i));
+        bits |= quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma)))) << (16 * i);
+    }
+    return bits;
+}
+
+// The low bytes of a word that hold up to seven digits and their comma, by the number of digits taken
+// modulo 8. For 0, the comma alone.
+constexpr quint64 FieldKeyMasks[8] = {
+    0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF, 0xFFFFFFFFFF, 0xFFFFFFFFFFFF, 0xFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFFFF,
+};
+
+// The durations of a code taken 64 bytes at a time, each field located by its comma from a bit mask,
+// so that no field's reading waits for the one before it to find its end. pos ends on the first field
+// left: one that is not one to seven digits in range, or one in the last stretch of the code, where
+// words read from it would pass its end.
+//
+// A field is looked up before its length is checked. The key holds its bytes up to the one at its
+// length modulo 8, and a cached key ends in its only comma; a field that matches thus has that comma
+// where its own is and the cached digits before it. Any other field, of whatever length, misses.
+Q_NEVER_INLINE void
+cachedDurationRun(const char* s, qsizetype n, qsizetype& pos, DurationCache& cache, char*& out, qsizetype& count) {
+    qsizetype fieldStart = pos;
+    char* end = out;
+    qsizetype fields = 0;
+    for (qsizetype block = pos; n - block >= 64 + 8; block += 64) {
+        for (quint64 commas = commaBits(s + block); commas != 0; commas &= commas - 1) {
+            const qsizetype comma = block + std::countr_zero(commas);
+            const qsizetype digits = comma - fieldStart;
+            quint64 chunk;
+            std::memcpy(&chunk, s + fieldStart, 8);
+            const quint64 key = chunk & FieldKeyMasks[digits & 7];
+            DurationCache::Entry& entry =
+                cache.entries[size_t((key * 0x9E3779B97F4A7C15ULL) >> (64 - DurationCache::IndexBits))];
+            if (entry.key != key) {
+                if (quint64(digits) - 1 >= 7)
+                    goto stop;
+                const quint64 y = chunk ^ 0x3030303030303030ULL;
+                if (std::countr_zero(otherBytes(y)) >> 3 != digits)
+                    goto stop;
+                const quint32 value = valueOfDigits(y, int(digits));
+                if (value > MaxWord)
+                    goto stop;
+                int length = 0;
+                entry.key = key;
+                entry.text = durationWord(value, length) | quint64(length) << 56;
+            }
+            std::memcpy(end, &entry.text, 8);
+            end += entry.text >> 56;
+            ++fields;
+            fieldStart = comma + 1;
+        }
+    }
+stop:
+    pos = fieldStart;
+    out = end;
+    count += fields;
+}
+#endif
+
+// Label, command and (with lineFeed) a line feed for a code of bytes; with a cache, durations are
+// taken from it where they can be.
+bool appendBytes(QByteArray& out,
+                 QByteArrayView label,
+                 QByteArrayView code,
+                 QByteArrayView port,
+                 DurationCache* cache,
+                 bool lineFeed) {
+    const char* const s = code.data();
+    const qsizetype n = code.size();
+    Code parsed;
+    qsizetype pos = 0;
+    if (!parseHeader(s, n, parsed, pos))
+        return false;
+
+    const qsizetype start = out.size();
+    const qsizetype headRoom = HeadBound + port.size();
+    const qsizetype mostDurations = (n - pos + 1) / 2;
+    out.resize(start + label.size() + headRoom + commandBound(mostDurations) + 1);
+    char* const lineBegin = out.data() + start;
+    if (!label.isEmpty())
+        std::memcpy(lineBegin, label.data(), size_t(label.size()));
+    char* const begin = lineBegin + label.size();
+
+    // The head's length depends on the number of durations only through the repeat start, which is
+    // the once-pair count + 1 or 1. When both take one digit the head goes first with the former and
+    // that digit is set once the durations are counted; otherwise the durations are written after room
+    // for the longest head and moved up to it.
+    const bool headFirst = parsed.oncePairs + 1 < 0x10;
+    char* headEnd = nullptr;
+    char* durationsBegin = begin + headRoom;
+    if (headFirst) {
+        parsed.repeatPairs = 1;
+        headEnd = writeHead(begin, parsed, port.data(), port.size());
+        durationsBegin = headEnd;
+    }
+    char* end = durationsBegin;
+    qsizetype count = 0;
+    bool failed = false;
+#if defined(__SSE2__)
+    if constexpr (std::endian::native == std::endian::little) {
+        if (cache)
+            cachedDurationRun(s, n, pos, *cache, end, count);
+    }
+#endif
+    while (true) {
+        if constexpr (std::endian::native == std::endian::little) {
+            if (cache && n - pos >= 8 && cachedDuration(s, pos, *cache, end)) {
+                ++count;
+                continue;
+            }
+        }
+        quint32 duration = 0;
+        if (!readNumber(s, n, pos, duration) || duration > MaxWord) {
+            failed = true;
+            break;
+        }
+        end = putDuration(end, duration);
+        ++count;
+        if (pos == n)
+            break;
+        if (s[pos] != ',') {
+            failed = true;
+            break;
+        }
+        ++pos;
+    }
+    if (failed || !setRepeatPairs(parsed, count)) {
+        out.truncate(start);
+        return false;
+    }
+    if (headFirst) {
+        headEnd[-1] = HexDigits[parsed.repeatPairs != 0 ? parsed.oncePairs + 1 : 1];
+    } else {
+        headEnd = writeHead(begin, parsed, port.data(), port.size());
+        std::memmove(headEnd, durationsBegin, size_t(end - durationsBegin));
+        end = headEnd + (end - durationsBegin);
+    }
+    if (lineFeed)
+        *end++ = '\n';
+    out.truncate(end - out.constData());
+    return true;
+}
+
 } // namespace
 
 bool appendCommand(QString& out, QStringView code, QStringView port) {
@@ -276,47 +484,12 @@ bool appendCommand(QString& out, QStringView code, QStringView port) {
 }
 
 bool appendCommand(QByteArray& out, QByteArrayView code, QByteArrayView port) {
-    const char* const s = code.data();
-    const qsizetype n = code.size();
-    Code parsed;
-    qsizetype pos = 0;
-    if (!parseHeader(s, n, parsed, pos))
-        return false;
+    return appendBytes(out, QByteArrayView(), code, port, nullptr, false);
+}
 
-    // One pass over the durations writes them where they will end up but for the head, whose length
-    // depends on their number; the head is written afterwards and the durations moved up to it.
-    const qsizetype start = out.size();
-    const qsizetype headRoom = HeadBound + port.size();
-    const qsizetype mostDurations = (n - pos + 1) / 2;
-    out.resize(start + headRoom + commandBound(mostDurations));
-    char* const begin = out.data() + start;
-    char* const durationsBegin = begin + headRoom;
-    char* end = durationsBegin;
-    qsizetype count = 0;
-    while (true) {
-        quint32 duration = 0;
-        if (!readNumber(s, n, pos, duration) || duration > MaxWord) {
-            out.truncate(start);
-            return false;
-        }
-        end = putDuration(end, duration);
-        ++count;
-        if (pos == n)
-            break;
-        if (s[pos] != ',') {
-            out.truncate(start);
-            return false;
-        }
-        ++pos;
-    }
-    if (!setRepeatPairs(parsed, count)) {
-        out.truncate(start);
-        return false;
-    }
-    char* const headEnd = writeHead(begin, parsed, port.data(), port.size());
-    std::memmove(headEnd, durationsBegin, size_t(end - durationsBegin));
-    out.truncate(start + (headEnd - begin) + (end - durationsBegin));
-    return true;
+bool appendCommandLine(
+    QByteArray& out, QByteArrayView label, QByteArrayView code, QByteArrayView port, DurationCache& cache) {
+    return appendBytes(out, label, code, port, &cache, true);
 }
 
 QString generalCommand(const QString& code, const QString& port) {
