@@ -101,6 +101,26 @@ void BM_SendirToEmitCommandDirect(benchmark::State& state) {
 }
 BENCHMARK(BM_SendirToEmitCommandDirect);
 
+// The output line of the batch conversion for the same codes, with the durations cache a file's walk
+// keeps.
+void BM_SendirToEmitLineCached(benchmark::State& state) {
+    QList<QByteArray> codes;
+    for (const QString& code : sampleCodes())
+        codes << code.toLatin1();
+    const QByteArray port("2");
+    SendirEmit::DurationCache cache;
+    QByteArray out;
+    qsizetype i = 0;
+    for (auto _ : state) {
+        out.resize(0);
+        const bool direct = SendirEmit::appendCommandLine(out, "Key: ", codes[i++ % codes.size()], port, cache);
+        benchmark::DoNotOptimize(direct);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SendirToEmitLineCached);
+
 void BM_ReaderWalk(benchmark::State& state) {
     const QString path = korbitFile(state.range(0));
     for (auto _ : state) {

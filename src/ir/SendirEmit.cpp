@@ -248,9 +248,9 @@ template <> inline char* putDuration<char>(char* out, quint32 value) {
 constexpr qsizetype MaxHexDigits = 8;
 
 // The most the command can take besides the port text: keyword, spaces, three header numbers with
-// their commas, five characters per duration, and room for the last duration's wide store.
+// their commas, five characters per duration, and room for the widest store past the end.
 qsizetype commandBound(qsizetype durations) {
-    return 8 + 1 + 3 * (MaxHexDigits + 1) + durations * 5 + 8;
+    return 8 + 1 + 3 * (MaxHexDigits + 1) + durations * 5 + 16;
 }
 
 // The most the command's head can take besides the port text: keyword, spaces, three numbers and
@@ -335,50 +335,162 @@ constexpr quint64 FieldKeyMasks[8] = {
     0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF, 0xFFFFFFFFFF, 0xFFFFFFFFFFFF, 0xFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFFFF,
 };
 
-// The durations of a code taken 64 bytes at a time, each field located by its comma from a bit mask,
-// so that no field's reading waits for the one before it to find its end. pos ends on the first field
-// left: one that is not one to seven digits in range, or one in the last stretch of the code, where
-// words read from it would pass its end.
+inline size_t cacheIndex(quint64 key) {
+    return size_t((key * 0x9E3779B97F4A7C15ULL) >> (64 - DurationCache::IndexBits));
+}
+
+// The output of the field from fieldStart to the comma at comma, with its length in the top byte;
+// false when the field is not one to seven digits in range. The eight bytes from fieldStart are read.
 //
 // A field is looked up before its length is checked. The key holds its bytes up to the one at its
 // length modulo 8, and a cached key ends in its only comma; a field that matches thus has that comma
 // where its own is and the cached digits before it. Any other field, of whatever length, misses.
+inline bool fieldText(const char* s, qsizetype fieldStart, qsizetype comma, DurationCache& cache, quint64& text) {
+    const qsizetype digits = comma - fieldStart;
+    quint64 chunk;
+    std::memcpy(&chunk, s + fieldStart, 8);
+    const quint64 key = chunk & FieldKeyMasks[digits & 7];
+    DurationCache::Entry& entry = cache.entries[cacheIndex(key)];
+    if (entry.key != key) {
+        if (quint64(digits) - 1 >= 7)
+            return false;
+        const quint64 y = chunk ^ 0x3030303030303030ULL;
+        if (std::countr_zero(otherBytes(y)) >> 3 != digits)
+            return false;
+        const quint32 value = valueOfDigits(y, int(digits));
+        if (value > MaxWord)
+            return false;
+        int length = 0;
+        entry.key = key;
+        entry.text = durationWord(value, length) | quint64(length) << 56;
+    }
+    text = entry.text;
+    return true;
+}
+
+inline void putText(char*& out, quint64 text) {
+    std::memcpy(out, &text, 8);
+    out += text >> 56;
+}
+
+// The fields ended by the commas in the 64-byte blocks of s from block up to blocksEnd, from
+// fieldStart on, two at a time where both lie in one block. Stops, with fieldStart on the field, at
+// one that is not one to seven digits in range. Every field read must leave eight bytes of s from its
+// start.
+//
+// Two fields are looked up together as for one (see fieldText): a cached pair's key holds two commas,
+// the last in its top byte, and a key cut short of the second comma holds at most one.
+inline bool runBlocks(const char* s,
+                      qsizetype block,
+                      qsizetype blocksEnd,
+                      qsizetype& fieldStartAt,
+                      DurationCache& cache,
+                      char*& outAt,
+                      qsizetype& fieldsAt) {
+    // Worked on in locals: the output is stored through char pointers, which may alias anything, so
+    // state behind references would be loaded again after every store.
+    qsizetype fieldStart = fieldStartAt;
+    char* out = outAt;
+    qsizetype fields = fieldsAt;
+    const bool whole = [&] {
+        for (; block < blocksEnd; block += 64) {
+            quint64 commas = commaBits(s + block);
+            while (commas != 0) {
+                const qsizetype first = block + std::countr_zero(commas);
+                commas &= commas - 1;
+                quint64 text = 0;
+                if (commas == 0) {
+                    if (!fieldText(s, fieldStart, first, cache, text))
+                        return false;
+                    putText(out, text);
+                    ++fields;
+                    fieldStart = first + 1;
+                    break;
+                }
+                const qsizetype second = block + std::countr_zero(commas);
+                commas &= commas - 1;
+                const qsizetype span = second - fieldStart;
+                quint64 chunk;
+                std::memcpy(&chunk, s + fieldStart, 8);
+                const quint64 key = chunk & FieldKeyMasks[span & 7];
+                DurationCache::PairEntry& pair = cache.pairs[cacheIndex(key)];
+                if (pair.key == key) {
+                    std::memcpy(out, pair.text, sizeof pair.text);
+                    out += pair.length;
+                    fields += 2;
+                    fieldStart = second + 1;
+                    continue;
+                }
+                quint64 secondText = 0;
+                if (!fieldText(s, fieldStart, first, cache, text))
+                    return false;
+                if (!fieldText(s, first + 1, second, cache, secondText)) {
+                    putText(out, text);
+                    ++fields;
+                    fieldStart = first + 1;
+                    return false;
+                }
+                char* const pairStart = out;
+                putText(out, text);
+                putText(out, secondText);
+                if (span < 8) {
+                    char both[sizeof pair.text + 8];
+                    std::memcpy(both, &text, 8);
+                    std::memcpy(both + (text >> 56), &secondText, 8);
+                    pair.key = key;
+                    std::memcpy(pair.text, both, sizeof pair.text);
+                    pair.length = quint64(out - pairStart);
+                }
+                fields += 2;
+                fieldStart = second + 1;
+            }
+        }
+        return true;
+    }();
+    fieldStartAt = fieldStart;
+    outAt = out;
+    fieldsAt = fields;
+    return whole;
+}
+
+// A copy of up to a few hundred bytes in 16-byte pieces, the last one ending where the bytes end.
+// Copied with the compiler's own expansion, which for a destination of known bound is a string
+// instruction, it takes longer to start than this takes to finish.
+inline void copyShort(char* to, const char* from, size_t size) {
+    if (size >= 16) {
+        for (size_t i = 0; i + 16 < size; i += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + size - 16),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + size - 16)));
+    } else {
+        for (size_t i = 0; i < size; ++i)
+            to[i] = from[i];
+    }
+}
+
+// The durations of a code, each field located by its comma from a bit mask of 64 bytes, so that no
+// field's reading waits for the one before it to find its end. The last stretch of the code, where
+// reads of whole blocks and words would pass its end, is read from a copy padded with zeros. pos ends
+// on the first field left: the last one, which has no comma, or one that is not one to seven digits
+// in range.
 Q_NEVER_INLINE void
 cachedDurationRun(const char* s, qsizetype n, qsizetype& pos, DurationCache& cache, char*& out, qsizetype& count) {
     qsizetype fieldStart = pos;
-    char* end = out;
     qsizetype fields = 0;
-    for (qsizetype block = pos; n - block >= 64 + 8; block += 64) {
-        for (quint64 commas = commaBits(s + block); commas != 0; commas &= commas - 1) {
-            const qsizetype comma = block + std::countr_zero(commas);
-            const qsizetype digits = comma - fieldStart;
-            quint64 chunk;
-            std::memcpy(&chunk, s + fieldStart, 8);
-            const quint64 key = chunk & FieldKeyMasks[digits & 7];
-            DurationCache::Entry& entry =
-                cache.entries[size_t((key * 0x9E3779B97F4A7C15ULL) >> (64 - DurationCache::IndexBits))];
-            if (entry.key != key) {
-                if (quint64(digits) - 1 >= 7)
-                    goto stop;
-                const quint64 y = chunk ^ 0x3030303030303030ULL;
-                if (std::countr_zero(otherBytes(y)) >> 3 != digits)
-                    goto stop;
-                const quint32 value = valueOfDigits(y, int(digits));
-                if (value > MaxWord)
-                    goto stop;
-                int length = 0;
-                entry.key = key;
-                entry.text = durationWord(value, length) | quint64(length) << 56;
-            }
-            std::memcpy(end, &entry.text, 8);
-            end += entry.text >> 56;
-            ++fields;
-            fieldStart = comma + 1;
+    const qsizetype blocksEnd = n - pos >= 64 + 8 ? pos + (n - pos - 8) / 64 * 64 : pos;
+    if (runBlocks(s, pos, blocksEnd, fieldStart, cache, out, fields)) {
+        constexpr qsizetype TailBlocks = 2;
+        const qsizetype left = n - fieldStart;
+        if (left <= 64 * TailBlocks) {
+            char tail[64 * TailBlocks + 8] = {};
+            copyShort(tail, s + fieldStart, size_t(left));
+            qsizetype tailStart = 0;
+            runBlocks(tail, 0, left > 64 ? 128 : 64, tailStart, cache, out, fields);
+            fieldStart += tailStart;
         }
     }
-stop:
     pos = fieldStart;
-    out = end;
     count += fields;
 }
 #endif

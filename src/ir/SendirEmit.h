@@ -30,8 +30,16 @@ struct DurationCache {
         // The comma and hex digits to write, in the low bytes; their number in the top byte.
         quint64 text = 0x030000000030302C;
     };
+    // Two fields met one after the other, as the on and off times of a pulse, with both commas in the
+    // key and up to ten bytes of output; an entry not yet filled holds "0,0,".
+    struct PairEntry {
+        quint64 key = 0x2C302C30;
+        char text[16] = {',', '0', '0', ',', '0', '0'};
+        quint64 length = 6;
+    };
     static constexpr int IndexBits = 8;
     std::array<Entry, 1 << IndexBits> entries{};
+    std::array<PairEntry, 1 << IndexBits> pairs{};
 };
 
 // Appends the emit command for code (the text from "sendir" to the end of the line) and port text.
