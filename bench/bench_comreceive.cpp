@@ -9,6 +9,7 @@
 // Counter max_gap_ms is the longest time between two turns of the event loop, as a 1 ms timer sees it.
 // Both report peak_rss_MB (ru_maxrss of the whole run so far).
 #include "GatewaySimulator.h"
+#include "StandInContext.h"
 #include "app/AppContext.h"
 #include "app/Localisation.h"
 #include "events/EventNames.h"
@@ -39,17 +40,11 @@ int hexCharacters(const KVMasterViewController& panel) {
     return document->characterCount() - document->blockCount();
 }
 
-class BenchContext : public AppContext {
+class BenchContext : public StandInContext {
 public:
-    QLineEdit addressField;
-    KVVarnelSocketManager* socketManager() const override { return nullptr; }
-    bool isConnected() const override { return true; }
-    qint32 currentLanguage() const override { return 0; }
-    QLineEdit* IPAddressTextField() const override { return const_cast<QLineEdit*>(&addressField); }
-    QWidget* window() const override { return nullptr; }
-    QString getTranslationForString(const QString& text, qint32 lang) const override {
-        return Localisation::getTranslationForString(text, lang);
-    }
+    QLineEdit ownAddressField;
+
+    BenchContext() { addressField = &ownAddressField; }
 };
 
 double peakRssMB() {
@@ -125,7 +120,7 @@ void BM_SixPortStream(benchmark::State& state) {
         return;
     }
     BenchContext context;
-    context.addressField.setText(QStringLiteral("127.0.0.39"));
+    context.addressField->setText(QStringLiteral("127.0.0.39"));
     AppContext::setCurrent(&context);
     const auto panel = shownPanel();
     NotificationCenter::defaultCenter().post(EventNames::connectionStatusDidChange, QStringLiteral("Connected"));

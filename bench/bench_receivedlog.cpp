@@ -4,6 +4,7 @@
 // feeding a shown tester panel; the time runs from the write until the N-th line is in the log.
 // Counters: ns/line (should stay flat as N grows) and max_gap_ms, the longest time between two turns of
 // the event loop, as a 0 ms timer sees it (the window's responsiveness while the lines arrive).
+#include "StandInContext.h"
 #include "app/AppContext.h"
 #include "app/Localisation.h"
 #include "events/EventNames.h"
@@ -37,18 +38,7 @@ const std::array<QByteArray, 8> replyMix = {
     QByteArray("A LONGER REPLY LINE OF THE KIND A GATEWAY SENDS WHEN IT LISTS ITS SETTINGS, 96 CHARACTERS\r\n"),
 };
 
-class BenchContext : public AppContext {
-public:
-    KVVarnelSocketManager* manager = nullptr;
-    KVVarnelSocketManager* socketManager() const override { return manager; }
-    bool isConnected() const override { return true; }
-    qint32 currentLanguage() const override { return 0; }
-    QLineEdit* IPAddressTextField() const override { return nullptr; }
-    QWidget* window() const override { return nullptr; }
-    QString getTranslationForString(const QString& text, qint32 lang) const override {
-        return Localisation::getTranslationForString(text, lang);
-    }
-};
+using BenchContext = StandInContext;
 
 void BM_ReceivedLog(benchmark::State& state) {
     const qint64 lineCount = state.range(0);

@@ -1,3 +1,4 @@
+#include "StandInContext.h"
 #include "app/AppContext.h"
 #include "app/Localisation.h"
 #include "events/EventNames.h"
@@ -19,20 +20,10 @@
 
 namespace {
 
-// Stands in for the application controller: a connection flag and a language the test sets.
-class TestContext : public AppContext {
+// Disconnected unless a test says otherwise, as the panel starts out.
+class TestContext : public StandInContext {
 public:
-    bool connected = false;
-    qint32 language = 0;
-
-    KVVarnelSocketManager* socketManager() const override { return nullptr; }
-    bool isConnected() const override { return connected; }
-    qint32 currentLanguage() const override { return language; }
-    QLineEdit* IPAddressTextField() const override { return nullptr; }
-    QWidget* window() const override { return nullptr; }
-    QString getTranslationForString(const QString& text, qint32 lang) const override {
-        return Localisation::getTranslationForString(text, lang);
-    }
+    TestContext() { connected = false; }
 };
 
 QList<QWidget*> controlsOf(QWidget* page) {

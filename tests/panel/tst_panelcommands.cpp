@@ -1,4 +1,5 @@
 #include "GatewaySimulator.h"
+#include "StandInContext.h"
 #include "app/AppContext.h"
 #include "app/Localisation.h"
 #include "app/StatusImages.h"
@@ -27,20 +28,7 @@ const QString simulatorAddress = QStringLiteral("127.0.0.20");
 // A bare listener that keeps every byte the tester writes, for the exact bytes of each command.
 const QString wireAddress = QStringLiteral("127.0.0.21");
 
-class TestContext : public AppContext {
-public:
-    KVVarnelSocketManager* manager = nullptr;
-    qint32 language = 0;
-
-    KVVarnelSocketManager* socketManager() const override { return manager; }
-    bool isConnected() const override { return true; }
-    qint32 currentLanguage() const override { return language; }
-    QLineEdit* IPAddressTextField() const override { return nullptr; }
-    QWidget* window() const override { return nullptr; }
-    QString getTranslationForString(const QString& text, qint32 lang) const override {
-        return Localisation::getTranslationForString(text, lang);
-    }
-};
+using TestContext = StandInContext;
 
 // Records every byte that reaches it over its one accepted connection.
 class Wire {

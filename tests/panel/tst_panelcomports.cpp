@@ -1,4 +1,5 @@
 #include "GatewaySimulator.h"
+#include "StandInContext.h"
 #include "app/AppContext.h"
 #include "app/Localisation.h"
 #include "events/EventNames.h"
@@ -20,19 +21,11 @@ namespace {
 
 const QString simulatorAddress = QStringLiteral("127.0.0.30");
 
-// Stands in for the application controller: only the main window's address field matters here.
-class TestContext : public AppContext {
+class TestContext : public StandInContext {
 public:
-    QLineEdit addressField;
+    QLineEdit ownAddressField;
 
-    KVVarnelSocketManager* socketManager() const override { return nullptr; }
-    bool isConnected() const override { return true; }
-    qint32 currentLanguage() const override { return 0; }
-    QLineEdit* IPAddressTextField() const override { return const_cast<QLineEdit*>(&addressField); }
-    QWidget* window() const override { return nullptr; }
-    QString getTranslationForString(const QString& text, qint32 lang) const override {
-        return Localisation::getTranslationForString(text, lang);
-    }
+    TestContext() { addressField = &ownAddressField; }
 };
 
 void postStatus(const QString& status) {
@@ -111,7 +104,7 @@ void TestPanelCOMPorts::choosePort(int index) {
 }
 
 void TestPanelCOMPorts::connectAll() {
-    m_context->addressField.setText(simulatorAddress);
+    m_context->addressField->setText(simulatorAddress);
     postStatus(QStringLiteral("Connected"));
     for (int com = 1; com <= 6; ++com) {
         QTRY_COMPARE(m_simulator->serialClientCount(com), 1);
@@ -258,7 +251,7 @@ void TestPanelCOMPorts::statusWithoutAddressOrBeforeConnectingChangesNothing() {
 
     connectAll();
     const auto held = channelsOf(*m_panel);
-    m_context->addressField.clear();
+    m_context->addressField->clear();
     postStatus(QStringLiteral("Connected"));
     QCOMPARE(channelsOf(*m_panel), held);
     QCOMPARE(m_simulator->serialClientCount(1), 1);

@@ -1,4 +1,5 @@
 #include "GatewaySimulator.h"
+#include "StandInContext.h"
 #include "app/AppContext.h"
 #include "app/Localisation.h"
 #include "link/KVVarnelSocketManager.h"
@@ -22,19 +23,14 @@ namespace {
 
 const QString simulatorAddress = QStringLiteral("127.0.0.31");
 
-class TestContext : public AppContext {
+class TestContext : public StandInContext {
 public:
     KVVarnelSocketManager connection;
-    QWidget mainWindow;
-    qint32 language = 0;
+    QWidget ownWindow;
 
-    KVVarnelSocketManager* socketManager() const override { return const_cast<KVVarnelSocketManager*>(&connection); }
-    bool isConnected() const override { return true; }
-    qint32 currentLanguage() const override { return language; }
-    QLineEdit* IPAddressTextField() const override { return nullptr; }
-    QWidget* window() const override { return const_cast<QWidget*>(&mainWindow); }
-    QString getTranslationForString(const QString& text, qint32 lang) const override {
-        return Localisation::getTranslationForString(text, lang);
+    TestContext() {
+        manager = &connection;
+        mainWindow = &ownWindow;
     }
 };
 
@@ -162,7 +158,7 @@ void TestPanelIRTab::korbitFileConvertedThroughTheDialogs() {
 
     m_dialogs.openAnswer = input;
     QTest::mouseClick(m_panel->ui()->browseIRFileButton, Qt::LeftButton);
-    QCOMPARE(m_dialogs.openWindow, &m_context->mainWindow);
+    QCOMPARE(m_dialogs.openWindow, m_context->mainWindow);
     QCOMPARE(m_panel->ui()->korbitLocationTextField->text(), input);
 
     m_panel->ui()->IRPortSelectionPopUpButton->setCurrentIndex(1);
@@ -217,17 +213,17 @@ void TestPanelIRTab::cancelledDialogsChangeNothing() {
 }
 
 void TestPanelIRTab::defaultDialogsAreSetUpAsTheUserExpects() {
-    std::unique_ptr<QFileDialog> open(FileDialogProvider::makeOpenDialog(&m_context->mainWindow));
+    std::unique_ptr<QFileDialog> open(FileDialogProvider::makeOpenDialog(m_context->mainWindow));
     QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(open->fileMode(), QFileDialog::ExistingFile);
     QCOMPARE(open->nameFilters(), QStringList{QStringLiteral("*.txt")});
     QCOMPARE(QDir(open->directory()).canonicalPath(), QDir::home().canonicalPath());
     QCOMPARE(open->windowModality(), Qt::WindowModal);
-    QCOMPARE(open->parentWidget(), &m_context->mainWindow);
+    QCOMPARE(open->parentWidget(), m_context->mainWindow);
 
     const QString proposed = m_dir.filePath(QStringLiteral("Varnel-C-remotes.backup.txt"));
     std::unique_ptr<QFileDialog> save(
-        FileDialogProvider::makeSaveDialog(&m_context->mainWindow, proposed, QStringLiteral("Convertir y guardar")));
+        FileDialogProvider::makeSaveDialog(m_context->mainWindow, proposed, QStringLiteral("Convertir y guardar")));
     QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(save->labelText(QFileDialog::Accept), QStringLiteral("Convertir y guardar"));
     QCOMPARE(save->windowModality(), Qt::ApplicationModal);
