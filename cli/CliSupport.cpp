@@ -41,6 +41,26 @@ int printHelp(const QCommandLineParser& parser, const QString& subcommand) {
     return ExitCode::ok;
 }
 
+int parseCommandLine(QCommandLineParser& parser,
+                     const QStringList& args,
+                     const QString& subcommand,
+                     int minPositional,
+                     int maxPositional) {
+    parser.addHelpOption();
+    if (!parser.parse(args))
+        return usageError(parser.errorText(), subcommand);
+    if (parser.isSet(QStringLiteral("help")))
+        return printHelp(parser, subcommand);
+    const qsizetype n = parser.positionalArguments().size();
+    if (n < minPositional)
+        return usageError(QStringLiteral("missing arguments"), subcommand);
+    if (maxPositional >= 0 && n > maxPositional)
+        return usageError(maxPositional == 0 ? QStringLiteral("%1 takes no arguments").arg(subcommand)
+                                             : QStringLiteral("too many arguments"),
+                          subcommand);
+    return -1;
+}
+
 bool readInteger(const QString& text, int min, int max, int* out) {
     bool ok = false;
     const int v = text.toInt(&ok);

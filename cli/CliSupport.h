@@ -20,6 +20,13 @@ void printOut(const QString& text);   // stdout, text as given
 void printLine(const QString& text);  // stdout, with a line feed
 void printError(const QString& text); // stderr: "varnelctl: <text>"
 int usageError(const QString& text, const QString& subcommand);
+// Adds --help, parses args and checks the number of positional arguments (maxPositional < 0: no limit).
+// Returns -1 to go on, or the exit code to return at once (help printed, or a usage error reported).
+int parseCommandLine(QCommandLineParser& parser,
+                     const QStringList& args,
+                     const QString& subcommand,
+                     int minPositional,
+                     int maxPositional);
 // Prints the parser's help with the subcommand's name in place of the program path.
 int printHelp(const QCommandLineParser& parser, const QString& subcommand);
 

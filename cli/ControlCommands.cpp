@@ -41,17 +41,9 @@ int parseArguments(QCommandLineParser& parser,
                    int minPositional,
                    int maxPositional,
                    ConnectionOptions* conn) {
-    parser.addHelpOption();
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (!parser.parse(args))
-        return usageError(parser.errorText(), name);
-    if (parser.isSet(QStringLiteral("help")))
-        return printHelp(parser, name);
-    const qsizetype n = parser.positionalArguments().size();
-    if (n < minPositional)
-        return usageError(QStringLiteral("missing arguments"), name);
-    if (maxPositional >= 0 && n > maxPositional)
-        return usageError(QStringLiteral("too many arguments"), name);
+    if (int rc = parseCommandLine(parser, args, name, minPositional, maxPositional); rc >= 0)
+        return rc;
     if (conn) {
         if (parser.isSet(QStringLiteral("port")) &&
             !readInteger(parser.value(QStringLiteral("port")), 1, 65535 - 6, &conn->port))

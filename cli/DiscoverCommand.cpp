@@ -18,16 +18,11 @@ int discover(const QStringList& args) {
     parser.setApplicationDescription(
         QStringLiteral("Send the discovery probe once and list every gateway that answers.\n"
                        "Exit code 0 when at least one gateway was found, 1 when none was."));
-    parser.addHelpOption();
     parser.addOption({QStringLiteral("timeout"), QStringLiteral("How long to listen for answers (default 2000)."),
                       QStringLiteral("MS")});
     parser.addOption({QStringLiteral("json"), QStringLiteral("Print the gateways as JSON.")});
-    if (!parser.parse(args))
-        return usageError(parser.errorText(), name);
-    if (parser.isSet(QStringLiteral("help")))
-        return printHelp(parser, name);
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("discover takes no arguments"), name);
+    if (int rc = parseCommandLine(parser, args, name, 0, 0); rc >= 0)
+        return rc;
     int timeoutMs = 2000;
     if (!readMilliseconds(parser, QStringLiteral("timeout"), &timeoutMs))
         return ExitCode::usage;

@@ -20,16 +20,9 @@ const char* const irUsage = "Usage: varnelctl ir convert CODE --port N\n"
                             "'varnelctl ir convert --help' and 'varnelctl ir batch --help' describe them.\n";
 
 int prepare(QCommandLineParser& parser, const QStringList& args, const QString& name, int positional, int* port) {
-    parser.addHelpOption();
     parser.addOption({QStringLiteral("port"), QStringLiteral("IR port of the gateway, from 1."), QStringLiteral("N")});
-    if (!parser.parse(args))
-        return usageError(parser.errorText(), name);
-    if (parser.isSet(QStringLiteral("help")))
-        return printHelp(parser, name);
-    if (parser.positionalArguments().size() != positional)
-        return usageError(parser.positionalArguments().size() < positional ? QStringLiteral("missing arguments")
-                                                                           : QStringLiteral("too many arguments"),
-                          name);
+    if (int rc = parseCommandLine(parser, args, name, positional, positional); rc >= 0)
+        return rc;
     if (!parser.isSet(QStringLiteral("port")))
         return usageError(QStringLiteral("--port N is required"), name);
     if (!readInteger(parser.value(QStringLiteral("port")), 1, 999, port))
