@@ -19,35 +19,9 @@ constexpr quint32 ProntoClockKHz = 4145;
 const QString KeeneMarker = QStringLiteral("2000");
 const QString KeeneRepeatMarker = QStringLiteral("2000 00 0000 ");
 
-// Appends value in upper-case hex with at least minDigits characters, padded on the left with pad.
-// Negative 32-bit values arrive here as their two's complement, so they come out in eight digits.
-// lead, when not 0, goes before the number and trail, when not 0, after it.
-void appendHex(QString& out, quint32 value, int minDigits, char16_t pad, char16_t lead = 0, char16_t trail = 0) {
-    char16_t text[12];
-    char16_t digits[8];
-    int n = 0;
-    do {
-        const quint32 d = value & 0xF;
-        digits[n++] = char16_t(d < 10 ? u'0' + d : u'A' + (d - 10));
-        value >>= 4;
-    } while (value != 0);
-    int length = 0;
-    if (lead != 0)
-        text[length++] = lead;
-    for (int i = n; i < minDigits; ++i)
-        text[length++] = pad;
-    while (n > 0)
-        text[length++] = digits[--n];
-    if (trail != 0)
-        text[length++] = trail;
-    out.append(reinterpret_cast<const QChar*>(text), length);
-}
-
-void appendWord(QString& out, qint64 value, char16_t lead = 0, char16_t trail = 0) {
-    appendHex(out, quint32(value), 4, u'0', lead, trail);
-}
-
-// Writes value like appendHex into a buffer the caller has sized, returning the end of what it wrote.
+// Writes value in upper-case hex with at least minDigits characters, padded on the left with pad, into a
+// buffer the caller has sized, returning the end of what it wrote. Negative 32-bit values arrive here as
+// their two's complement, so they come out in eight digits.
 char16_t* putHex(char16_t* out, quint32 value, int minDigits, char16_t pad) {
     char16_t digits[8];
     int n = 0;
@@ -61,6 +35,22 @@ char16_t* putHex(char16_t* out, quint32 value, int minDigits, char16_t pad) {
     while (n > 0)
         *out++ = digits[--n];
     return out;
+}
+
+// putHex appended to a text; lead, when not 0, goes before the number and trail, when not 0, after it.
+void appendHex(QString& out, quint32 value, int minDigits, char16_t pad, char16_t lead = 0, char16_t trail = 0) {
+    char16_t text[12];
+    char16_t* end = text;
+    if (lead != 0)
+        *end++ = lead;
+    end = putHex(end, value, minDigits, pad);
+    if (trail != 0)
+        *end++ = trail;
+    out.append(reinterpret_cast<const QChar*>(text), end - text);
+}
+
+void appendWord(QString& out, qint64 value, char16_t lead = 0, char16_t trail = 0) {
+    appendHex(out, quint32(value), 4, u'0', lead, trail);
 }
 
 char16_t* putText(char16_t* out, std::u16string_view text) {
