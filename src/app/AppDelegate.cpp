@@ -2,6 +2,7 @@
 
 #include "KVBottomView.h"
 #include "KVFindTableModel.h"
+#include "KVMainMenu.h"
 #include "KVTitleView.h"
 #include "KVWindowShell.h"
 #include "Localisation.h"
@@ -27,6 +28,7 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
     m_window->setWindowTitle(QStringLiteral("Varnel-C Test Tool"));
     m_titleView = new KVTitleView(m_window.get());
     m_bottomView = new KVBottomView(m_window.get());
+    m_mainMenu = new KVMainMenu(m_window.get());
 
     m_discoverSheet = new QDialog(m_window.get());
     m_findSheetUi->setupUi(m_discoverSheet);
@@ -141,6 +143,7 @@ void AppDelegate::connectionStatusChanged(const Notification& notification) {
     mainFindButton()->setEnabled(!connected);
     IPAddressTextField()->setEnabled(!connected);
     m_masterViewController->disableSubViews(!connected);
+    m_mainMenu->commissioningCheckAction()->setEnabled(connected);
 }
 
 void AppDelegate::showWarningMessage(const Notification& notification) {
@@ -220,6 +223,7 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
     connectButton()->setText(connect);
     cancelButton()->setText(cancel);
     m_findTableModel->setHeaderTitles({ipAddress, subnet, macAddress});
+    m_mainMenu->setLanguage([this](const QString& text) { return getTranslationForString(text, m_currentLanguage); });
 
     const bool socketConnected = m_socketManager && m_socketManager->isConnected();
     mainConnectButton()->setText(socketConnected ? disconnect : connect);

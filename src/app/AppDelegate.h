@@ -10,6 +10,7 @@
 
 class KVBottomView;
 class KVFindTableModel;
+class KVMainMenu;
 class KVMasterViewController;
 class KVTitleView;
 class KVVarnelFindManager;
@@ -68,6 +69,7 @@ public:
     KVWindowShell* windowShell() const { return m_window.get(); }
     KVTitleView* titleView() const { return m_titleView; }
     KVBottomView* bottomView() const { return m_bottomView; }
+    KVMainMenu* mainMenu() const { return m_mainMenu; }
     KVMasterViewController* masterViewController() const { return m_masterViewController; }
     KVVarnelFindManager* findManager() const { return m_findManager.get(); }
     KVFindTableModel* findTableModel() const { return m_findTableModel; }
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<KVWindowShell> m_window;
     KVTitleView* m_titleView = nullptr;
     KVBottomView* m_bottomView = nullptr;
+    KVMainMenu* m_mainMenu = nullptr;
     KVMasterViewController* m_masterViewController = nullptr;
     QDialog* m_discoverSheet = nullptr;
     std::unique_ptr<Ui::KVFindSheet> m_findSheetUi;

@@ -1,6 +1,8 @@
 #include "app/Localisation.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +75,8 @@ private slots:
     void languageNumbers();
     void everyDictionaryHoldsEveryText_data();
     void everyDictionaryHoldsEveryText();
+    void everyTextOfTheEnglishDictionaryIsTranslated_data();
+    void everyTextOfTheEnglishDictionaryIsTranslated();
     void missingEntryIsEmpty();
     void missingDictionaryIsEmpty();
     void wordingIsNotInstalledOnTheApplication();
@@ -126,6 +130,35 @@ void TestLocalisation::everyDictionaryHoldsEveryText() {
         if (language == 1) {
             QCOMPARE(shown, text);
         }
+    }
+}
+
+void TestLocalisation::everyTextOfTheEnglishDictionaryIsTranslated_data() {
+    everyDictionaryHoldsEveryText_data();
+}
+
+// Texts added beside the original ones must reach every language too: the English dictionary's sources are
+// the list, and each must have a translation in every dictionary.
+void TestLocalisation::everyTextOfTheEnglishDictionaryIsTranslated() {
+    QFETCH(int, language);
+    QFile english(QStringLiteral(VARNEL_SOURCE_DIR "/src/resources/translations/English.ts"));
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    const QString ts = QString::fromUtf8(english.readAll());
+    static const QRegularExpression sourcePattern(QStringLiteral("<source>(.*?)</source>"),
+                                                  QRegularExpression::DotMatchesEverythingOption);
+    QStringList sources;
+    for (auto it = sourcePattern.globalMatch(ts); it.hasNext();) {
+        QString text = it.next().captured(1);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        sources << text;
+    }
+    QVERIFY(sources.size() >= allTexts.size());
+    for (const QString& text : sources) {
+        QVERIFY2(!Localisation::getTranslationForString(text, language).isEmpty(), qPrintable(text));
     }
 }
 

@@ -235,5 +235,37 @@
         <source>Set COM Port Parameters</source>
         <translation>设置 COM 端口参数</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Record Session…</source>
+        <translation>记录会话…</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>停止记录</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Commissioning Check…</source>
+        <translation>调试检查…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>About Varnel-C Test Tool</source>
+        <translation>关于 Varnel-C Test Tool</translation>
+    </message>
 </context>
 </TS>

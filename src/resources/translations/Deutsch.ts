@@ -235,5 +235,37 @@
         <source>Set COM Port Parameters</source>
         <translation>COM-Port-Parameter setzen</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Record Session…</source>
+        <translation>Sitzung aufzeichnen…</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Aufzeichnung beenden</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Commissioning Check…</source>
+        <translation>Inbetriebnahmeprüfung…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About Varnel-C Test Tool</source>
+        <translation>Über Varnel-C Test Tool</translation>
+    </message>
 </context>
 </TS>

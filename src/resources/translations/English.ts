@@ -235,5 +235,37 @@
         <source>Set COM Port Parameters</source>
         <translation>Set COM Port Parameters</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Record Session…</source>
+        <translation>Record Session…</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Commissioning Check…</source>
+        <translation>Commissioning Check…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About Varnel-C Test Tool</source>
+        <translation>About Varnel-C Test Tool</translation>
+    </message>
 </context>
 </TS>

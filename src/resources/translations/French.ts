@@ -235,5 +235,37 @@
         <source>Set COM Port Parameters</source>
         <translation>Appliquer les paramètres du port COM</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Record Session…</source>
+        <translation>Enregistrer la session…</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Arrêter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Commissioning Check…</source>
+        <translation>Contrôle de mise en service…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About Varnel-C Test Tool</source>
+        <translation>À propos de Varnel-C Test Tool</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,37 @@
         <source>Set COM Port Parameters</source>
         <translation>Definir parâmetros da porta COM</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Record Session…</source>
+        <translation>Gravar sessão…</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Parar gravação</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Commissioning Check…</source>
+        <translation>Verificação de comissionamento…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About Varnel-C Test Tool</source>
+        <translation>Sobre o Varnel-C Test Tool</translation>
+    </message>
 </context>
 </TS>

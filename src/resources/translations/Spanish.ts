@@ -235,5 +235,37 @@
         <source>Set COM Port Parameters</source>
         <translation>Configurar parámetros del puerto COM</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Record Session…</source>
+        <translation>Grabar sesión…</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Detener grabación</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Commissioning Check…</source>
+        <translation>Comprobación de puesta en marcha…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About Varnel-C Test Tool</source>
+        <translation>Acerca de Varnel-C Test Tool</translation>
+    </message>
 </context>
 </TS>
