@@ -33,9 +33,12 @@ std::optional<KVVarnelC> KVVarnelC::decodeReply(const QByteArray& datagram) {
 
     KVVarnelC record;
     qsizetype p = headerSize;
-    // The TLV at offset 2 is read even when the stated length is 2 or less; every visited TLV must lie
-    // wholly inside the datagram, or the whole reply is dropped.
+    // The TLV at offset 2 is read even when the stated length is 2 or less. A stated length beyond the
+    // datagram is not trusted: when the TLVs end exactly at the datagram's end the reply is complete (some
+    // gateways count their length differently). Only a TLV cut part-way drops the whole reply.
     do {
+        if (p == size)
+            break;
         if (p + tlvHeaderSize > size)
             return std::nullopt;
         const quint8 type = byteAt(p);

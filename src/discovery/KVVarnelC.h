@@ -28,10 +28,11 @@ public:
     static QString acceptedProductID() { return QStringLiteral("1.144"); }
 
     // Decodes a discovery reply datagram into a record, whatever its product ID. Gives nothing when the
-    // reply kind is not 0x02, or when the datagram is cut short: fewer than the two header bytes, a TLV
-    // whose header or value runs past the end, or a stated length that promises TLVs the datagram does
-    // not hold. Such a datagram is dropped whole rather than half-used, so a truncated reply can never
-    // add a gateway with a clipped MAC or address. Reads no byte outside the datagram.
+    // reply kind is not 0x02, when the datagram has fewer than the two header bytes, or when a TLV's
+    // header or value runs past its end: such a datagram is dropped whole rather than half-used, so a
+    // cut reply can never add a gateway with a clipped MAC or address. Decoding stops at the stated
+    // length or at the datagram's end, whichever comes first, so a stated length larger than the
+    // datagram is accepted as long as the last TLV ends exactly there. Reads no byte outside the datagram.
     static std::optional<KVVarnelC> decodeReply(const QByteArray& datagram);
 
 private:

@@ -4,11 +4,15 @@
 #include "events/NotificationCenter.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
+#include <QTimer>
 #include <QUdpSocket>
 
 namespace {
 // The gateway answers on the link it was asked on; the probe never needs to cross a router.
 constexpr int probeTtl = 1;
+// Stands for "the interface the system picks" among the joined interfaces.
+constexpr int systemDefaultInterface = 0;
 } // namespace
 
 KVVarnelFindManager::KVVarnelFindManager(QObject* parent) : QObject(parent) {}
@@ -19,11 +23,17 @@ KVVarnelFindManager::~KVVarnelFindManager() {
 }
 
 void KVVarnelFindManager::setVarnelCSet(const QList<KVVarnelC>& varnelCSet) {
-    m_varnelCSet.clear();
+    QList<KVVarnelC> records;
+    QList<Sighting> sightings;
     for (const KVVarnelC& record : varnelCSet) {
-        if (!m_varnelCSet.contains(record))
-            m_varnelCSet.append(record);
+        if (records.contains(record))
+            continue;
+        const qsizetype known = m_varnelCSet.indexOf(record);
+        records.append(record);
+        sightings.append(known >= 0 ? m_sightings.at(known) : Sighting());
     }
+    m_varnelCSet = records;
+    m_sightings = sightings;
 }
 
 void KVVarnelFindManager::setReceiveSocket(QUdpSocket* socket) {
@@ -34,6 +44,7 @@ void KVVarnelFindManager::setReceiveSocket(QUdpSocket* socket) {
         m_receiveSocket->deleteLater();
     }
     m_receiveSocket = socket;
+    m_joinedInterfaces.clear();
     if (socket)
         socket->setParent(this);
 }
@@ -51,6 +62,7 @@ void KVVarnelFindManager::setSendSocket(QUdpSocket* socket) {
 }
 
 void KVVarnelFindManager::startVarnelDiscovery() {
+    const bool repeating = isRepeating();
     stopVarnelDiscovery();
 
     auto* receiveSocket = new QUdpSocket(this);
@@ -61,40 +73,149 @@ void KVVarnelFindManager::startVarnelDiscovery() {
     // Several listeners (another tester, a second search window) may share the reply port.
     receiveSocket->bind(QHostAddress::AnyIPv4, replyPort,
                         QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
-    receiveSocket->joinMulticastGroup(groupAddress());
     connect(receiveSocket, &QUdpSocket::readyRead, this, &KVVarnelFindManager::readPendingDatagrams);
 
-    // Qt applies TTL and loopback only to a bound socket; an ephemeral port is what the gateway expects.
+    // Qt applies TTL, loopback and the outgoing interface only to a bound socket; an ephemeral port is what
+    // the gateway expects.
     sendSocket->bind(QHostAddress::AnyIPv4, 0);
     sendSocket->setSocketOption(QAbstractSocket::MulticastTtlOption, probeTtl);
     sendSocket->setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
-    sendSocket->writeDatagram(probeDatagram(), groupAddress(), probePort);
+
+    beginSearch();
+    if (repeating)
+        startRepeating();
+}
+
+void KVVarnelFindManager::beginSearch() {
+    closeSearch();
+    m_searchOpen = true;
+
+    // An installer's laptop typically has Wi-Fi with the default route and a cable to the gateway's switch:
+    // the probe leaves by every usable interface, not only by the one the system would pick, and replies
+    // are heard on all of them.
+    m_localInterfaces = LocalInterfaces::current();
+    const QList<LocalInterfaces::Interface> probeInterfaces = LocalInterfaces::probeInterfaces(m_localInterfaces);
+    if (probeInterfaces.isEmpty()) {
+        // Nothing usable is listed: leave the choice to the system, as a plain multicast socket would.
+        if (!m_joinedInterfaces.contains(systemDefaultInterface) &&
+            m_receiveSocket->joinMulticastGroup(groupAddress()))
+            m_joinedInterfaces.insert(systemDefaultInterface);
+        m_sendSocket->writeDatagram(probeDatagram(), groupAddress(), probePort);
+        return;
+    }
+    for (const LocalInterfaces::Interface& local : probeInterfaces) {
+        const QNetworkInterface interface = QNetworkInterface::interfaceFromIndex(local.index);
+        // Joined once per socket; an interface that came up since the last search is joined now.
+        if (!m_joinedInterfaces.contains(local.index) && m_receiveSocket->joinMulticastGroup(groupAddress(), interface))
+            m_joinedInterfaces.insert(local.index);
+        m_sendSocket->setMulticastInterface(interface);
+        m_sendSocket->writeDatagram(probeDatagram(), groupAddress(), probePort);
+    }
+}
+
+void KVVarnelFindManager::closeSearch() {
+    if (!m_searchOpen)
+        return;
+    for (qsizetype row = 0; row < m_sightings.size(); ++row) {
+        Sighting& sighting = m_sightings[row];
+        if (!sighting.answeredThisSearch && sighting.unansweredSearches < unansweredSearchLimit) {
+            ++sighting.unansweredSearches;
+            if (sighting.unansweredSearches == unansweredSearchLimit)
+                emit gatewayUpdated(static_cast<int>(row));
+        }
+        sighting.answeredThisSearch = false;
+    }
 }
 
 void KVVarnelFindManager::stopVarnelDiscovery() {
+    stopRepeating();
     if (m_receiveSocket) {
         m_receiveSocket->disconnect(this);
-        if (m_receiveSocket->state() == QAbstractSocket::BoundState)
-            m_receiveSocket->leaveMulticastGroup(groupAddress());
+        if (m_receiveSocket->state() == QAbstractSocket::BoundState) {
+            for (const int index : std::as_const(m_joinedInterfaces)) {
+                if (index == systemDefaultInterface)
+                    m_receiveSocket->leaveMulticastGroup(groupAddress());
+                else
+                    m_receiveSocket->leaveMulticastGroup(groupAddress(), QNetworkInterface::interfaceFromIndex(index));
+            }
+        }
+        m_joinedInterfaces.clear();
         m_receiveSocket->close();
     }
     if (m_sendSocket)
         m_sendSocket->close();
 }
 
+void KVVarnelFindManager::startRepeating() {
+    if (!m_repeatTimer) {
+        m_repeatTimer = new QTimer(this);
+        connect(m_repeatTimer, &QTimer::timeout, this, [this] {
+            if (m_receiveSocket && m_receiveSocket->state() == QAbstractSocket::BoundState && m_sendSocket)
+                beginSearch();
+            else
+                startVarnelDiscovery();
+        });
+    }
+    m_repeatTimer->start(m_repeatIntervalMs);
+}
+
+void KVVarnelFindManager::stopRepeating() {
+    if (m_repeatTimer)
+        m_repeatTimer->stop();
+}
+
+bool KVVarnelFindManager::isRepeating() const {
+    return m_repeatTimer && m_repeatTimer->isActive();
+}
+
+void KVVarnelFindManager::setRepeatInterval(int milliseconds) {
+    m_repeatIntervalMs = qMax(1, milliseconds);
+    if (isRepeating())
+        m_repeatTimer->start(m_repeatIntervalMs);
+}
+
+bool KVVarnelFindManager::isAnswering(int row) const {
+    return row < 0 || row >= m_sightings.size() || m_sightings.at(row).unansweredSearches < unansweredSearchLimit;
+}
+
+bool KVVarnelFindManager::isOutsideLocalSubnets(int row) const {
+    if (row < 0 || row >= m_varnelCSet.size())
+        return false;
+    return LocalInterfaces::isOutsideLocalSubnets(m_varnelCSet.at(row).ipAddress(), m_localInterfaces);
+}
+
 void KVVarnelFindManager::readPendingDatagrams() {
     // An observer of the event may start a new search, which replaces this socket; stop reading it then.
     QUdpSocket* const socket = m_receiveSocket;
-    while (socket && socket == m_receiveSocket && socket->hasPendingDatagrams())
-        handleDatagram(socket->receiveDatagram().data());
+    while (socket && socket == m_receiveSocket && socket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = socket->receiveDatagram();
+        const uint index = datagram.interfaceIndex();
+        handleDatagram(datagram.data(), index ? QNetworkInterface::interfaceNameFromIndex(int(index)) : QString());
+    }
 }
 
-bool KVVarnelFindManager::handleDatagram(const QByteArray& datagram) {
+bool KVVarnelFindManager::handleDatagram(const QByteArray& datagram, const QString& interfaceName) {
     const std::optional<KVVarnelC> record = KVVarnelC::decodeReply(datagram);
     if (!record || record->productID() != KVVarnelC::acceptedProductID())
         return false;
-    if (!m_varnelCSet.contains(*record))
+    qsizetype row = m_varnelCSet.indexOf(*record);
+    bool changed = false;
+    if (row < 0) {
         m_varnelCSet.append(*record);
+        m_sightings.append(Sighting());
+        row = m_varnelCSet.size() - 1;
+        changed = true;
+    }
+    Sighting& sighting = m_sightings[row];
+    if (!interfaceName.isEmpty() && !sighting.interfaceNames.contains(interfaceName)) {
+        sighting.interfaceNames.append(interfaceName);
+        changed = true;
+    }
+    changed = changed || sighting.unansweredSearches >= unansweredSearchLimit;
+    sighting.unansweredSearches = 0;
+    sighting.answeredThisSearch = true;
+    if (changed)
+        emit gatewayUpdated(static_cast<int>(row));
     NotificationCenter::defaultCenter().post(EventNames::didFindVarnelC);
     return true;
 }

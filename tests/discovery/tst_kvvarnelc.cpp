@@ -19,8 +19,8 @@ class TestKVVarnelC : public QObject {
 private slots:
     void decodeReply_data();
     void decodeReply();
-    void truncatedReplyIsDropped_data();
-    void truncatedReplyIsDropped();
+    void cutReply_data();
+    void cutReply();
     void equalityIsByMacText();
     void acceptedRepliesKeepFirstRecordPerMacInFoundOrder();
     void rejectedRepliesPostNothing_data();
@@ -88,8 +88,18 @@ void TestKVVarnelC::decodeReply_data() {
         << ""
         << ""
         << "";
-    QTest::newRow("length promises more TLVs than the datagram holds")
-        << QByteArray::fromHex("021E01020190 0304C0A80164") << false << ""
+    QTest::newRow("length beyond the datagram, TLVs end at its end")
+        << QByteArray::fromHex("021E01020190 0304C0A80164") << true << "1.144"
+        << ""
+        << "192.168.1.100"
+        << "";
+    QTest::newRow("length beyond the datagram, last TLV cut part-way")
+        << QByteArray::fromHex("021E01020190 0304C0A801") << false << ""
+        << ""
+        << ""
+        << "";
+    QTest::newRow("length beyond the datagram, cut inside a TLV header")
+        << QByteArray::fromHex("021E01020190 03") << false << ""
         << ""
         << ""
         << "";
@@ -108,19 +118,27 @@ void TestKVVarnelC::decodeReply() {
     QTEST(record->subnetAddress(), "subnetAddress");
 }
 
-void TestKVVarnelC::truncatedReplyIsDropped_data() {
+void TestKVVarnelC::cutReply_data() {
     QTest::addColumn<QByteArray>("datagram");
-    // Every cut of the example ends inside the header, a TLV header or a TLV value, or short of what its
-    // stated length promises.
+    QTest::addColumn<bool>("decoded");
+    QTest::addColumn<QString>("macAddress");
+    // The example cut at every length: a cut between two TLVs keeps the TLVs before it (its stated length
+    // of 26 then reaches past the end), a cut inside the header or a TLV drops the reply.
+    const QMap<qsizetype, QString> tlvEnds{{2, ""}, {6, ""}, {14, "00:1a:2b:3c:4d:5e"}, {20, "00:1a:2b:3c:4d:5e"}};
     for (qsizetype length = 0; length < exampleReply.size(); ++length)
-        QTest::addRow("first %d bytes", int(length)) << exampleReply.left(length);
+        QTest::addRow("first %d bytes", int(length))
+            << exampleReply.left(length) << tlvEnds.contains(length) << tlvEnds.value(length);
 }
 
-void TestKVVarnelC::truncatedReplyIsDropped() {
+void TestKVVarnelC::cutReply() {
     QFETCH(QByteArray, datagram);
+    QFETCH(bool, decoded);
     // A copy in its own allocation, so that ASan sees any read past the end.
     const QByteArray exact(datagram.constData(), datagram.size());
-    QVERIFY(!KVVarnelC::decodeReply(exact).has_value());
+    const std::optional<KVVarnelC> record = KVVarnelC::decodeReply(exact);
+    QCOMPARE(record.has_value(), decoded);
+    if (record)
+        QTEST(record->macAddress(), "macAddress");
 }
 
 void TestKVVarnelC::equalityIsByMacText() {
