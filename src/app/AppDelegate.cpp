@@ -56,6 +56,14 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
     connect(table, &QTableView::doubleClicked, this, &AppDelegate::doneSheet);
     connect(m_findSheetUi->connectButton, &QPushButton::clicked, this, &AppDelegate::doneSheet);
     connect(m_findSheetUi->cancelButton, &QPushButton::clicked, this, &AppDelegate::closeFindSheetAction);
+    // The search repeats only while the sheet is open, however it closes (Connect, Cancel, Escape).
+    connect(m_discoverSheet, &QDialog::finished, this, [this] {
+        if (m_findManager) {
+            m_findManager->stopRepeating();
+        }
+    });
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &AppDelegate::updateFindHint);
+    connect(m_findTableModel, &QAbstractItemModel::dataChanged, this, &AppDelegate::updateFindHint);
     connect(m_warningSheetUi->closeButton, &QPushButton::clicked, this, &AppDelegate::doneSheetAction);
 }
 
@@ -124,10 +132,15 @@ void AppDelegate::findButtonPressed() {
     }
     if (!m_findManager) {
         m_findManager = std::make_unique<KVVarnelFindManager>();
+        // Rows that stop or start answering change without a reply event.
+        connect(m_findManager.get(), &KVVarnelFindManager::gatewayUpdated, m_findTableModel,
+                &KVFindTableModel::reloadData);
         connectButton()->setEnabled(false);
     }
     m_discoverSheet->open();
     m_findManager->startVarnelDiscovery();
+    // While the sheet is open the list stays live: gateways plugged in later appear, silent ones grey out.
+    m_findManager->startRepeating();
 }
 
 void AppDelegate::connectionStatusChanged(const Notification& notification) {
@@ -167,6 +180,13 @@ void AppDelegate::updateFindTableView() {
 
 void AppDelegate::tableViewSelectionDidChange() {
     connectButton()->setEnabled(tableView()->selectionModel()->hasSelection());
+}
+
+void AppDelegate::updateFindHint() {
+    const QModelIndexList selected = tableView()->selectionModel()->selectedRows();
+    const QString hint = selected.isEmpty() ? QString() : m_findTableModel->rowHint(selected.first().row());
+    findHintLabel()->setText(hint);
+    findHintLabel()->setVisible(!hint.isEmpty());
 }
 
 void AppDelegate::doneSheet() {
@@ -212,6 +232,7 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
     const QString ipAddress = translated("IP Address");
     const QString subnet = translated("Subnet");
     const QString macAddress = translated("MAC Address");
+    const QString interface = translated("Interface");
     const QString disconnected = translated("Disconnected");
     const QString connected = translated("Connected");
 
@@ -222,7 +243,7 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
     closeButton()->setText(close);
     connectButton()->setText(connect);
     cancelButton()->setText(cancel);
-    m_findTableModel->setHeaderTitles({ipAddress, subnet, macAddress});
+    m_findTableModel->setHeaderTitles({ipAddress, subnet, macAddress, interface});
     m_mainMenu->setLanguage([this](const QString& text) { return getTranslationForString(text, m_currentLanguage); });
 
     const bool socketConnected = m_socketManager && m_socketManager->isConnected();
@@ -247,6 +268,9 @@ QString AppDelegate::objectValueForTableColumn(const QString& columnIdentifier, 
     }
     if (columnIdentifier == QLatin1String("MACAddress")) {
         return gateway.macAddress();
+    }
+    if (columnIdentifier == QLatin1String("Interface")) {
+        return m_findManager->sightings().at(row).interfaceNames.join(QStringLiteral(", "));
     }
     return QString("");
 }
@@ -301,6 +325,10 @@ QPushButton* AppDelegate::connectButton() const {
 
 QPushButton* AppDelegate::cancelButton() const {
     return m_findSheetUi->cancelButton;
+}
+
+QLabel* AppDelegate::findHintLabel() const {
+    return m_findSheetUi->findHintLabel;
 }
 
 QLabel* AppDelegate::warningTitle() const {

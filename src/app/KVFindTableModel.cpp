@@ -1,17 +1,26 @@
 #include "KVFindTableModel.h"
 
 #include "AppDelegate.h"
+#include "discovery/KVVarnelFindManager.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
 
 KVFindTableModel::KVFindTableModel(const AppDelegate* dataSource, QObject* parent)
     : QAbstractTableModel(parent), m_dataSource(dataSource), m_headerTitles(columnIdentifiers()) {}
 
 QStringList KVFindTableModel::columnIdentifiers() {
-    return {QStringLiteral("IPAddress"), QStringLiteral("Subnet"), QStringLiteral("MACAddress")};
+    return {QStringLiteral("IPAddress"), QStringLiteral("Subnet"), QStringLiteral("MACAddress"),
+            QStringLiteral("Interface")};
 }
 
 void KVFindTableModel::setHeaderTitles(const QStringList& titles) {
     m_headerTitles = titles;
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    // The rows' hints are in the same language as the titles.
+    if (m_rowCount > 0)
+        emit dataChanged(index(0, 0), index(m_rowCount - 1, columnCount() - 1), {Qt::ToolTipRole});
 }
 
 void KVFindTableModel::reloadData() {
@@ -39,10 +48,57 @@ int KVFindTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant KVFindTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole) {
+    if (!index.isValid()) {
         return {};
     }
-    return m_dataSource->objectValueForTableColumn(columnIdentifiers().value(index.column()), index.row());
+    const int row = index.row();
+    const KVVarnelFindManager* finder = m_dataSource->findManager();
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_dataSource->objectValueForTableColumn(columnIdentifiers().value(index.column()), row);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        const QString hint = rowHint(row);
+        return hint.isEmpty() ? QVariant() : QVariant(hint);
+    }
+    case Qt::ForegroundRole:
+        if (finder && !finder->isAnswering(row)) {
+            return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        }
+        return {};
+    case Qt::DecorationRole:
+        if (index.column() == 0 && finder && finder->isOutsideLocalSubnets(row)) {
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QString KVFindTableModel::rowHint(int row) const {
+    const KVVarnelFindManager* finder = m_dataSource->findManager();
+    if (!finder || row < 0 || row >= finder->varnelCSet().size()) {
+        return {};
+    }
+    const auto translated = [this](const char* text) {
+        return m_dataSource->getTranslationForString(QString::fromUtf8(text), m_dataSource->currentLanguage());
+    };
+    // A dictionary without the entry gives an empty text, which takes no argument.
+    const auto filledIn = [](const QString& text, const QString& value) {
+        return text.contains(QLatin1String("%1")) ? text.arg(value) : text;
+    };
+    QStringList hints;
+    if (!finder->isAnswering(row)) {
+        hints << filledIn(translated(notAnsweringHint), QString::number(KVVarnelFindManager::unansweredSearchLimit));
+    }
+    if (finder->isOutsideLocalSubnets(row)) {
+        const KVVarnelC& gateway = finder->varnelCSet().at(row);
+        hints << filledIn(translated(KVVarnelFindManager::notOnLocalNetworkHint),
+                          LocalInterfaces::addressWithPrefix(gateway.ipAddress(), gateway.subnetAddress()));
+    }
+    hints.removeAll(QString());
+    return hints.join(QLatin1Char('\n'));
 }
 
 QVariant KVFindTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -5,8 +5,10 @@
 
 class AppDelegate;
 
-// The find sheet's table: three columns (IPAddress, Subnet, MACAddress) over the discovery client's found
-// set, whose rows and cell texts come from the application controller, its data source.
+// The find sheet's table: four columns (IPAddress, Subnet, MACAddress, Interface) over the discovery client's
+// found set, whose rows and cell texts come from the application controller, its data source. A gateway
+// that no longer answers is greyed; one whose address is on none of this computer's networks carries a
+// warning sign; both say why in the row's tool tip and accessible description.
 class KVFindTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -14,6 +16,8 @@ public:
     explicit KVFindTableModel(const AppDelegate* dataSource, QObject* parent = nullptr);
 
     static QStringList columnIdentifiers();
+    // %1: the number of searches.
+    static constexpr const char* notAnsweringHint = "Not answering: no reply to the last %1 searches";
 
     void setHeaderTitles(const QStringList& titles);
     // Takes the found set afresh. Rows are only appended or dropped at the end and the rest are refreshed
@@ -24,6 +28,10 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // Why the gateway of that row may not connect, in the current language, one reason a line; "" when
+    // nothing is wrong.
+    QString rowHint(int row) const;
 
 private:
     const AppDelegate* m_dataSource;

@@ -97,8 +97,7 @@ void KVVarnelFindManager::beginSearch() {
     const QList<LocalInterfaces::Interface> probeInterfaces = LocalInterfaces::probeInterfaces(m_localInterfaces);
     if (probeInterfaces.isEmpty()) {
         // Nothing usable is listed: leave the choice to the system, as a plain multicast socket would.
-        if (!m_joinedInterfaces.contains(systemDefaultInterface) &&
-            m_receiveSocket->joinMulticastGroup(groupAddress()))
+        if (!m_joinedInterfaces.contains(systemDefaultInterface) && m_receiveSocket->joinMulticastGroup(groupAddress()))
             m_joinedInterfaces.insert(systemDefaultInterface);
         m_sendSocket->writeDatagram(probeDatagram(), groupAddress(), probePort);
         return;

@@ -22,6 +22,8 @@ private slots:
     void keepsRecordsInFoundOrderAcrossSearches();
     void sameGatewayAnsweringTwiceGivesOneRecordAndTwoEvents();
     void findsTheSimulatorProgram();
+    void silentGatewayIsNotAnsweringAfterThreeSearches();
+    void repeatingSearchFindsLaterGatewaysAndTakesNewProbes();
 
 private:
     std::unique_ptr<GatewaySimulator> startGateway(const QString& address,
@@ -145,6 +147,58 @@ void TestKVVarnelFindManager::findsTheSimulatorProgram() {
     QVERIFY(sim.waitForFinished());
     QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(sim.exitCode(), 0);
+}
+
+void TestKVVarnelFindManager::silentGatewayIsNotAnsweringAfterThreeSearches() {
+    const auto gateway = startGateway(QStringLiteral("127.0.0.9"));
+    KVVarnelFindManager manager;
+    QList<int> updates;
+    connect(&manager, &KVVarnelFindManager::gatewayUpdated, this, [&updates](int row) { updates << row; });
+    manager.startVarnelDiscovery();
+    QTRY_COMPARE(m_events, 1);
+    QCOMPARE(updates, QList<int>{0});
+    // Only loopback is up in the test namespace, so that is where the reply was heard.
+    QCOMPARE(manager.sightings().first().interfaceNames, QStringList{QStringLiteral("lo")});
+    QVERIFY(!manager.isOutsideLocalSubnets(0));
+
+    // Each search is closed by the next one; the third search in a row without a reply makes it silent.
+    gateway->stop();
+    for (int search = 1; search <= KVVarnelFindManager::unansweredSearchLimit; ++search) {
+        manager.startVarnelDiscovery();
+        QVERIFY2(manager.isAnswering(0), qPrintable(QStringLiteral("search %1").arg(search)));
+    }
+    manager.startVarnelDiscovery();
+    QVERIFY(!manager.isAnswering(0));
+    QCOMPARE(updates, (QList<int>{0, 0}));
+    QCOMPARE(manager.varnelCSet().size(), 1);
+
+    // It answers again: listed as answering, in the same row, announced once more.
+    QString error;
+    QVERIFY2(gateway->start(&error), qPrintable(error));
+    manager.startVarnelDiscovery();
+    QTRY_COMPARE(m_events, 2);
+    QVERIFY(manager.isAnswering(0));
+    QCOMPARE(updates, (QList<int>{0, 0, 0}));
+}
+
+void TestKVVarnelFindManager::repeatingSearchFindsLaterGatewaysAndTakesNewProbes() {
+    const auto first = startGateway(QStringLiteral("127.0.0.20"));
+    KVVarnelFindManager manager;
+    manager.setRepeatInterval(100);
+    manager.startRepeating();
+    QVERIFY(manager.isRepeating());
+    QTRY_COMPARE(manager.varnelCSet().size(), 1);
+    QTRY_VERIFY(first->discoveryRepliesSent() >= 3);
+
+    const auto later = startGateway(QStringLiteral("127.0.0.21"));
+    QTRY_COMPARE(manager.varnelCSet().size(), 2);
+    QCOMPARE(manager.varnelCSet()[1].ipAddress(), QStringLiteral("127.0.0.21"));
+
+    // A restarted search goes on repeating; stopping the search stops the repetition.
+    manager.startVarnelDiscovery();
+    QVERIFY(manager.isRepeating());
+    manager.stopVarnelDiscovery();
+    QVERIFY(!manager.isRepeating());
 }
 
 QTEST_GUILESS_MAIN(TestKVVarnelFindManager)

@@ -267,5 +267,17 @@
         <source>About Varnel-C Test Tool</source>
         <translation>关于 Varnel-C Test Tool</translation>
     </message>
+    <message>
+        <source>Interface</source>
+        <translation>网络接口</translation>
+    </message>
+    <message>
+        <source>Not on this computer's network (%1): connecting will fail until the gateway or this computer gets an address in the same subnet</source>
+        <translation>不在本计算机的网络中（%1）：在网关或本计算机获得同一子网中的地址之前，连接将会失败</translation>
+    </message>
+    <message>
+        <source>Not answering: no reply to the last %1 searches</source>
+        <translation>无应答：最近 %1 次搜索均未收到回复</translation>
+    </message>
 </context>
 </TS>

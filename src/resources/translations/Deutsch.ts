@@ -267,5 +267,17 @@
         <source>About Varnel-C Test Tool</source>
         <translation>Über Varnel-C Test Tool</translation>
     </message>
+    <message>
+        <source>Interface</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Not on this computer's network (%1): connecting will fail until the gateway or this computer gets an address in the same subnet</source>
+        <translation>Nicht im Netzwerk dieses Computers (%1): Die Verbindung schlägt fehl, bis das Gateway oder dieser Computer eine Adresse im selben Subnetz erhält</translation>
+    </message>
+    <message>
+        <source>Not answering: no reply to the last %1 searches</source>
+        <translation>Antwortet nicht: keine Antwort auf die letzten %1 Suchen</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,17 @@
         <source>About Varnel-C Test Tool</source>
         <translation>About Varnel-C Test Tool</translation>
     </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Not on this computer's network (%1): connecting will fail until the gateway or this computer gets an address in the same subnet</source>
+        <translation>Not on this computer's network (%1): connecting will fail until the gateway or this computer gets an address in the same subnet</translation>
+    </message>
+    <message>
+        <source>Not answering: no reply to the last %1 searches</source>
+        <translation>Not answering: no reply to the last %1 searches</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,17 @@
         <source>About Varnel-C Test Tool</source>
         <translation>À propos de Varnel-C Test Tool</translation>
     </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Not on this computer's network (%1): connecting will fail until the gateway or this computer gets an address in the same subnet</source>
+        <translation>Hors du réseau de cet ordinateur (%1) : la connexion échouera tant que la passerelle ou cet ordinateur n'aura pas d'adresse dans le même sous-réseau</translation>
+    </message>
+    <message>
+        <source>Not answering: no reply to the last %1 searches</source>
+        <translation>Ne répond pas : aucune réponse aux %1 dernières recherches</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,17 @@
         <source>About Varnel-C Test Tool</source>
         <translation>Sobre o Varnel-C Test Tool</translation>
     </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Not on this computer's network (%1): connecting will fail until the gateway or this computer gets an address in the same subnet</source>
+        <translation>Fora da rede deste computador (%1): a conexão falhará até que o gateway ou este computador receba um endereço na mesma sub-rede</translation>
+    </message>
+    <message>
+        <source>Not answering: no reply to the last %1 searches</source>
+        <translation>Não responde: sem resposta nas últimas %1 pesquisas</translation>
+    </message>
 </context>
 </TS>

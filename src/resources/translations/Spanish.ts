@@ -267,5 +267,17 @@
         <source>About Varnel-C Test Tool</source>
         <translation>Acerca de Varnel-C Test Tool</translation>
     </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interfaz</translation>
+    </message>
+    <message>
+        <source>Not on this computer's network (%1): connecting will fail until the gateway or this computer gets an address in the same subnet</source>
+        <translation>No está en la red de este equipo (%1): la conexión fallará hasta que la pasarela o este equipo tengan una dirección en la misma subred</translation>
+    </message>
+    <message>
+        <source>Not answering: no reply to the last %1 searches</source>
+        <translation>No responde: sin respuesta en las últimas %1 búsquedas</translation>
+    </message>
 </context>
 </TS>
