@@ -38,7 +38,11 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
     QTableView* table = m_findSheetUi->tableView;
     table->setModel(m_findTableModel);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // A row grows to show its whole note.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The addresses and names keep their width; the note takes what is left.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setHighlightSections(false);
 
     m_warningSheet = new QDialog(m_window.get());
@@ -62,8 +66,6 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
             m_findManager->stopRepeating();
         }
     });
-    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &AppDelegate::updateFindHint);
-    connect(m_findTableModel, &QAbstractItemModel::dataChanged, this, &AppDelegate::updateFindHint);
     connect(m_warningSheetUi->closeButton, &QPushButton::clicked, this, &AppDelegate::doneSheetAction);
 }
 
@@ -182,13 +184,6 @@ void AppDelegate::tableViewSelectionDidChange() {
     connectButton()->setEnabled(tableView()->selectionModel()->hasSelection());
 }
 
-void AppDelegate::updateFindHint() {
-    const QModelIndexList selected = tableView()->selectionModel()->selectedRows();
-    const QString hint = selected.isEmpty() ? QString() : m_findTableModel->rowHint(selected.first().row());
-    findHintLabel()->setText(hint);
-    findHintLabel()->setVisible(!hint.isEmpty());
-}
-
 void AppDelegate::doneSheet() {
     const QModelIndexList selected = tableView()->selectionModel()->selectedRows();
     if (!selected.isEmpty() && m_findManager) {
@@ -233,6 +228,7 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
     const QString subnet = translated("Subnet");
     const QString macAddress = translated("MAC Address");
     const QString interface = translated("Interface");
+    const QString note = translated("Note");
     const QString disconnected = translated("Disconnected");
     const QString connected = translated("Connected");
 
@@ -243,7 +239,7 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
     closeButton()->setText(close);
     connectButton()->setText(connect);
     cancelButton()->setText(cancel);
-    m_findTableModel->setHeaderTitles({ipAddress, subnet, macAddress, interface});
+    m_findTableModel->setHeaderTitles({ipAddress, subnet, macAddress, interface, note});
     m_mainMenu->setLanguage([this](const QString& text) { return getTranslationForString(text, m_currentLanguage); });
 
     const bool socketConnected = m_socketManager && m_socketManager->isConnected();
@@ -325,10 +321,6 @@ QPushButton* AppDelegate::connectButton() const {
 
 QPushButton* AppDelegate::cancelButton() const {
     return m_findSheetUi->cancelButton;
-}
-
-QLabel* AppDelegate::findHintLabel() const {
-    return m_findSheetUi->findHintLabel;
 }
 
 QLabel* AppDelegate::warningTitle() const {

@@ -48,8 +48,6 @@ public:
     void showWarningMessage(const Notification& notification);
     void updateFindTableView();
     void tableViewSelectionDidChange();
-    // Shows under the find table why the selected gateway may not connect.
-    void updateFindHint();
     void doneSheet();
     void closeFindSheetAction();
     void doneSheetAction();
@@ -86,7 +84,6 @@ public:
     QTableView* tableView() const;
     QPushButton* connectButton() const;
     QPushButton* cancelButton() const;
-    QLabel* findHintLabel() const;
     QDialog* warningSheet() const { return m_warningSheet; }
     QLabel* warningTitle() const;
     QLabel* warningText() const;

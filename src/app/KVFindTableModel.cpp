@@ -12,15 +12,15 @@ KVFindTableModel::KVFindTableModel(const AppDelegate* dataSource, QObject* paren
 
 QStringList KVFindTableModel::columnIdentifiers() {
     return {QStringLiteral("IPAddress"), QStringLiteral("Subnet"), QStringLiteral("MACAddress"),
-            QStringLiteral("Interface")};
+            QStringLiteral("Interface"), QStringLiteral("Note")};
 }
 
 void KVFindTableModel::setHeaderTitles(const QStringList& titles) {
     m_headerTitles = titles;
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-    // The rows' hints are in the same language as the titles.
+    // The rows' notes are in the same language as the titles.
     if (m_rowCount > 0)
-        emit dataChanged(index(0, 0), index(m_rowCount - 1, columnCount() - 1), {Qt::ToolTipRole});
+        emit dataChanged(index(0, 0), index(m_rowCount - 1, columnCount() - 1), {Qt::DisplayRole, Qt::ToolTipRole});
 }
 
 void KVFindTableModel::reloadData() {
@@ -55,11 +55,14 @@ QVariant KVFindTableModel::data(const QModelIndex& index, int role) const {
     const KVVarnelFindManager* finder = m_dataSource->findManager();
     switch (role) {
     case Qt::DisplayRole:
+        if (index.column() == noteColumn) {
+            return note(row);
+        }
         return m_dataSource->objectValueForTableColumn(columnIdentifiers().value(index.column()), row);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
-        const QString hint = rowHint(row);
-        return hint.isEmpty() ? QVariant() : QVariant(hint);
+        const QString text = note(row);
+        return text.isEmpty() ? QVariant() : QVariant(text);
     }
     case Qt::ForegroundRole:
         if (finder && !finder->isAnswering(row)) {
@@ -76,7 +79,7 @@ QVariant KVFindTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QString KVFindTableModel::rowHint(int row) const {
+QString KVFindTableModel::note(int row) const {
     const KVVarnelFindManager* finder = m_dataSource->findManager();
     if (!finder || row < 0 || row >= finder->varnelCSet().size()) {
         return {};

@@ -5,10 +5,11 @@
 
 class AppDelegate;
 
-// The find sheet's table: four columns (IPAddress, Subnet, MACAddress, Interface) over the discovery client's
-// found set, whose rows and cell texts come from the application controller, its data source. A gateway
-// that no longer answers is greyed; one whose address is on none of this computer's networks carries a
-// warning sign; both say why in the row's tool tip and accessible description.
+// The find sheet's table over the discovery client's found set: the columns IPAddress, Subnet, MACAddress
+// and Interface, whose rows and cell texts come from the application controller, its data source, and Note,
+// the table's own: why the gateway may not connect. A gateway that no longer answers is greyed; one whose
+// address is on none of this computer's networks carries a warning sign. The note is also the row's tool
+// tip and accessible description.
 class KVFindTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -16,6 +17,7 @@ public:
     explicit KVFindTableModel(const AppDelegate* dataSource, QObject* parent = nullptr);
 
     static QStringList columnIdentifiers();
+    static constexpr int noteColumn = 4;
     // %1: the number of searches.
     static constexpr const char* notAnsweringHint = "Not answering: no reply to the last %1 searches";
 
@@ -29,11 +31,11 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+private:
     // Why the gateway of that row may not connect, in the current language, one reason a line; "" when
     // nothing is wrong.
-    QString rowHint(int row) const;
+    QString note(int row) const;
 
-private:
     const AppDelegate* m_dataSource;
     QStringList m_headerTitles;
     int m_rowCount = 0;

@@ -87,6 +87,7 @@ private slots:
     void choosingALanguageSavesAndTranslatesEverything();
     void missingDictionaryShowsEmptyTexts();
     void findTableListsGatewaysAndConnects();
+    void findSheetStaysLiveWhileOpen();
     void emptyOrZeroAddressDoesNothing_data();
     void emptyOrZeroAddressDoesNothing();
     void refusedConnectionShowsTheWarningSheet();
@@ -236,6 +237,69 @@ void TestAppDelegate::findTableListsGatewaysAndConnects() {
     QVERIFY(app.IPAddressTextField()->isEnabled());
     QVERIFY(!tester.panel()->ipGetVersionButton->isEnabled());
     QVERIFY(!app.warningSheet()->isVisible());
+}
+
+void TestAppDelegate::findSheetStaysLiveWhileOpen() {
+    auto answering = startSimulator(QStringLiteral("127.0.0.14"), true);
+    QVERIFY(answering);
+    Tester tester;
+    AppDelegate& app = *tester.app;
+    const KVFindTableModel* model = app.findTableModel();
+    QVERIFY(app.findManager()->isRepeating());
+    app.findManager()->setRepeatInterval(100);
+    QTRY_COMPARE(model->rowCount(), 1);
+    QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Interface"));
+    QCOMPARE(tester.cell(0, 3), QStringLiteral("lo"));
+    QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole), QVariant());
+
+    // A gateway still on its factory address answers later, without pressing Find: appended, flagged, and
+    // the selection stays where it was.
+    auto config = GatewaySimulatorConfig::forAddress(QStringLiteral("127.0.0.15"));
+    config.state.ipAddress = QStringLiteral("10.0.0.12");
+    config.state.subnetMask = QStringLiteral("255.255.255.0");
+    GatewaySimulator factory(config);
+    QString error;
+    QVERIFY2(factory.start(&error), qPrintable(error));
+    QTRY_COMPARE(model->rowCount(), 2);
+    QCOMPARE(tester.cell(1, 0), QStringLiteral("10.0.0.12"));
+    QCOMPARE(tester.selectedRow(), 0);
+    const QString hint = QStringLiteral("Not on this computer's network (10.0.0.12/24): connecting will fail until "
+                                        "the gateway or this computer gets an address in the same subnet");
+    QCOMPARE(tester.cell(1, KVFindTableModel::noteColumn), hint);
+    QCOMPARE(tester.cell(0, KVFindTableModel::noteColumn), QString());
+    QCOMPARE(model->index(1, 2).data(Qt::ToolTipRole).toString(), hint);
+    QCOMPARE(model->index(1, 2).data(Qt::AccessibleDescriptionRole).toString(), hint);
+    QVERIFY(!model->index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(model->index(0, 0).data(Qt::DecorationRole).isNull());
+    QTableView* table = app.tableView();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(1, 0)).center());
+
+    // The first gateway falls silent: greyed and explained, never removed or moved.
+    answering->stop();
+    QTRY_VERIFY(model->index(0, 0).data(Qt::ForegroundRole).isValid());
+    QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Not answering: no reply to the last 3 searches"));
+    QCOMPARE(tester.cell(0, 0), QStringLiteral("127.0.0.14"));
+    QVERIFY(!model->index(1, 0).data(Qt::ForegroundRole).isValid());
+    QCOMPARE(tester.selectedRow(), 1);
+
+    // The hints follow the language pop-up.
+    tester.chooseLanguage(6);
+    QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("网络接口"));
+    QCOMPARE(
+        tester.cell(1, KVFindTableModel::noteColumn),
+        QStringLiteral("不在本计算机的网络中（10.0.0.12/24）：在网关或本计算机获得同一子网中的地址之前，连接将会失败"));
+    QCOMPARE(model->index(0, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("无应答：最近 3 次搜索均未收到回复"));
+    QCOMPARE(model->headerData(KVFindTableModel::noteColumn, Qt::Horizontal).toString(), QStringLiteral("提示"));
+
+    // Cancel stops the repetition, Find starts it again, Escape stops it too.
+    QTest::mouseClick(app.cancelButton(), Qt::LeftButton);
+    QVERIFY(!app.findManager()->isRepeating());
+    QTest::mouseClick(app.mainFindButton(), Qt::LeftButton);
+    QVERIFY(app.findManager()->isRepeating());
+    QTest::keyClick(app.discoverSheet(), Qt::Key_Escape);
+    QVERIFY(!app.discoverSheet()->isVisible());
+    QVERIFY(!app.findManager()->isRepeating());
 }
 
 void TestAppDelegate::emptyOrZeroAddressDoesNothing_data() {

@@ -117,7 +117,10 @@ private:
 };
 
 void TestPanelCommands::initTestCase() {
-    m_simulator = std::make_unique<GatewaySimulator>(GatewaySimulatorConfig::forAddress(simulatorAddress));
+    // Not a discovery test: its gateway must not answer the probes of discovery tests running beside it.
+    auto config = GatewaySimulatorConfig::forAddress(simulatorAddress);
+    config.discoveryEnabled = false;
+    m_simulator = std::make_unique<GatewaySimulator>(config);
     QString error;
     QVERIFY2(m_simulator->start(&error), qPrintable(error));
     QVERIFY(m_wire.listen());

@@ -279,5 +279,9 @@
         <source>Not answering: no reply to the last %1 searches</source>
         <translation>Antwortet nicht: keine Antwort auf die letzten %1 Suchen</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,9 @@
         <source>Not answering: no reply to the last %1 searches</source>
         <translation>Not answering: no reply to the last %1 searches</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
 </context>
 </TS>

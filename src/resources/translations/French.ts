@@ -279,5 +279,9 @@
         <source>Not answering: no reply to the last %1 searches</source>
         <translation>Ne répond pas : aucune réponse aux %1 dernières recherches</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,9 @@
         <source>Not answering: no reply to the last %1 searches</source>
         <translation>Não responde: sem resposta nas últimas %1 pesquisas</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,9 @@
         <source>Not answering: no reply to the last %1 searches</source>
         <translation>No responde: sin respuesta en las últimas %1 búsquedas</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
 </context>
 </TS>
