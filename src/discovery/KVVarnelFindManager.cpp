@@ -94,21 +94,36 @@ void KVVarnelFindManager::beginSearch() {
     // the probe leaves by every usable interface, not only by the one the system would pick, and replies
     // are heard on all of them.
     m_localInterfaces = LocalInterfaces::current();
+    // A socket that could not bind (the reply port taken without sharing) is tried afresh by the next
+    // repetition; Qt only warns about group and interface settings on it.
+    const bool listening = m_receiveSocket->state() == QAbstractSocket::BoundState;
+    const bool sending = m_sendSocket->state() == QAbstractSocket::BoundState;
+    const auto join = [this, listening](int index, const QNetworkInterface& interface) {
+        // Joined once per socket; an interface that came up since the last search is joined now.
+        if (!listening || m_joinedInterfaces.contains(index))
+            return;
+        const bool joined = index == systemDefaultInterface
+                                ? m_receiveSocket->joinMulticastGroup(groupAddress())
+                                : m_receiveSocket->joinMulticastGroup(groupAddress(), interface);
+        if (joined)
+            m_joinedInterfaces.insert(index);
+    };
+
     const QList<LocalInterfaces::Interface> probeInterfaces = LocalInterfaces::probeInterfaces(m_localInterfaces);
     if (probeInterfaces.isEmpty()) {
         // Nothing usable is listed: leave the choice to the system, as a plain multicast socket would.
-        if (!m_joinedInterfaces.contains(systemDefaultInterface) && m_receiveSocket->joinMulticastGroup(groupAddress()))
-            m_joinedInterfaces.insert(systemDefaultInterface);
-        m_sendSocket->writeDatagram(probeDatagram(), groupAddress(), probePort);
+        join(systemDefaultInterface, QNetworkInterface());
+        if (sending)
+            m_sendSocket->writeDatagram(probeDatagram(), groupAddress(), probePort);
         return;
     }
     for (const LocalInterfaces::Interface& local : probeInterfaces) {
         const QNetworkInterface interface = QNetworkInterface::interfaceFromIndex(local.index);
-        // Joined once per socket; an interface that came up since the last search is joined now.
-        if (!m_joinedInterfaces.contains(local.index) && m_receiveSocket->joinMulticastGroup(groupAddress(), interface))
-            m_joinedInterfaces.insert(local.index);
-        m_sendSocket->setMulticastInterface(interface);
-        m_sendSocket->writeDatagram(probeDatagram(), groupAddress(), probePort);
+        join(local.index, interface);
+        if (sending) {
+            m_sendSocket->setMulticastInterface(interface);
+            m_sendSocket->writeDatagram(probeDatagram(), groupAddress(), probePort);
+        }
     }
 }
 
