@@ -19,8 +19,9 @@ void KVFindTableModel::setHeaderTitles(const QStringList& titles) {
     m_headerTitles = titles;
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     // The rows' notes are in the same language as the titles.
-    if (m_rowCount > 0)
+    if (m_rowCount > 0) {
         emit dataChanged(index(0, 0), index(m_rowCount - 1, columnCount() - 1), {Qt::DisplayRole, Qt::ToolTipRole});
+    }
 }
 
 void KVFindTableModel::reloadData() {
