@@ -26,6 +26,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -53,8 +54,11 @@ QString run(const QString& program, const QStringList& arguments) {
     return {};
 }
 
-QString namespaceOf(const QString& pid) {
-    return QFile::symLinkTarget(QStringLiteral("/proc/%1/ns/net").arg(pid));
+// The namespace's own name ("net:[4026531840]"), "" while the link cannot be read.
+QByteArray namespaceOf(const QString& pid) {
+    char target[64];
+    const ssize_t length = readlink(qPrintable(QStringLiteral("/proc/%1/ns/net").arg(pid)), target, sizeof target);
+    return length > 0 ? QByteArray(target, length) : QByteArray();
 }
 
 struct GatewayNetwork {
@@ -79,7 +83,7 @@ struct GatewayNetwork {
             return QStringLiteral("unshare did not start");
         // The link is unreadable for a moment while the process starts; only a readable, different one
         // says that unshare has taken effect.
-        const QString own = namespaceOf(QStringLiteral("self"));
+        const QByteArray own = namespaceOf(QStringLiteral("self"));
         for (QDeadlineTimer deadline(5000); namespaceOf(pid()).isEmpty() || namespaceOf(pid()) == own;) {
             if (deadline.hasExpired())
                 return QStringLiteral("unshare --net did not take effect");
