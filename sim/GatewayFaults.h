@@ -16,5 +16,12 @@ struct GatewayFaults {
     // All lines of one reply go out in a single write.
     bool coalesceLines = false;
 
+    // --- Connection attempts left unanswered ---
+    // The control port listens but never answers a connection attempt: its accept queue is filled by the
+    // simulator's own connections and never drained, so a client's SYN goes unanswered and its connect
+    // hangs until it gives up, as with a powered-off gateway. Refusing takes precedence.
+    bool hangConnections = false;
+    // --- end of connection attempts left unanswered ---
+
     friend bool operator==(const GatewayFaults&, const GatewayFaults&) = default;
 };

@@ -17,6 +17,14 @@ constexpr qsizetype maxCommandLength = 64 * 1024;
 constexpr qsizetype maxSerialRecord = 1024 * 1024;
 // Between two single-byte writes, so that each byte leaves in a segment of its own.
 constexpr int dripIntervalMs = 2;
+// Accept queue of the control port: the system's usual length, and the shortest one, used to leave
+// connection attempts unanswered with as few connections of our own as possible.
+constexpr int normalListenBacklog = 50;
+constexpr int hangingListenBacklog = 0;
+// A connection of our own that has not come up within this time is held in the kernel: the queue is full.
+constexpr int fillerConnectWaitMs = 250;
+// Systems differ in how many connections a backlog admits; beyond this many the queue is taken as unfillable.
+constexpr int maxAcceptQueueFillers = 16;
 
 QByteArray invalidUtf8Bytes() {
     // A lone continuation byte and a byte that never occurs in UTF-8.
@@ -83,13 +91,10 @@ bool GatewaySimulator::start(QString* error) {
     m_controlServer = new QTcpServer(this);
     connect(m_controlServer, &QTcpServer::newConnection, this, &GatewaySimulator::acceptControl);
     m_controlPort = m_config.basePort;
-    if (!listenControl(error)) {
+    if (!listenControl(error) || !applyControlPortFaults(error)) {
         const QString message = error ? *error : QString();
         return fail(message);
     }
-    // A refusing gateway still owns its port number, so that tests can aim at it.
-    if (m_config.faults.refuseConnections)
-        m_controlServer->close();
 
     for (int com = 1; com <= GatewayState::comPortCount; ++com) {
         auto* server = new QTcpServer(this);
@@ -133,8 +138,10 @@ bool GatewaySimulator::start(QString* error) {
 }
 
 bool GatewaySimulator::listenControl(QString* error) {
+    m_controlServer->setListenBacklogSize(m_config.faults.hangConnections ? hangingListenBacklog : normalListenBacklog);
     if (m_controlServer->listen(m_config.bindAddress, m_controlPort)) {
         m_controlPort = m_controlServer->serverPort();
+        m_controlPortState = ControlPortState::Listening;
         return true;
     }
     if (error)
@@ -145,8 +152,63 @@ bool GatewaySimulator::listenControl(QString* error) {
     return false;
 }
 
+bool GatewaySimulator::applyControlPortFaults(QString* error) {
+    const GatewayFaults& faults = m_config.faults;
+    const ControlPortState wanted = faults.refuseConnections ? ControlPortState::Closed
+                                    : faults.hangConnections ? ControlPortState::Hanging
+                                                             : ControlPortState::Listening;
+    if (wanted == m_controlPortState)
+        return true;
+    // The port is opened afresh for every change: the queue length is fixed when it starts listening, and
+    // closing it also drops the connections held in its queue.
+    releaseAcceptQueueFillers();
+    m_controlServer->close();
+    m_controlPortState = ControlPortState::Closed;
+    // A refusing gateway still owns its port number, so that tests can aim at it.
+    if (wanted == ControlPortState::Closed)
+        return true;
+    if (!listenControl(error))
+        return false;
+    if (wanted == ControlPortState::Hanging) {
+        if (!fillAcceptQueue()) {
+            if (error)
+                *error = QStringLiteral("cannot leave connection attempts on port %1 unanswered").arg(m_controlPort);
+            return false;
+        }
+        m_controlPortState = ControlPortState::Hanging;
+    }
+    return true;
+}
+
+bool GatewaySimulator::fillAcceptQueue() {
+    // Nothing is taken from the queue, so connections of our own stay in it; once it is full the system
+    // drops further connection attempts without an answer, and the clients wait for one until they give up.
+    m_controlServer->pauseAccepting();
+    for (int i = 0; i < maxAcceptQueueFillers; ++i) {
+        auto* filler = new QTcpSocket(this);
+        filler->connectToHost(m_config.bindAddress, m_controlPort);
+        if (!filler->waitForConnected(fillerConnectWaitMs)) {
+            // This one went unanswered: the queue is full, and it has shown that it is.
+            filler->abort();
+            delete filler;
+            return !m_acceptQueueFillers.isEmpty();
+        }
+        m_acceptQueueFillers.append(filler);
+    }
+    return false;
+}
+
+void GatewaySimulator::releaseAcceptQueueFillers() {
+    for (QTcpSocket* filler : std::as_const(m_acceptQueueFillers)) {
+        filler->abort();
+        filler->deleteLater();
+    }
+    m_acceptQueueFillers.clear();
+}
+
 void GatewaySimulator::stop() {
     m_running = false;
+    releaseAcceptQueueFillers();
     for (auto it = m_controlSessions.begin(); it != m_controlSessions.end(); ++it) {
         it->socket->disconnect(this);
         it->socket->abort();
@@ -166,6 +228,7 @@ void GatewaySimulator::stop() {
         m_controlServer->deleteLater();
         m_controlServer = nullptr;
     }
+    m_controlPortState = ControlPortState::Closed;
     for (QTcpServer*& server : m_serialServers) {
         if (server) {
             server->close();
@@ -189,10 +252,9 @@ void GatewaySimulator::setFaults(const GatewayFaults& faults) {
     m_config.faults = faults;
     if (!m_running || !m_controlServer)
         return;
-    if (faults.refuseConnections && m_controlServer->isListening())
-        m_controlServer->close();
-    else if (!faults.refuseConnections && !m_controlServer->isListening())
-        listenControl(nullptr);
+    QString error;
+    if (!applyControlPortFaults(&error))
+        qWarning("varnel-sim: %s", qPrintable(error));
 }
 
 void GatewaySimulator::acceptControl() {

@@ -42,7 +42,7 @@ public:
 
     const GatewayFaults& faults() const { return m_config.faults; }
     // Takes effect at once; refusing closes the control port (open connections stay), and lifting it
-    // listens again on the same port.
+    // listens again on the same port. So does leaving attempts unanswered.
     void setFaults(const GatewayFaults& faults);
 
     // The ports in use; meaningful while running (they differ from the configured ones only when
@@ -90,6 +90,12 @@ private:
     };
 
     bool listenControl(QString* error);
+    // Puts the control port in the state the faults ask for: listening, not listening (refuse) or
+    // listening without answering (hang).
+    bool applyControlPortFaults(QString* error);
+    // Fills the control port's accept queue with connections of our own; false when it cannot be filled.
+    bool fillAcceptQueue();
+    void releaseAcceptQueueFillers();
     void acceptControl();
     void readControl(QTcpSocket* socket);
     void handleCommand(ControlSession& session, const QByteArray& line);
@@ -106,6 +112,10 @@ private:
     bool m_running = false;
     quint16 m_controlPort = 0;
     QTcpServer* m_controlServer = nullptr;
+    // How the control port was last set up: not listening, listening, or listening with a full queue.
+    enum class ControlPortState { Closed, Listening, Hanging };
+    ControlPortState m_controlPortState = ControlPortState::Closed;
+    QList<QTcpSocket*> m_acceptQueueFillers;
     QHash<QTcpSocket*, ControlSession> m_controlSessions;
     std::array<QTcpServer*, GatewayState::comPortCount> m_serialServers{};
     std::array<quint16, GatewayState::comPortCount> m_serialPorts{};

@@ -134,6 +134,10 @@ int main(int argc, char* argv[]) {
                                             QStringLiteral("ms"), QStringLiteral("1000"));
     const QCommandLineOption refuseOption(QStringLiteral("refuse"),
                                           QStringLiteral("Fault: refuse connections to the control port."));
+    const QCommandLineOption hangOption(
+        QStringLiteral("hang-connect"),
+        QStringLiteral("Fault: leave connection attempts to the control port unanswered, like a gateway that is "
+                       "switched off."));
     const QCommandLineOption closeAfterOption(QStringLiteral("close-after"),
                                               QStringLiteral("Fault: close a control connection after n reply lines."),
                                               QStringLiteral("n"));
@@ -147,12 +151,12 @@ int main(int argc, char* argv[]) {
                                             QStringLiteral("Fault: send all lines of a reply in one write."));
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
                                          QStringLiteral("Print only warnings and errors."));
-    parser.addOptions({addressOption,    portOption,    productOption,   macOption,         ipOption,
-                       maskOption,       gatewayOption, firmwareOption,  dhcpOption,        inputsOption,
-                       relaysOption,     irPortsOption, comOption,       noDiscoveryOption, interfaceOption,
-                       ttlOption,        noEchoOption,  periodicOption,  intervalOption,    refuseOption,
-                       closeAfterOption, dripOption,    noLineEndOption, invalidUtf8Option, coalesceOption,
-                       quietOption});
+    parser.addOptions({addressOption,  portOption,       productOption,  macOption,         ipOption,
+                       maskOption,     gatewayOption,    firmwareOption, dhcpOption,        inputsOption,
+                       relaysOption,   irPortsOption,    comOption,      noDiscoveryOption, interfaceOption,
+                       ttlOption,      noEchoOption,     periodicOption, intervalOption,    refuseOption,
+                       hangOption,     closeAfterOption, dripOption,     noLineEndOption,   invalidUtf8Option,
+                       coalesceOption, quietOption});
     parser.process(app);
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
@@ -248,6 +252,7 @@ int main(int argc, char* argv[]) {
 
     GatewayFaults& faults = config.faults;
     faults.refuseConnections = parser.isSet(refuseOption);
+    faults.hangConnections = parser.isSet(hangOption);
     if (parser.isSet(closeAfterOption)) {
         const std::optional<int> lines = number(closeAfterOption, 1, 1000000);
         if (!lines)
@@ -296,7 +301,9 @@ int main(int argc, char* argv[]) {
           << ", control port " << simulator.controlPort() << ", COM1..COM6 on " << simulator.serialPort(1) << ".."
           << simulator.serialPort(GatewayState::comPortCount)
           << (config.discoveryEnabled ? ", answering discovery" : ", discovery off")
-          << (faults.refuseConnections ? ", refusing connections" : "") << Qt::endl;
+          << (faults.refuseConnections ? ", refusing connections" : "")
+          << (!faults.refuseConnections && faults.hangConnections ? ", leaving connection attempts unanswered" : "")
+          << Qt::endl;
 
     const int status = app.exec();
     simulator.stop();

@@ -2,10 +2,22 @@
 
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 // Most bytes taken from the kernel per turn of the event loop.
 constexpr qint64 readChunkSize = 64 * 1024;
+
+// Where to cut a run of bytes that is too long to wait for its delimiter: at cut, unless that falls
+// inside a UTF-8 sequence, which then goes whole into the next piece. Nothing is moved when the bytes
+// before cut are not a sequence's start (the bytes are not UTF-8 anyway).
+qsizetype cutOutsideUtf8Sequence(const QByteArray& bytes, qsizetype start, qsizetype cut) {
+    const auto isContinuation = [&bytes](qsizetype i) { return (static_cast<uchar>(bytes[i]) & 0xC0) == 0x80; };
+    qsizetype at = cut;
+    for (int i = 0; i < 3 && at > start + 1 && isContinuation(at); ++i)
+        --at;
+    return (static_cast<uchar>(bytes[at]) & 0xC0) == 0xC0 ? at : cut;
+}
 } // namespace
 
 AsyncTcpSocket::AsyncTcpSocket(AsyncTcpSocketDelegate* delegate, QObject* parent)
@@ -21,6 +33,8 @@ AsyncTcpSocket::~AsyncTcpSocket() {
 }
 
 void AsyncTcpSocket::releaseTcp() {
+    if (m_connectTimer)
+        m_connectTimer->stop();
     if (!m_tcp)
         return;
     // The Qt socket may be in the middle of emitting one of its signals (we can be destroyed from a
@@ -37,6 +51,7 @@ void AsyncTcpSocket::connectToHost(const QString& host, quint16 port) {
     m_host = host;
     m_port = port;
     m_open = true;
+    m_connecting = true;
     m_closing = false;
     m_tcp = new QTcpSocket(this);
     // A peer that floods the connection would otherwise hand over megabytes in one readyRead, and every
@@ -47,17 +62,33 @@ void AsyncTcpSocket::connectToHost(const QString& host, quint16 port) {
     connect(m_tcp, &QTcpSocket::bytesWritten, this, &AsyncTcpSocket::onBytesWritten);
     connect(m_tcp, &QTcpSocket::errorOccurred, this, &AsyncTcpSocket::onErrorOccurred);
     connect(m_tcp, &QTcpSocket::disconnected, this, &AsyncTcpSocket::onDisconnected);
+    if (m_connectTimeoutMs > 0) {
+        if (!m_connectTimer) {
+            m_connectTimer = new QTimer(this);
+            m_connectTimer->setSingleShot(true);
+            m_connectTimer->setTimerType(Qt::PreciseTimer);
+            connect(m_connectTimer, &QTimer::timeout, this, &AsyncTcpSocket::onConnectTimeout);
+        }
+        m_connectTimer->start(m_connectTimeoutMs);
+    }
+    // May report a failure before it returns; the timer is already running and is stopped by the report.
     m_tcp->connectToHost(host, port);
 }
 
-void AsyncTcpSocket::readDataToData(const QByteArray& delimiter, qint64 tag) {
-    m_reads.push_back({delimiter, tag});
+void AsyncTcpSocket::onConnectTimeout() {
+    if (!m_connecting)
+        return;
+    reportDisconnect(true, QStringLiteral("no answer within %1 ms").arg(m_connectTimeoutMs));
+}
+
+void AsyncTcpSocket::readDataToData(const QByteArray& delimiter, qint64 tag, qsizetype maxLength) {
+    m_reads.push_back({delimiter, tag, std::max<qsizetype>(maxLength, 0)});
     if (isConnected())
         serveReads();
 }
 
 void AsyncTcpSocket::readData(qint64 tag) {
-    m_reads.push_back({QByteArray(), tag});
+    m_reads.push_back({QByteArray(), tag, 0});
     if (isConnected())
         serveReads();
 }
@@ -77,9 +108,18 @@ bool AsyncTcpSocket::isConnected() const {
     return m_tcp && m_tcp->state() == QAbstractSocket::ConnectedState;
 }
 
+bool AsyncTcpSocket::isConnecting() const {
+    return m_connecting;
+}
+
 void AsyncTcpSocket::disconnect() {
     if (!m_tcp || !m_open)
         return;
+    if (m_connecting) {
+        // Qt would only close once the attempt succeeds; an attempt the user gave up on ends now.
+        reportDisconnect(false, QString());
+        return;
+    }
     m_closing = true;
     m_tcp->disconnectFromHost();
     // disconnectFromHost() on a socket that never connected does not emit disconnected().
@@ -88,6 +128,9 @@ void AsyncTcpSocket::disconnect() {
 }
 
 void AsyncTcpSocket::onConnected() {
+    m_connecting = false;
+    if (m_connectTimer)
+        m_connectTimer->stop();
     if (!m_pendingWrites.isEmpty()) {
         m_tcp->write(m_pendingWrites);
         m_pendingWrites.clear();
@@ -125,11 +168,16 @@ void AsyncTcpSocket::serveReads() {
         } else {
             const qsizetype from = std::max(m_pos, m_scanFrom - req.delimiter.size() + 1);
             const qsizetype found = m_buffer.indexOf(req.delimiter, from);
-            if (found < 0) {
+            const qsizetype delimiterSize = req.delimiter.size();
+            if (found >= 0 && (req.maxLength == 0 || found - m_pos <= req.maxLength)) {
+                end = found + delimiterSize;
+            } else if (req.maxLength > 0 && m_buffer.size() - m_pos >= req.maxLength + delimiterSize) {
+                // Enough has arrived to know that no delimiter starts within the first maxLength bytes.
+                end = cutOutsideUtf8Sequence(m_buffer, m_pos, m_pos + req.maxLength);
+            } else {
                 m_scanFrom = m_buffer.size();
                 break;
             }
-            end = found + req.delimiter.size();
         }
         const qint64 tag = req.tag;
         m_reads.pop_front();
@@ -185,6 +233,9 @@ void AsyncTcpSocket::reportDisconnect(bool withError, const QString& text) {
     if (!m_open)
         return;
     m_open = false;
+    m_connecting = false;
+    if (m_connectTimer)
+        m_connectTimer->stop();
     m_reads.clear();
     m_writes.clear();
     m_pendingWrites.clear();

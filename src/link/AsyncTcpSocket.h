@@ -9,6 +9,7 @@
 
 class AsyncTcpSocket;
 class QTcpSocket;
+class QTimer;
 
 // Told what happens on an AsyncTcpSocket. Every call arrives on the main thread.
 class AsyncTcpSocketDelegate {
@@ -39,7 +40,8 @@ public:
 
 // A TCP client with queued reads and tagged writes, in the style the gateway link is written for:
 // reads queued before the connection is up are served once it is; each read delivers either everything
-// up to and including a delimiter, or whatever has arrived. No operation ever times out.
+// up to and including a delimiter, or whatever has arrived. Reads and writes never time out; a
+// connection attempt does when a connect timeout is set.
 //
 // Destroying a socket that is connecting or connected reports a disconnection without an error to its
 // delegate (synchronously, from the destructor). An owner that must not hear about it clears the delegate
@@ -53,13 +55,26 @@ public:
     AsyncTcpSocketDelegate* delegate() const { return m_delegate; }
     void setDelegate(AsyncTcpSocketDelegate* delegate) { m_delegate = delegate; }
 
+    // How long a connection attempt may take before it is given up and reported as a disconnection with
+    // an error, as a refused one is. 0 or less: the attempt runs until the system gives up. Applies to
+    // attempts started after the call.
+    void setConnectTimeout(int milliseconds) { m_connectTimeoutMs = milliseconds; }
+    int connectTimeout() const { return m_connectTimeoutMs; }
+
     // Starts connecting and returns at once; the outcome comes through the delegate.
     void connectToHost(const QString& host, quint16 port);
-    void readDataToData(const QByteArray& delimiter, qint64 tag);
+    // Delivers everything up to and including the delimiter. With maxLength > 0, a run of more than
+    // maxLength bytes without the delimiter is delivered in pieces of maxLength bytes (cut before a UTF-8
+    // sequence rather than inside it), so a peer that never sends the delimiter cannot make the pending
+    // data grow without bound; the bytes delivered still add up to every byte received.
+    void readDataToData(const QByteArray& delimiter, qint64 tag, qsizetype maxLength = 0);
     void readData(qint64 tag);
     void writeData(const QByteArray& data, qint64 tag);
     bool isConnected() const;
-    // Closes after pending writes have gone out; the delegate hears of it without an error.
+    // Between connectToHost and the connection being up (or the attempt ending).
+    bool isConnecting() const;
+    // Closes after pending writes have gone out, or drops an attempt still under way; either way the
+    // delegate hears of it without an error.
     void disconnect();
 
     QString connectedHost() const { return m_host; }
@@ -69,6 +84,7 @@ private:
     struct ReadRequest {
         QByteArray delimiter; // empty: whatever has arrived
         qint64 tag;
+        qsizetype maxLength; // 0: no limit
     };
     struct WriteRecord {
         qint64 endOffset; // cumulative byte count at which this write is complete
@@ -76,6 +92,7 @@ private:
     };
 
     void onConnected();
+    void onConnectTimeout();
     void onReadyRead();
     void onBytesWritten(qint64 n);
     void onErrorOccurred(QAbstractSocket::SocketError error);
@@ -88,9 +105,12 @@ private:
     QTcpSocket* m_tcp = nullptr;
     QString m_host;
     quint16 m_port = 0;
-    bool m_open = false; // between connectToHost and the disconnection report
+    bool m_open = false;       // between connectToHost and the disconnection report
+    bool m_connecting = false; // between connectToHost and the connection being up or the report
     bool m_closing = false;
     bool m_serving = false;
+    int m_connectTimeoutMs = 0;
+    QTimer* m_connectTimer = nullptr;
 
     QByteArray m_buffer;
     qsizetype m_pos = 0;      // start of unread data in m_buffer

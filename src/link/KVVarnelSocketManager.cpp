@@ -21,9 +21,22 @@ QByteArray KVVarnelSocketManager::lineDelimiter() {
     return delimiter;
 }
 
+void KVVarnelSocketManager::queueLineRead(AsyncTcpSocket* socket) {
+    socket->readDataToData(lineDelimiter(), readTag, maxLineLength);
+}
+
 void KVVarnelSocketManager::disconnect() {
     if (m_socket && m_socket->isConnected())
         m_socket->disconnect();
+}
+
+void KVVarnelSocketManager::cancelConnectionAttempt() {
+    if (m_socket && m_socket->isConnecting())
+        m_socket->disconnect();
+}
+
+bool KVVarnelSocketManager::isConnecting() const {
+    return m_socket && m_socket->isConnecting();
 }
 
 void KVVarnelSocketManager::connectMainSocketWithIP(const QString& host, qint32 port) {
@@ -32,8 +45,10 @@ void KVVarnelSocketManager::connectMainSocketWithIP(const QString& host, qint32 
     // Replacing the socket drops the old one; if it was still connecting or connected it reports its
     // disconnection (without an error) to us on the way out.
     setSocket(std::make_unique<AsyncTcpSocket>(this));
+    m_socket->setConnectTimeout(m_connectTimeoutMs);
+    // Queued first: the attempt may fail (and an observer start another) before connectToHost returns.
+    queueLineRead(m_socket.get());
     m_socket->connectToHost(host, quint16(port));
-    m_socket->readDataToData(lineDelimiter(), readTag);
 }
 
 void KVVarnelSocketManager::setSocket(std::unique_ptr<AsyncTcpSocket> socket) {
@@ -98,7 +113,7 @@ void KVVarnelSocketManager::socketDidReadData(AsyncTcpSocket* sock, const QByteA
     if (!data.isEmpty())
         routeReplyLine(data);
     if (delivering && delivering == m_socket.get())
-        m_socket->readDataToData(lineDelimiter(), readTag);
+        queueLineRead(m_socket.get());
 }
 
 void KVVarnelSocketManager::socketDidDisconnect(AsyncTcpSocket*, bool withError, const QString&) {

@@ -18,6 +18,13 @@ public:
 
     // Closes the connection if it is open; an attempt under way runs to its own outcome.
     void disconnect();
+    // Drops an attempt still under way: "Disconnected" without a warning. Nothing happens otherwise.
+    void cancelConnectionAttempt();
+    bool isConnecting() const;
+    // How long later attempts may take before they end like a refused one (warning, then "Disconnected");
+    // 0 or less: until the system gives up.
+    void setConnectTimeout(int milliseconds) { m_connectTimeoutMs = milliseconds; }
+    int connectTimeout() const { return m_connectTimeoutMs; }
     // Drops any previous socket (reporting "Disconnected" for it if it was connecting or connected) and
     // starts a new attempt; the outcome comes as events.
     void connectMainSocketWithIP(const QString& host, qint32 port);
@@ -33,6 +40,11 @@ public:
     static void routeReplyLine(const QByteArray& line);
 
     static QByteArray lineDelimiter();
+    // The longest reply line waited for: a gateway that streams without CR LF has what it sent delivered
+    // in lines of this many bytes, so the pending line never grows without bound.
+    static constexpr qsizetype maxLineLength = 64 * 1024;
+    // Queues the next reply-line read on a socket of the control port.
+    static void queueLineRead(AsyncTcpSocket* socket);
 
     void socketDidConnect(AsyncTcpSocket* sock, const QString& host, quint16 port) override;
     void socketDidWriteData(AsyncTcpSocket* sock, qint64 tag) override;
@@ -42,4 +54,5 @@ public:
 private:
     static constexpr qint64 readTag = 1;
     std::unique_ptr<AsyncTcpSocket> m_socket;
+    int m_connectTimeoutMs = 0;
 };

@@ -1,7 +1,9 @@
+#include "GatewaySimulator.h"
 #include "LoopbackTestSupport.h"
 #include "events/EventNames.h"
 #include "link/KVVarnelSocketManager.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -35,6 +37,21 @@ QStringList describeAll(const EventRecorder& rec) {
     return out;
 }
 
+// A gateway that leaves every connection attempt unanswered, on its own loopback address.
+std::unique_ptr<GatewaySimulator> startUnansweringGateway(const QString& address) {
+    GatewaySimulatorConfig config = GatewaySimulatorConfig::forAddress(address);
+    config.basePort = 0;
+    config.discoveryEnabled = false;
+    config.faults.hangConnections = true;
+    auto gateway = std::make_unique<GatewaySimulator>(config);
+    QString error;
+    if (!gateway->start(&error)) {
+        qWarning() << "gateway did not start:" << error;
+        return nullptr;
+    }
+    return gateway;
+}
+
 } // namespace
 
 class TestKVVarnelSocketManager : public QObject {
@@ -49,11 +66,15 @@ private slots:
     void twoLinesInOneWriteGiveTwoReads();
     void lineSplitOverManyWritesGivesOneRead();
     void invalidUtf8RaisesNothing();
+    void longRunWithoutLineEndArrivesInBoundedLines_data();
+    void longRunWithoutLineEndArrivesInBoundedLines();
     void lineSentBeforeConnectedCallbackIsDelivered();
     void refusedConnectionWarnsThenDisconnects();
     void serverCloseWarnsThenDisconnects();
     void userDisconnectPostsStatusOnly();
     void disconnectWhileConnectingDoesNotCancel();
+    void unansweredAttemptEndsLikeARefusalAfterTheTimeout();
+    void cancellingAnAttemptPostsDisconnectedOnly();
     void secondConnectWhileConnectingDropsTheFirst();
     void secondConnectWhileConnectingThenFailure();
     void connectWhileConnectedReplacesTheSocket();
@@ -217,6 +238,40 @@ void TestKVVarnelSocketManager::invalidUtf8RaisesNothing() {
     QCOMPARE(describeAll(rec), QStringList({"input=INPUTSTATUS 1\r\n", "data=INPUTSTATUS 1\r\n"}));
 }
 
+void TestKVVarnelSocketManager::longRunWithoutLineEndArrivesInBoundedLines_data() {
+    QTest::addColumn<QByteArray>("run");
+    // Ten megabytes of one character; the odd first byte puts every cut of the two-byte run inside a
+    // character, where it must not fall.
+    QTest::newRow("ASCII") << QByteArray(10 * 1024 * 1024, 'x');
+    QTest::newRow("two-byte characters") << "x" + QByteArray("\xC3\xA9").repeated(5 * 1024 * 1024);
+}
+
+void TestKVVarnelSocketManager::longRunWithoutLineEndArrivesInBoundedLines() {
+    QFETCH(QByteArray, run);
+    LoopbackPeer peer;
+    EventRecorder status(statusEvents);
+    KVVarnelSocketManager manager;
+    QVERIFY(connectTo(manager, peer, status));
+
+    qsizetype longest = 0;
+    QString joined;
+    int observer = 0;
+    NotificationCenter::defaultCenter().addObserver(&observer, EventNames::didReceiveData, [&](const Notification& n) {
+        longest = std::max(longest, n.object->toUtf8().size());
+        joined += *n.object;
+    });
+    peer.write(run + "\r\nEND\r\n");
+    const QString expected = QString::fromUtf8(run) + "\r\nEND\r\n";
+    const bool complete = QTest::qWaitFor([&] { return joined.endsWith(QStringLiteral("END\r\n")); }, 60000);
+    NotificationCenter::defaultCenter().removeObserver(&observer);
+    QVERIFY(complete);
+    // Every byte arrived, as text, in lines no longer than the cap; the connection is still read.
+    QCOMPARE(joined, expected);
+    QVERIFY2(longest <= KVVarnelSocketManager::maxLineLength + 2, qPrintable(QString::number(longest)));
+    QVERIFY(manager.isConnected());
+    QVERIFY(status.events.isEmpty());
+}
+
 void TestKVVarnelSocketManager::lineSentBeforeConnectedCallbackIsDelivered() {
     // The gateway may speak first: the read queued at connect time is served once the link is up.
     LoopbackPeer peer;
@@ -292,6 +347,49 @@ void TestKVVarnelSocketManager::disconnectWhileConnectingDoesNotCancel() {
     QTest::qWait(20);
     QCOMPARE(describeAll(rec), QStringList({"status=Connected"}));
     QVERIFY(manager.isConnected());
+}
+
+void TestKVVarnelSocketManager::unansweredAttemptEndsLikeARefusalAfterTheTimeout() {
+    const auto gateway = startUnansweringGateway(QStringLiteral("127.0.0.112"));
+    QVERIFY(gateway);
+    EventRecorder rec(statusEvents);
+    KVVarnelSocketManager manager;
+    manager.setConnectTimeout(400);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    manager.connectMainSocketWithIP(QStringLiteral("127.0.0.112"), gateway->controlPort());
+    QVERIFY(manager.isConnecting());
+    QVERIFY(rec.waitFor(EventNames::connectionStatusDidChange, 1, 10000));
+    QVERIFY(elapsed.elapsed() >= 390);
+    QTest::qWait(20);
+    QCOMPARE(describeAll(rec), QStringList({"warning", "status=Disconnected"}));
+    QCOMPARE(rec.events.first().userInfo->value("message").toString(), QString("Could not connect to Varnel-C"));
+    QVERIFY(!manager.isConnecting());
+    QVERIFY(!manager.isConnected());
+}
+
+void TestKVVarnelSocketManager::cancellingAnAttemptPostsDisconnectedOnly() {
+    const auto gateway = startUnansweringGateway(QStringLiteral("127.0.0.113"));
+    QVERIFY(gateway);
+    EventRecorder rec(statusEvents);
+    KVVarnelSocketManager manager;
+    manager.setConnectTimeout(300);
+    manager.connectMainSocketWithIP(QStringLiteral("127.0.0.113"), gateway->controlPort());
+    manager.cancelConnectionAttempt();
+    QCOMPARE(describeAll(rec), QStringList({"status=Disconnected"}));
+    QVERIFY(!manager.isConnecting());
+    // Nothing more comes of it: neither the timeout nor the system's own giving up.
+    QTest::qWait(600);
+    QCOMPARE(describeAll(rec), QStringList({"status=Disconnected"}));
+
+    // Once connected, cancelling leaves the connection alone.
+    LoopbackPeer peer;
+    rec.events.clear();
+    QVERIFY(connectTo(manager, peer, rec));
+    manager.cancelConnectionAttempt();
+    QTest::qWait(20);
+    QVERIFY(manager.isConnected());
+    QVERIFY(rec.events.isEmpty());
 }
 
 void TestKVVarnelSocketManager::secondConnectWhileConnectingDropsTheFirst() {

@@ -64,6 +64,7 @@ private slots:
     void faults_data();
     void faults();
     void refusingCanBeLifted();
+    void hangingLeavesAttemptsUnansweredUntilLifted();
     void overlongLineIsAnsweredOnceAndSkipped();
     void programHelpAndBadOptions();
     void programAnswersAndStopsOnSigterm();
@@ -189,6 +190,28 @@ void TestGatewaySimulator::refusingCanBeLifted() {
     QTRY_COMPARE(accepted.received, QByteArray("VERSION : 2.1.4\r\n"));
 }
 
+void TestGatewaySimulator::hangingLeavesAttemptsUnansweredUntilLifted() {
+    GatewaySimulatorConfig config = ephemeralConfig(QStringLiteral("127.0.0.111"));
+    config.faults.hangConnections = true;
+    const auto gateway = startGateway(config);
+    QVERIFY(gateway->isRunning());
+    const quint16 port = gateway->controlPort();
+
+    // Neither accepted nor refused: the attempt is still waiting after its first SYN has been sent again.
+    QTcpSocket hanging;
+    hanging.connectToHost(QStringLiteral("127.0.0.111"), port);
+    QTest::qWait(1500);
+    QCOMPARE(hanging.state(), QAbstractSocket::ConnectingState);
+    QCOMPARE(gateway->controlClientCount(), 0);
+
+    gateway->setFaults({});
+    Client accepted;
+    QVERIFY(accepted.connectTo(QStringLiteral("127.0.0.111"), port));
+    accepted.send("$VERSION\r\n");
+    QTRY_COMPARE(accepted.received, QByteArray("VERSION : 2.1.4\r\n"));
+    hanging.abort();
+}
+
 void TestGatewaySimulator::overlongLineIsAnsweredOnceAndSkipped() {
     const auto gateway = startGateway(ephemeralConfig(QStringLiteral("127.0.0.6")));
     Client client;
@@ -211,8 +234,8 @@ void TestGatewaySimulator::programHelpAndBadOptions() {
     QCOMPARE(help.exitCode(), 0);
     const QByteArray text = help.readAllStandardOutput();
     for (const char* option :
-         {"--address", "--port", "--mac", "--inputs", "--no-discovery", "--interface", "--refuse", "--close-after",
-          "--drip", "--no-line-end", "--invalid-utf8", "--coalesce", "--periodic", "$IREMIT"})
+         {"--address", "--port", "--mac", "--inputs", "--no-discovery", "--interface", "--refuse", "--hang-connect",
+          "--close-after", "--drip", "--no-line-end", "--invalid-utf8", "--coalesce", "--periodic", "$IREMIT"})
         QVERIFY2(text.contains(option), option);
 
     QProcess bad;
