@@ -11,8 +11,16 @@
 namespace CliSupport {
 
 void printOut(const QString& text) {
+    writeOut(text);
+    flushOut();
+}
+
+void writeOut(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
+
+void flushOut() {
     std::fflush(stdout);
 }
 
@@ -85,6 +93,7 @@ void waitUntil(int ms, const std::function<bool()>& done) {
     QTimer tick;
     tick.setInterval(5);
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        flushOut();
         if (done() || deadline.hasExpired())
             loop.quit();
     });

@@ -16,7 +16,11 @@ inline constexpr int connection = 3;
 } // namespace ExitCode
 
 namespace CliSupport {
-void printOut(const QString& text);   // stdout, text as given
+void printOut(const QString& text); // stdout, text as given
+// stdout without flushing at once, for output that comes in many small pieces; flushed by flushOut(),
+// the next printOut() and every turn of waitUntil().
+void writeOut(const QString& text);
+void flushOut();
 void printLine(const QString& text);  // stdout, with a line feed
 void printError(const QString& text); // stderr: "varnelctl: <text>"
 int usageError(const QString& text, const QString& subcommand);
@@ -34,7 +38,8 @@ int printHelp(const QCommandLineParser& parser, const QString& subcommand);
 bool readMilliseconds(const QCommandLineParser& parser, const QString& name, int* out);
 bool readInteger(const QString& text, int min, int max, int* out);
 
-// Runs the event loop for at most ms milliseconds, or until done() turns true (checked after every event
-// batch and on a short tick).
+// Runs the event loop for at most ms milliseconds, or until done() turns true (checked on a short tick).
 void waitUntil(int ms, const std::function<bool()>& done);
+// For waitUntil: no deadline of its own, done() decides.
+inline constexpr int noDeadline = 24 * 3600 * 1000;
 } // namespace CliSupport

@@ -30,7 +30,8 @@ struct ConnectionOptions {
 void addConnectionOptions(QCommandLineParser& parser) {
     parser.addOption({QStringLiteral("port"), QStringLiteral("Control port (default 7500)."), QStringLiteral("PORT")});
     parser.addOption({QStringLiteral("connect-timeout"),
-                      QStringLiteral("Give up connecting after MS milliseconds (default 3000)."),
+                      QStringLiteral("Give up connecting after MS milliseconds (default 3000; 0: as long as the "
+                                     "system keeps trying)."),
                       QStringLiteral("MS")});
 }
 
@@ -69,10 +70,46 @@ QString eventValue(const QList<GatewayReply>& replies, QLatin1StringView shortNa
     return QString();
 }
 
+QString replyText(const GatewayReply& r) {
+    return r.validUtf8 ? r.line : QStringLiteral("(not UTF-8) ") + r.line;
+}
+
 void printReplies(const QList<GatewayReply>& replies) {
     for (const GatewayReply& r : replies)
-        printLine(r.validUtf8 ? r.line : QStringLiteral("(not UTF-8) ") + r.line);
+        printLine(replyText(r));
 }
+
+// The JSON report of `send`, written piece by piece as the replies arrive, laid out as QJsonDocument's
+// indented form of {"exchanges": [{"command", "replies": [...]}...], "host", "port"} would be.
+class StreamedJsonReport {
+public:
+    void begin() { writeOut(QStringLiteral("{\n    \"exchanges\": [\n")); }
+    void beginExchange(const QString& command) {
+        writeOut(QStringLiteral("%1        {\n            \"command\": %2,\n            \"replies\": [\n")
+                     .arg(m_exchanges++ > 0 ? QStringLiteral(",\n") : QString(), jsonString(command)));
+        m_replies = 0;
+    }
+    void addReply(const GatewayReply& reply) {
+        QString text = QString::fromUtf8(QJsonDocument(reply.toJson()).toJson(QJsonDocument::Indented));
+        text.chop(1); // its own final line feed
+        text.replace(u'\n', QStringLiteral("\n                "));
+        writeOut((m_replies++ > 0 ? QStringLiteral(",\n                ") : QStringLiteral("                ")) + text);
+    }
+    void endExchange() { writeOut(QStringLiteral("%1            ]\n        }").arg(m_replies > 0 ? "\n" : "")); }
+    void end(const QString& host, int port) {
+        writeOut(QStringLiteral("%1    ],\n    \"host\": %2,\n    \"port\": %3\n}\n")
+                     .arg(m_exchanges > 0 ? "\n" : "", jsonString(host))
+                     .arg(port));
+    }
+
+private:
+    static QString jsonString(const QString& text) {
+        const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(array.sliced(1, array.size() - 2));
+    }
+    int m_exchanges = 0;
+    qint64 m_replies = 0;
+};
 
 // Sends one command and waits for the first line that satisfies want, at most waitMs after the last line.
 // Prints every line received. Returns that line, or nullopt.
@@ -132,28 +169,33 @@ int send(const QStringList& args) {
     GatewayConnection gw(host, quint16(conn.port));
     if (int rc = connectOrFail(gw, conn); rc >= 0)
         return rc;
-    QJsonArray exchanges;
+    // Every line is printed as it arrives and then forgotten, so a gateway that never stops talking costs
+    // no more memory than its longest line.
+    StreamedJsonReport report;
+    if (json)
+        report.begin();
+    int status = ExitCode::ok;
     for (const QString& raw : positional) {
         const QString command = GatewayConnection::terminated(raw);
-        const QList<GatewayReply> replies = gw.exchange(command, waitMs);
-        if (json) {
-            QJsonArray lines;
-            for (const GatewayReply& r : replies)
-                lines.append(r.toJson());
-            exchanges.append(QJsonObject{{QStringLiteral("command"), command}, {QStringLiteral("replies"), lines}});
-        } else {
-            printReplies(replies);
+        if (json)
+            report.beginExchange(command);
+        gw.exchange(command, waitMs, {}, [&](const GatewayReply& r) {
+            if (json)
+                report.addReply(r);
+            else
+                writeOut(replyText(r) + u'\n');
+        });
+        if (json)
+            report.endExchange();
+        if (const int rc = lostConnection(gw); rc >= 0) {
+            status = rc;
+            break;
         }
-        if (int rc = lostConnection(gw); rc >= 0)
-            return rc;
     }
-    if (json) {
-        const QJsonObject doc{{QStringLiteral("host"), host},
-                              {QStringLiteral("port"), conn.port},
-                              {QStringLiteral("exchanges"), exchanges}};
-        printOut(QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented)));
-    }
-    return ExitCode::ok;
+    if (json)
+        report.end(host, conn.port);
+    flushOut();
+    return status;
 }
 
 int relay(const QStringList& args) {

@@ -62,13 +62,15 @@ QString GatewayConnection::endpoint() const {
 
 bool GatewayConnection::open(int timeoutMs) {
     m_socket = std::make_unique<AsyncTcpSocket>(this);
+    // The socket gives up itself after the timeout, as the window's connection does.
+    m_socket->setConnectTimeout(timeoutMs);
+    KVVarnelSocketManager::queueLineRead(m_socket.get());
     m_socket->connectToHost(m_host, m_port);
-    m_socket->readDataToData(KVVarnelSocketManager::lineDelimiter(), 1);
-    CliSupport::waitUntil(timeoutMs, [this] { return m_connected || m_closed; });
+    CliSupport::waitUntil(CliSupport::noDeadline, [this] { return m_connected || m_closed; });
     if (m_connected)
         return true;
     if (m_error.isEmpty())
-        m_error = QStringLiteral("cannot connect to %1: no answer within %2 ms").arg(endpoint()).arg(timeoutMs);
+        m_error = QStringLiteral("cannot connect to %1").arg(endpoint());
     m_socket->setDelegate(nullptr);
     m_socket.reset();
     return false;
@@ -84,22 +86,32 @@ QString GatewayConnection::terminated(const QString& command) {
 
 QList<GatewayReply> GatewayConnection::exchange(const QString& command,
                                                 int quietMs,
-                                                const std::function<bool(const GatewayReply&)>& stopWhen) {
-    // Lines that arrived unasked since the last exchange are handed back with this one's.
+                                                const std::function<bool(const GatewayReply&)>& stopWhen,
+                                                const std::function<void(const GatewayReply&)>& onLine) {
     if (!m_socket || m_closed)
         return {};
+    m_stopWhen = stopWhen;
+    m_onLine = onLine;
+    m_stopRequested = false;
+    // Lines that arrived unasked since the last exchange are handed back with this one's.
+    if (m_onLine) {
+        for (const GatewayReply& reply : std::exchange(m_pending, {}))
+            m_onLine(reply);
+    }
+    for (const GatewayReply& reply : std::as_const(m_pending))
+        m_stopRequested = m_stopRequested || (m_stopWhen && m_stopWhen(reply));
     m_socket->writeData(KVHexCode::dataWithHexCodesAllowUppercaseX(command, false), 0);
-    qsizetype seen = 0;
-    bool stop = false;
+    qint64 seen = m_linesReceived;
     QDeadlineTimer quiet(quietMs);
-    CliSupport::waitUntil(24 * 3600 * 1000, [&] {
-        if (m_pending.size() > seen) {
-            for (; seen < m_pending.size(); ++seen)
-                stop = stop || (stopWhen && stopWhen(m_pending.at(seen)));
+    CliSupport::waitUntil(CliSupport::noDeadline, [&] {
+        if (m_linesReceived != seen) {
+            seen = m_linesReceived;
             quiet.setRemainingTime(quietMs);
         }
-        return stop || m_closed || quiet.hasExpired();
+        return m_stopRequested || m_closed || quiet.hasExpired();
     });
+    m_stopWhen = nullptr;
+    m_onLine = nullptr;
     return std::exchange(m_pending, {});
 }
 
@@ -117,8 +129,14 @@ void GatewayConnection::socketDidReadData(AsyncTcpSocket* sock, const QByteArray
         m_current.validUtf8 = false;
         m_current.line = HexByteString::escapedHexString(data);
     }
-    m_pending.append(std::exchange(m_current, GatewayReply()));
-    sock->readDataToData(KVVarnelSocketManager::lineDelimiter(), 1);
+    const GatewayReply reply = std::exchange(m_current, GatewayReply());
+    ++m_linesReceived;
+    m_stopRequested = m_stopRequested || (m_stopWhen && m_stopWhen(reply));
+    if (m_onLine)
+        m_onLine(reply);
+    else
+        m_pending.append(reply);
+    KVVarnelSocketManager::queueLineRead(sock);
 }
 
 void GatewayConnection::socketDidDisconnect(AsyncTcpSocket*, bool withError, const QString& errorText) {

@@ -18,22 +18,28 @@ struct GatewayReply {
 };
 
 // A blocking-style client of the control port for the command-line tool: connects with a deadline,
-// writes commands with byte escapes and collects reply lines until the gateway has been quiet.
+// writes commands with byte escapes and collects reply lines (or hands each on as it arrives) until the
+// gateway has been quiet.
 class GatewayConnection : public AsyncTcpSocketDelegate {
 public:
     GatewayConnection(const QString& host, quint16 port);
     ~GatewayConnection() override;
 
-    // False with error() set when the gateway cannot be reached within timeoutMs.
+    // False with error() set when the gateway cannot be reached within timeoutMs (0: as long as the
+    // system keeps trying).
     bool open(int timeoutMs);
     bool isConnected() const;
     QString error() const { return m_error; }
     QString endpoint() const;
 
     // Writes the command and returns every line that arrives until none has come for quietMs. Stops early
-    // when stopWhen returns true for a line (then waits no longer) or when the connection closes.
-    QList<GatewayReply>
-    exchange(const QString& command, int quietMs, const std::function<bool(const GatewayReply&)>& stopWhen = {});
+    // when stopWhen returns true for a line (then waits no longer) or when the connection closes. With
+    // onLine, each line is handed to it as it arrives instead and nothing is kept: memory stays bounded
+    // however much the gateway sends.
+    QList<GatewayReply> exchange(const QString& command,
+                                 int quietMs,
+                                 const std::function<bool(const GatewayReply&)>& stopWhen = {},
+                                 const std::function<void(const GatewayReply&)>& onLine = {});
     // Makes sure a command ends with the carriage return escape.
     static QString terminated(const QString& command);
 
@@ -50,4 +56,9 @@ private:
     QString m_error;
     QList<GatewayReply> m_pending;
     GatewayReply m_current;
+    // While an exchange runs: where lines go, and what has been seen of them.
+    std::function<bool(const GatewayReply&)> m_stopWhen;
+    std::function<void(const GatewayReply&)> m_onLine;
+    qint64 m_linesReceived = 0;
+    bool m_stopRequested = false;
 };

@@ -13,18 +13,11 @@ SerialChannel::~SerialChannel() {
 
 bool SerialChannel::open(int timeoutMs) {
     m_socket = std::make_unique<AsyncTcpSocket>(this);
-    m_socket->connectToHost(m_host, m_tcpPort);
+    m_socket->setConnectTimeout(timeoutMs);
     m_socket->readData(0);
-    CliSupport::waitUntil(timeoutMs, [this] { return m_connected || m_closed; });
-    if (m_connected)
-        return true;
-    if (m_error.isEmpty())
-        m_error = QStringLiteral("cannot connect to COM %1 at %2:%3: no answer within %4 ms")
-                      .arg(m_comPort)
-                      .arg(m_host)
-                      .arg(m_tcpPort)
-                      .arg(timeoutMs);
-    return false;
+    m_socket->connectToHost(m_host, m_tcpPort);
+    CliSupport::waitUntil(CliSupport::noDeadline, [this] { return m_connected || m_closed; });
+    return m_connected;
 }
 
 void SerialChannel::send(const QString& text) {

@@ -14,6 +14,8 @@ public:
     SerialChannel(const QString& host, quint16 tcpPort, int comPort);
     ~SerialChannel() override;
 
+    // False with error() set when the port cannot be reached within timeoutMs (0: as long as the system
+    // keeps trying).
     bool open(int timeoutMs);
     QString error() const { return m_error; }
     void send(const QString& text);

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,12 +24,15 @@ private slots:
     void helpForEverySubcommand();
     void sendWritesEachCommandAndPrintsReplies();
     void sendJsonCarriesTheWindowsEvents();
+    void sendPrintsEachLineAsItArrives_data();
+    void sendPrintsEachLineAsItArrives();
     void relayChangesAndReportsState();
     void inputsPrintsSixteenStates();
     void ipPrintsAddressMaskGateway();
     void comSetThenGetParameters();
     void comSendEchoesThroughSerialPort();
     void refusedConnectionIsExitThree();
+    void unansweredConnectionGivesUpAfterTheTimeout();
     void gatewayThatNeverAnswersFailsTheTest();
     void irConvertPrintsTheEmitCommand_data();
     void irConvertPrintsTheEmitCommand();
@@ -130,6 +134,45 @@ void TestVarnelctl::sendJsonCarriesTheWindowsEvents() {
              qPrintable(events.join(u' ')));
 }
 
+void TestVarnelctl::sendPrintsEachLineAsItArrives_data() {
+    QTest::addColumn<bool>("json");
+    QTest::newRow("text") << false;
+    QTest::newRow("json") << true;
+}
+
+void TestVarnelctl::sendPrintsEachLineAsItArrives() {
+    QFETCH(bool, json);
+    // The reply is on screen long before the quiet time that ends the command has passed, and a run of
+    // bytes without a line end arrives in lines as well.
+    QStringList args{"send", m_host, "$VERSION", "--wait", "4000"};
+    if (json)
+        args << "--json";
+    QProcess process;
+    process.start(QStringLiteral(VARNEL_BINARY_DIR "/cli/varnelctl"), args);
+    QVERIFY(process.waitForStarted(5000));
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("VERSION : 2.1.4"), 3000);
+    QCOMPARE(process.state(), QProcess::Running);
+    m_sim->sendControlBytes(QByteArray(200 * 1024, 'z'));
+    QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).count('z') >= 128 * 1024, 3000);
+    QCOMPARE(process.state(), QProcess::Running);
+    m_sim->sendControlBytes("\r\n");
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    out += process.readAllStandardOutput();
+    QCOMPARE(out.count('z'), 200 * 1024);
+    if (json) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(out, &error);
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+        const QJsonArray replies =
+            doc.object().value(QLatin1StringView("exchanges")).toArray().at(0).toObject().value("replies").toArray();
+        QCOMPARE(replies.at(0).toObject().value(QLatin1StringView("line")).toString(),
+                 QStringLiteral("VERSION : 2.1.4"));
+        QCOMPARE(replies.size(), 5); // the version, then four pieces of at most 64 KiB
+    }
+}
+
 void TestVarnelctl::relayChangesAndReportsState() {
     VarnelctlRun run = runVarnelctl({"relay", m_host, "2", "close"});
     QCOMPARE(run.exitCode, 0);
@@ -191,6 +234,18 @@ void TestVarnelctl::refusedConnectionIsExitThree() {
     QVERIFY2(run.err.contains(QLatin1StringView("127.0.0.41:7500")), qPrintable(run.err));
     QVERIFY2(run.err.contains(QLatin1StringView("refused"), Qt::CaseInsensitive), qPrintable(run.err));
     QCOMPARE(run.err.count(u'\n'), 1);
+}
+
+void TestVarnelctl::unansweredConnectionGivesUpAfterTheTimeout() {
+    GatewaySimulatorConfig config = GatewaySimulatorConfig::forAddress(QStringLiteral("127.0.0.114"));
+    config.discoveryEnabled = false;
+    config.faults.hangConnections = true;
+    GatewaySimulator unanswering(config);
+    QString error;
+    QVERIFY2(unanswering.start(&error), qPrintable(error));
+    const VarnelctlRun run = runVarnelctl({"send", "127.0.0.114", "$VERSION", "--connect-timeout", "300"});
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains(QLatin1StringView("127.0.0.114:7500: no answer within 300 ms")), qPrintable(run.err));
 }
 
 void TestVarnelctl::gatewayThatNeverAnswersFailsTheTest() {
