@@ -29,7 +29,8 @@ inline constexpr QLatin1StringView macAddress{"MAC : %1"};
 inline constexpr QLatin1StringView dhcp{"DHCP"};
 inline constexpr QLatin1StringView staticAddress{"STATIC"};
 inline constexpr QLatin1StringView ethMode{"ETH_MODE : %1"};
-inline constexpr QLatin1StringView setIpDone{"SETIP : OK"};
+// Not "SETIP : OK": that holds "IP : ", and the tester would read an address from it.
+inline constexpr QLatin1StringView setIpDone{"SETIP DONE"};
 inline constexpr QLatin1StringView relayState{"RELAY %1 : %2"};
 inline constexpr QLatin1StringView relayClosed{"CLOSED"};
 inline constexpr QLatin1StringView relayOpen{"OPEN"};

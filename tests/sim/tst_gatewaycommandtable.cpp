@@ -11,6 +11,8 @@ class TestGatewayCommandTable : public QObject {
 private slots:
     void replies_data();
     void replies();
+    void repliesCarryOnlyTheirOwnMarker_data();
+    void repliesCarryOnlyTheirOwnMarker();
     void stateChanges_data();
     void stateChanges();
     void ipConfigurationRoutesToTheAddressFields();
@@ -74,6 +76,53 @@ void TestGatewayCommandTable::replies() {
         QCOMPARE(response.state, state);
 }
 
+void TestGatewayCommandTable::repliesCarryOnlyTheirOwnMarker_data() {
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<bool>("dhcp");
+    // For each reply line, the one marker it must hold ("" for none); it must hold no other.
+    QTest::addColumn<QStringList>("markers");
+    const QStringList none{""};
+    // Between them, the rows answer with every reply the table has.
+    QTest::newRow("version") << QByteArray("$VERSION") << false << none;
+    QTest::newRow("IP configuration, static")
+        << QByteArray("$IPCONFIG") << false << QStringList{"", "IP : ", "SN : ", "GW : ", ""};
+    QTest::newRow("IP configuration, DHCP")
+        << QByteArray("$IPCONFIG") << true << QStringList{"", "IP : ", "SN : ", "GW : ", ""};
+    QTest::newRow("DHCP on") << QByteArray("$ETH_MODE 1") << false << none;
+    QTest::newRow("DHCP off") << QByteArray("$ETH_MODE 0") << true << none;
+    QTest::newRow("static address") << QByteArray("$SETIP 192.168.1.20 255.255.255.0 192.168.1.1") << true << none;
+    QTest::newRow("close relay") << QByteArray("$RC 1") << false << QStringList{"RELAY"};
+    QTest::newRow("open relay") << QByteArray("$RO 1") << false << QStringList{"RELAY"};
+    QTest::newRow("relay status") << QByteArray("$RELAYSTATUS 8") << false << QStringList{"RELAY"};
+    QTest::newRow("inputs") << QByteArray("$TRIGGER") << false << QStringList{"INPUTSTATUS "};
+    QTest::newRow("COM status") << QByteArray("$COMSTATUS 1") << false << QStringList{" IS SET TO : "};
+    QTest::newRow("COM set") << QByteArray("$COM_SET 2 19200,7,EVEN,2") << false << QStringList{" IS SET TO : "};
+    QTest::newRow("IR emitted") << QByteArray("$IREMIT 1 9470,2,1,156,AB,15,651") << false << none;
+    QTest::newRow("IR refused") << QByteArray("$IREMIT 1 9470,1") << false << none;
+    QTest::newRow("bad parameter") << QByteArray("$RC 0") << false << none;
+    QTest::newRow("unknown command") << QByteArray("$REBOOT") << false << none;
+}
+
+void TestGatewayCommandTable::repliesCarryOnlyTheirOwnMarker() {
+    QFETCH(QByteArray, command);
+    QFETCH(bool, dhcp);
+    QFETCH(QStringList, markers);
+    static const QStringList allMarkers{"RELAY", "INPUTSTATUS ", " IS SET TO : ", "IP : ", "SN : ", "GW : "};
+    GatewayState state;
+    state.dhcp = dhcp;
+    const QStringList lines = GatewayCommandTable::respond(state, command).lines;
+    QCOMPARE(lines.size(), markers.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringList found;
+        for (const QString& marker : allMarkers) {
+            if (lines[i].contains(marker))
+                found << marker;
+        }
+        const QStringList expected = markers[i].isEmpty() ? QStringList() : QStringList{markers[i]};
+        QVERIFY2(found == expected, qPrintable(lines[i] + " holds: " + found.join(u'|')));
+    }
+}
+
 void TestGatewayCommandTable::stateChanges_data() {
     QTest::addColumn<QByteArrayList>("commands");
     QTest::addColumn<QStringList>("lastReply");
@@ -85,7 +134,7 @@ void TestGatewayCommandTable::stateChanges_data() {
     QTest::newRow("DHCP") << QByteArrayList{"$ETH_MODE 1"} << QStringList{"ETH_MODE : DHCP"} << "dhcp";
     QTest::newRow("mode 2") << QByteArrayList{"$ETH_MODE 2"} << QStringList{"ERROR : INVALID PARAMETER"} << "";
     QTest::newRow("static address, mask written loosely")
-        << QByteArrayList{"$ETH_MODE 1", "$SETIP 192.168.1.20 255.255.255.000 192.168.1.1"} << QStringList{"SETIP : OK"}
+        << QByteArrayList{"$ETH_MODE 1", "$SETIP 192.168.1.20 255.255.255.000 192.168.1.1"} << QStringList{"SETIP DONE"}
         << "192.168.1.20 255.255.255.0 192.168.1.1";
     QTest::newRow("static address, bad mask") << QByteArrayList{"$SETIP 192.168.1.20 255.0.255.0 192.168.1.1"}
                                               << QStringList{"ERROR : INVALID PARAMETER"} << "";
