@@ -21,9 +21,12 @@ QString cleanedCode(const QString& fieldText) {
 }
 
 std::optional<QString> commandForFieldText(const QString& fieldText, const QString& portText) {
-    const QString code = cleanedCode(fieldText);
-    if (code.isEmpty())
+    const QString cleaned = cleanedCode(fieldText);
+    if (cleaned.isEmpty())
         return std::nullopt;
+    // A code copied from a document or a spreadsheet often brings a space or a tab with it, at either end;
+    // none of the formats starts or ends with one.
+    const QString code = cleaned.trimmed();
     QString command;
     if (code.size() >= MinimumCodeLength) {
         if (code.startsWith(QLatin1String("0000"))) {

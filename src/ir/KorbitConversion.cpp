@@ -5,7 +5,6 @@
 #include "SendirEmit.h"
 #include "link/ReplyClassifier.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -27,14 +26,15 @@ constexpr qsizetype WriteBlock = 64 * 1024;
 // Input consumed between two progress reports.
 constexpr quint64 ProgressStep = 256 * 1024;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("KorbitConversion", text);
+void setError(Result& result, Error error, const char* wording, const QStringList& arguments) {
+    result.error = error;
+    result.errorMessage = {QString::fromUtf8(wording), arguments};
+    result.errorText = result.errorMessage.text();
 }
 
-Result failure(Error error, const QString& text) {
+Result failure(Error error, const char* wording, const QStringList& arguments = {}) {
     Result result;
-    result.error = error;
-    result.errorText = text;
+    setError(result, error, wording, arguments);
     return result;
 }
 
@@ -157,6 +157,25 @@ bool appendAsciiLine(QByteArray& out,
 
 } // namespace
 
+QString Message::text(const QString& otherWording) const {
+    // One pass, so that an argument holding "%2" stays as it is.
+    QString out;
+    out.reserve(otherWording.size());
+    for (qsizetype i = 0; i < otherWording.size(); ++i) {
+        const QChar c = otherWording.at(i);
+        if (c == u'%' && i + 1 < otherWording.size() && otherWording.at(i + 1).isDigit()) {
+            const int n = otherWording.at(i + 1).digitValue();
+            if (n >= 1 && n <= arguments.size()) {
+                out += arguments.at(n - 1);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 std::optional<Line> convertLine(const QString& trimmedLine, const QString& portText) {
     const qsizetype at = trimmedLine.indexOf(GlobalCacheKeyword);
     if (at < 0)
@@ -201,10 +220,10 @@ bool isSameFile(const QString& pathA, const QString& pathB) {
 Result
 convertFile(const QString& inputPath, const QString& outputPath, const QString& portText, const Progress& progress) {
     if (inputPath.isEmpty() || outputPath.isEmpty())
-        return failure(Error::EmptyPath, tr("No input or output file was given."));
-    const QString sameFileText = tr("The output file must not be the input file: %1").arg(outputPath);
+        return failure(Error::EmptyPath, "No input or output file was given.");
+    const char* const sameFileWording = "The output file must not be the input file: %1";
     if (isSameFile(inputPath, outputPath))
-        return failure(Error::SameFile, sameFileText);
+        return failure(Error::SameFile, sameFileWording, {outputPath});
 
     const std::unique_ptr<KVFileReader> reader = KVFileReader::initWithFilePath(inputPath);
 
@@ -212,17 +231,17 @@ convertFile(const QString& inputPath, const QString& outputPath, const QString& 
     // before anything in it is destroyed.
     QFile output(outputPath);
     if (QFileInfo(outputPath).isDir() || !output.open(QIODevice::WriteOnly | QIODevice::Append))
-        return failure(Error::CannotOpenOutput,
-                       tr("Cannot write the output file %1: %2").arg(outputPath, output.errorString()));
+        return failure(Error::CannotOpenOutput, "Cannot write the output file %1: %2",
+                       {outputPath, output.errorString()});
 #ifdef Q_OS_UNIX
     if (reader && sameOpenFile(reader->fileHandle()->handle(), output.handle()))
-        return failure(Error::SameFile, sameFileText);
+        return failure(Error::SameFile, sameFileWording, {outputPath});
 #endif
     if (!output.resize(0))
-        return failure(Error::CannotOpenOutput,
-                       tr("Cannot empty the output file %1: %2").arg(outputPath, output.errorString()));
+        return failure(Error::CannotOpenOutput, "Cannot empty the output file %1: %2",
+                       {outputPath, output.errorString()});
     if (!reader)
-        return failure(Error::CannotReadInput, tr("Cannot read the input file %1.").arg(inputPath));
+        return failure(Error::CannotReadInput, "Cannot read the input file %1.", {inputPath});
 
     Result result;
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
@@ -230,6 +249,9 @@ convertFile(const QString& inputPath, const QString& outputPath, const QString& 
     pending.reserve(WriteBlock + 1024);
     bool writeFailed = false;
     bool cancelled = false;
+    // Lines taken from the reader so far; when one is not UTF-8 text, its number is this plus one.
+    qint64 linesRead = 0;
+    bool invalidText = false;
     auto flush = [&]() {
         if (!pending.isEmpty() && output.write(pending) != pending.size())
             writeFailed = true;
@@ -253,6 +275,7 @@ convertFile(const QString& inputPath, const QString& outputPath, const QString& 
         const std::optional<QByteArrayView> bytes = reader->readLineView();
         if (!bytes)
             break;
+        ++linesRead;
         bool made = false;
         bool converted = false;
         if (isAscii(*bytes)) {
@@ -260,8 +283,10 @@ convertFile(const QString& inputPath, const QString& outputPath, const QString& 
                 appendAsciiLine(pending, encoder, trimmedAscii(*bytes), asciiPort, durationCache, portText, converted);
         } else {
             const std::optional<QString> line = ReplyClassifier::decodeUtf8(bytes->toByteArray());
-            if (!line)
+            if (!line) {
+                invalidText = true;
                 break;
+            }
             made = appendLine(pending, encoder, line->trimmed(), portText, converted);
         }
         if (made) {
@@ -286,15 +311,23 @@ convertFile(const QString& inputPath, const QString& outputPath, const QString& 
     output.close();
 
     if (writeFailed) {
-        Result failed = failure(Error::WriteFailed,
-                                tr("Writing the output file %1 failed: %2").arg(outputPath, output.errorString()));
-        failed.converted = result.converted;
-        failed.failed = result.failed;
-        return failed;
+        setError(result, Error::WriteFailed, "Writing the output file %1 failed: %2",
+                 {outputPath, output.errorString()});
+        return result;
     }
     if (cancelled) {
-        result.error = Error::Cancelled;
-        result.errorText = tr("The conversion was cancelled.");
+        setError(result, Error::Cancelled, "The conversion was cancelled.", {});
+        return result;
+    }
+    if (invalidText) {
+        // The reader's walk ends at such a line as at the end of the file; the user must learn that the
+        // rest of the file was not converted.
+        result.stoppedAtLine = linesRead;
+        setError(result, Error::InvalidText,
+                 "Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not "
+                 "be converted: %3. The lines before it are saved to %4",
+                 {QString::number(linesRead), QString::number(result.converted), QString::number(result.failed),
+                  outputPath});
         return result;
     }
     if (progress)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -19,13 +20,27 @@ enum class Error {
     CannotReadInput,  // the input file could not be opened; the output file is left empty
     WriteFailed,      // writing the output failed part way (disk full, ...)
     Cancelled,        // the progress callback asked to stop; the lines so far are written
+    InvalidText,      // reading stopped at a line that is not UTF-8 text; the lines before it are written
+};
+
+// A message for the user: its English wording, with %1, %2, ... where the arguments go, kept apart from
+// them so that a window can show the same message in its own language.
+struct Message {
+    QString wording;
+    QStringList arguments;
+    // The wording given (by default the English one) with the arguments put in. An argument is never
+    // read for further %n, whatever it holds (a path may).
+    QString text() const { return text(wording); }
+    QString text(const QString& otherWording) const;
 };
 
 struct Result {
     Error error = Error::None;
-    QString errorText;    // empty when ok()
-    qint64 converted = 0; // "sendir" lines written with a command
-    qint64 failed = 0;    // "sendir" lines written with the label alone
+    Message errorMessage;     // empty wording when ok()
+    QString errorText;        // errorMessage in English; empty when ok()
+    qint64 converted = 0;     // "sendir" lines written with a command
+    qint64 failed = 0;        // "sendir" lines written with the label alone
+    qint64 stoppedAtLine = 0; // InvalidText: the line, counted from 1, where reading stopped
     bool ok() const { return error == Error::None; }
 };
 

@@ -38,6 +38,7 @@ private slots:
     void irConvertPrintsTheEmitCommand();
     void irBatchConvertsAndCounts();
     void irBatchNeverOverwritesItsInput();
+    void irBatchStoppedByTextThatIsNotUtf8Fails();
 
 private:
     QString m_host = QStringLiteral("127.0.0.40");
@@ -317,6 +318,22 @@ void TestVarnelctl::irBatchNeverOverwritesItsInput() {
     QVERIFY(!run.err.isEmpty());
     QVERIFY(original.open(QIODevice::ReadOnly));
     QCOMPARE(original.readAll(), before);
+}
+
+void TestVarnelctl::irBatchStoppedByTextThatIsNotUtf8Fails() {
+    const QString input = m_dir.filePath(QStringLiteral("broken.txt"));
+    QFile file(input);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Power On: sendir,1:1,1,38000,2,1,342,171,21,1617\nMute \xC3: sendir,1:1,1,38000,2,1,342,171\n");
+    file.close();
+    const QString output = m_dir.filePath(QStringLiteral("broken-out.txt"));
+    const VarnelctlRun run = runVarnelctl({"ir", "batch", input, "-o", output, "--port", "2"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QLatin1StringView("line 2")) && run.err.contains(QLatin1StringView("Lines converted: 1")),
+             qPrintable(run.err));
+    QFile written(output);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("Power On: $IREMIT 2 9470,2,1,156,AB,15,651\n"));
 }
 
 QTEST_GUILESS_MAIN(TestVarnelctl)

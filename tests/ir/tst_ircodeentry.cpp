@@ -38,6 +38,19 @@ void TestIRCodeEntry::commandForFieldText_data() {
                                         << "3" << true << "$IREMIT 3 9470,3,2,15A,AD,15,15,15,00\\x0D";
     QTest::newRow("lower-case k") << "k 2601 2328 1194 0230 0230 0230 2000"
                                   << "3" << true << "\\x0D";
+    // White space pasted at either end of a code, in every format.
+    QTest::newRow("Keene, trailing space") << "K 2601 2328 1194 0230 0230 0230 2000 "
+                                           << "3" << true << "$IREMIT 3 9470,1,2,15A,AD,15,15,15,2000\\x0D";
+    QTest::newRow("Keene, tab at both ends") << "\tK 2601 2328 1194 0230 0230 0230 2000\t"
+                                             << "3" << true << "$IREMIT 3 9470,1,2,15A,AD,15,15,15,2000\\x0D";
+    QTest::newRow("Global Cache, spaces and tab") << "  sendir,1:1,1,38000,2,1,342,171,21,1617 \t"
+                                                  << "2" << true << "$IREMIT 2 9470,2,1,156,AB,15,651\\x0D";
+    QTest::newRow("Pronto raw, leading tab and trailing space")
+        << "\t0000 006D 0000 0002 0156 00AB 0015 0651 "
+        << "1" << true << "$IREMIT 1 9470,1,1,156,AB,15,651\\x0D";
+    QTest::newRow("no-break space after the escape")
+        << QString::fromUtf8("0000 006D 0000 0002 0156 00AB 0015 0651\\x0D\u00A0") << "1" << true
+        << "$IREMIT 1 9470,1,1,156,AB,15,651\\x0D";
     QTest::newRow("no port selected") << "K 2601 2328 1194 0230 0230 0230 2000"
                                       << "0" << true << "$IREMIT 0 9470,1,2,15A,AD,15,15,15,2000\\x0D";
 }

@@ -28,6 +28,7 @@ private slots:
     void unreadableInputLeavesEmptyOutput();
     void unwritableOutput();
     void progressAndCancel();
+    void stopsAtTextThatIsNotUtf8();
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes);
@@ -427,6 +428,28 @@ void TestKorbitConversion::progressAndCancel() {
     QCOMPARE(cancelled.error, Error::Cancelled);
     QVERIFY(cancelled.converted > 0);
     QVERIFY(cancelled.converted < full.converted);
+}
+
+void TestKorbitConversion::stopsAtTextThatIsNotUtf8() {
+    const QString input = writeFile("in.txt", "Power On: sendir,1:1,1,38000,2,1,342,171,21,1617\n"
+                                              "Bad: sendir,1:1,1\n"
+                                              "Menu \xC3\xA9\n"
+                                              "Mute \xFF: sendir,1:1,1,38000,2,1,342,171,21,1617\n"
+                                              "Power Off: sendir,1:1,1,38000,2,1,342,171,21,1617\n");
+    // A "%2" in the path stays as it is in the message.
+    const QString output = m_dir->filePath("out %2.txt");
+    const Result result = convertFile(input, output, "1");
+    QCOMPARE(result.error, Error::InvalidText);
+    QCOMPARE(result.stoppedAtLine, 4);
+    QCOMPARE(result.converted, 1);
+    QCOMPARE(result.failed, 1);
+    QCOMPARE(result.errorText,
+             QStringLiteral("Reading stopped at line 4, which is not UTF-8 text. Lines converted: 1. "
+                            "Lines that could not be converted: 1. The lines before it are saved to ") +
+                 output);
+    QCOMPARE(result.errorMessage.text(), result.errorText);
+    QCOMPARE(result.errorMessage.text(QStringLiteral("%4 | %1")), output + QStringLiteral(" | 4"));
+    QCOMPARE(readFile(output), QByteArray("Power On: $IREMIT 1 9470,2,1,156,AB,15,651\nBad: \n"));
 }
 
 QTEST_GUILESS_MAIN(TestKorbitConversion)
