@@ -71,6 +71,7 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
 
 AppDelegate::~AppDelegate() {
     NotificationCenter::defaultCenter().removeObserver(this);
+    Localisation::removeApplicationTranslator();
     if (AppContext::current() == this) {
         AppContext::setCurrent(nullptr);
     }
@@ -116,6 +117,13 @@ void AppDelegate::connectButtonPressed() {
         }
         return;
     }
+    if (m_isConnecting) {
+        // The button reads "Cancel" meanwhile: the attempt is dropped, which reports "Disconnected" alone.
+        if (m_socketManager) {
+            m_socketManager->cancelConnectionAttempt();
+        }
+        return;
+    }
     if (!m_socketManager) {
         m_socketManager = std::make_unique<KVVarnelSocketManager>();
     }
@@ -123,7 +131,19 @@ void AppDelegate::connectButtonPressed() {
     if (address.isEmpty() || address == QLatin1String("0.0.0.0")) {
         return;
     }
+    // A gateway that is switched off or on another network never answers; the system would take minutes
+    // to give up.
+    m_socketManager->setConnectTimeout(connectTimeoutMs());
+    // Shown before the attempt starts: it can fail, and report so, before connectMainSocketWithIP returns.
+    m_isConnecting = true;
+    showConnectionState(ConnectionDisplay::Connecting);
     m_socketManager->connectMainSocketWithIP(address, controlPort);
+}
+
+int AppDelegate::connectTimeoutMs() const {
+    bool ok = false;
+    const int milliseconds = m_settings->value(QLatin1String(connectTimeoutSettingsKey)).toInt(&ok);
+    return ok && milliseconds > 0 ? milliseconds : defaultConnectTimeoutMs;
 }
 
 void AppDelegate::findButtonPressed() {
@@ -151,12 +171,9 @@ void AppDelegate::connectionStatusChanged(const Notification& notification) {
     }
     const bool connected = *notification.object == ConnectionStatus::connected;
     m_isConnected = connected;
-    connectionStatus()->setText(translated(connected ? "Connected" : "Disconnected"));
-    StatusImages::setStatusImage(connectionStatusImageView(),
-                                 QString::fromLatin1(connected ? StatusImages::available : StatusImages::unavailable));
-    mainConnectButton()->setText(translated(connected ? "Disconnect" : "Connect"));
-    mainFindButton()->setEnabled(!connected);
-    IPAddressTextField()->setEnabled(!connected);
+    // Whatever the status, the attempt (if one was under way) has ended.
+    m_isConnecting = false;
+    showConnectionState(connected ? ConnectionDisplay::Connected : ConnectionDisplay::Disconnected);
     m_masterViewController->disableSubViews(!connected);
     m_mainMenu->commissioningCheckAction()->setEnabled(connected);
 }
@@ -167,6 +184,9 @@ void AppDelegate::showWarningMessage(const Notification& notification) {
     }
     warningTitle()->setText(notification.userInfo->value(EventKeys::title).toString());
     warningText()->setText(notification.userInfo->value(EventKeys::message).toString());
+    // A screen reader announces the sheet by its title and reads the message with it.
+    m_warningSheet->setAccessibleName(warningTitle()->text());
+    m_warningSheet->setAccessibleDescription(warningText()->text());
     m_warningSheet->open();
 }
 
@@ -214,11 +234,13 @@ void AppDelegate::languageDidChange() {
 
 void AppDelegate::setUIElementsLanguage(qint32 language) {
     m_currentLanguage = language;
+    // The control connection and the panel's address check word their warnings through the application's
+    // own lookup; with the language's dictionary installed there, they too read in the chosen language.
+    Localisation::installApplicationTranslator(language);
     m_masterViewController->setLanguage();
 
     const QString currentIPAddress = translated("Current IP Address");
     const QString connect = translated("Connect");
-    const QString disconnect = translated("Disconnect");
     const QString find = translated("Find");
     const QString warning = translated("Warning!");
     const QString cannotConnect = translated("Cannot connect to the IP Gateway");
@@ -229,22 +251,61 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
     const QString macAddress = translated("MAC Address");
     const QString interface = translated("Interface");
     const QString note = translated("Note");
-    const QString disconnected = translated("Disconnected");
-    const QString connected = translated("Connected");
 
     mainFindButton()->setText(find);
     currentIPAddressLabel()->setText(currentIPAddress);
     warningTitle()->setText(warning);
     warningText()->setText(cannotConnect);
+    m_warningSheet->setAccessibleName(warning);
+    m_warningSheet->setAccessibleDescription(cannotConnect);
     closeButton()->setText(close);
     connectButton()->setText(connect);
     cancelButton()->setText(cancel);
     m_findTableModel->setHeaderTitles({ipAddress, subnet, macAddress, interface, note});
     m_mainMenu->setLanguage([this](const QString& text) { return getTranslationForString(text, m_currentLanguage); });
+    languageLabel()->setText(translated("Language:"));
 
+    // The Connect button's title and the status text follow the connection itself.
     const bool socketConnected = m_socketManager && m_socketManager->isConnected();
-    mainConnectButton()->setText(socketConnected ? disconnect : connect);
-    connectionStatus()->setText(socketConnected ? connected : disconnected);
+    showConnectionTexts(socketConnected  ? ConnectionDisplay::Connected
+                        : m_isConnecting ? ConnectionDisplay::Connecting
+                                         : ConnectionDisplay::Disconnected);
+}
+
+void AppDelegate::showConnectionTexts(ConnectionDisplay state) {
+    QLabel* lamp = connectionStatusImageView();
+    switch (state) {
+    case ConnectionDisplay::Connected:
+        connectionStatus()->setText(translated("Connected"));
+        mainConnectButton()->setText(translated("Disconnect"));
+        lamp->setAccessibleName(translated("Connection lamp: connected"));
+        lamp->setAccessibleDescription(translated("Connected to the gateway."));
+        break;
+    case ConnectionDisplay::Connecting:
+        connectionStatus()->setText(translated("Connecting…"));
+        mainConnectButton()->setText(translated("Cancel"));
+        lamp->setAccessibleName(translated("Connection lamp: connecting"));
+        lamp->setAccessibleDescription(translated("Connecting to the gateway…"));
+        break;
+    case ConnectionDisplay::Disconnected:
+        connectionStatus()->setText(translated("Disconnected"));
+        mainConnectButton()->setText(translated("Connect"));
+        lamp->setAccessibleName(translated("Connection lamp: disconnected"));
+        lamp->setAccessibleDescription(translated("Not connected to a gateway."));
+        break;
+    }
+}
+
+void AppDelegate::showConnectionState(ConnectionDisplay state) {
+    showConnectionTexts(state);
+    const char* image = state == ConnectionDisplay::Connected    ? StatusImages::available
+                        : state == ConnectionDisplay::Connecting ? StatusImages::connecting
+                                                                 : StatusImages::unavailable;
+    StatusImages::setStatusImage(connectionStatusImageView(), QString::fromLatin1(image));
+    // Neither another address nor another search while an attempt or a connection stands.
+    const bool idle = state == ConnectionDisplay::Disconnected;
+    mainFindButton()->setEnabled(idle);
+    IPAddressTextField()->setEnabled(idle);
 }
 
 int AppDelegate::numberOfRowsInTableView() const {
@@ -301,6 +362,10 @@ QPushButton* AppDelegate::mainFindButton() const {
 
 QLabel* AppDelegate::connectionStatus() const {
     return m_titleView->ui()->connectionStatus;
+}
+
+QLabel* AppDelegate::languageLabel() const {
+    return m_titleView->ui()->languageLabel;
 }
 
 QLabel* AppDelegate::connectionStatusImageView() const {

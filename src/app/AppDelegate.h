@@ -35,7 +35,8 @@ class AppDelegate : public QObject, public AppContext {
     Q_OBJECT
 
 public:
-    // settings holds the saved language; it is not owned and must outlive the controller.
+    // settings holds the saved language and the connect timeout; it is not owned and must outlive the
+    // controller.
     explicit AppDelegate(QSettings* settings, QObject* parent = nullptr);
     ~AppDelegate() override;
 
@@ -61,6 +62,8 @@ public:
     // AppContext
     KVVarnelSocketManager* socketManager() const override { return m_socketManager.get(); }
     bool isConnected() const override { return m_isConnected; }
+    // Between a Connect and the status that ends the attempt; the Connect button then cancels it.
+    bool isConnecting() const { return m_isConnecting; }
     qint32 currentLanguage() const override { return m_currentLanguage; }
     QLineEdit* IPAddressTextField() const override;
     QWidget* window() const override;
@@ -88,11 +91,24 @@ public:
     QLabel* warningTitle() const;
     QLabel* warningText() const;
     QPushButton* closeButton() const;
+    QLabel* languageLabel() const;
 
     static constexpr qint32 controlPort = 7500;
+    // Beside the language in the settings: how long a Connect may wait for the gateway to answer, in
+    // milliseconds (a positive whole number; anything else gives the default). An attempt not connected by
+    // then ends like a refused one.
+    static constexpr char connectTimeoutSettingsKey[] = "com.kelvora.testtool.connectTimeoutMs";
+    static constexpr int defaultConnectTimeoutMs = 5000;
+    int connectTimeoutMs() const;
 
 private:
+    enum class ConnectionDisplay { Disconnected, Connecting, Connected };
+
     QString translated(const char* text) const;
+    // The status text, the Connect button's title and the lamp's accessible texts for a state.
+    void showConnectionTexts(ConnectionDisplay state);
+    // Those, and the lamp, Find and the address field.
+    void showConnectionState(ConnectionDisplay state);
 
     QSettings* m_settings;
     std::unique_ptr<KVVarnelSocketManager> m_socketManager;
@@ -108,6 +124,7 @@ private:
     QDialog* m_warningSheet = nullptr;
     std::unique_ptr<Ui::KVWarningSheet> m_warningSheetUi;
     bool m_isConnected = false;
+    bool m_isConnecting = false;
     qint32 m_currentLanguage = 0;
     bool m_observesFoundGateways = false;
 };

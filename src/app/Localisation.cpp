@@ -1,5 +1,6 @@
 #include "Localisation.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QTranslator>
 
@@ -13,6 +14,24 @@ QString& dictionaryDirectoryStorage() {
 QHash<QString, std::shared_ptr<QTranslator>>& loadedDictionaries() {
     static QHash<QString, std::shared_ptr<QTranslator>> dictionaries;
     return dictionaries;
+}
+// The dictionary installed on the application, if any; one of the loaded ones.
+QTranslator*& applicationTranslator() {
+    static QTranslator* installed = nullptr;
+    return installed;
+}
+
+// The language's dictionary, read on first use; nullptr when it cannot be read.
+QTranslator* dictionary(qint32 language) {
+    auto& dictionaries = loadedDictionaries();
+    const QString path = Localisation::dictionaryDirectory() + QLatin1Char('/') +
+                         Localisation::resourceNameForLanguage(language) + ".qm";
+    auto it = dictionaries.find(path);
+    if (it == dictionaries.end()) {
+        auto loaded = std::make_shared<QTranslator>();
+        it = dictionaries.insert(path, loaded->load(path) ? loaded : nullptr);
+    }
+    return it->get();
 }
 } // namespace
 
@@ -38,18 +57,29 @@ QString resourceNameForLanguage(qint32 language) {
 QString getTranslationForString(const QString& text, qint32 language) {
     // Every text of the window goes through here when the language changes, so each dictionary is read
     // once and kept; a dictionary that cannot be read is remembered as missing.
-    auto& dictionaries = loadedDictionaries();
-    const QString path = dictionaryDirectory() + QLatin1Char('/') + resourceNameForLanguage(language) + ".qm";
-    auto it = dictionaries.find(path);
-    if (it == dictionaries.end()) {
-        auto dictionary = std::make_shared<QTranslator>();
-        it = dictionaries.insert(path, dictionary->load(path) ? dictionary : nullptr);
-    }
-    if (!*it) {
+    const QTranslator* translator = dictionary(language);
+    if (!translator) {
         return QString(""); // shown as an empty text, never as the English key
     }
-    const QString translation = (*it)->translate(dictionaryContext, text.toUtf8().constData());
+    const QString translation = translator->translate(dictionaryContext, text.toUtf8().constData());
     return translation.isNull() ? QString("") : translation;
+}
+
+void installApplicationTranslator(qint32 language) {
+    QTranslator* const wanted = dictionary(language);
+    if (wanted == applicationTranslator()) {
+        return;
+    }
+    removeApplicationTranslator();
+    if (wanted && QCoreApplication::installTranslator(wanted)) {
+        applicationTranslator() = wanted;
+    }
+}
+
+void removeApplicationTranslator() {
+    if (QTranslator* installed = std::exchange(applicationTranslator(), nullptr)) {
+        QCoreApplication::removeTranslator(installed);
+    }
 }
 
 QString dictionaryDirectory() {
@@ -57,6 +87,8 @@ QString dictionaryDirectory() {
 }
 
 void setDictionaryDirectory(const QString& directory) {
+    // The installed dictionary is one of those about to be forgotten.
+    removeApplicationTranslator();
     dictionaryDirectoryStorage() = directory;
     loadedDictionaries().clear();
 }

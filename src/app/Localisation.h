@@ -13,8 +13,16 @@ inline constexpr char dictionaryContext[] = "KVTexts";
 // "English" for 0, 1 and every number outside 0 to 6; then Spanish, French, Deutsch, Portugues, Chinese.
 QString resourceNameForLanguage(qint32 language);
 
-// Reads the dictionary afresh on every call.
+// Each dictionary is read on its first use and kept (a missing one is remembered as missing), so a
+// whole window can be translated at once; setDictionaryDirectory() forgets them.
 QString getTranslationForString(const QString& text, qint32 language);
+
+// Makes the language's dictionary the one the application-wide lookup (QCoreApplication::translate,
+// context "KVTexts") uses, so texts that objects without a language of their own word through it, such
+// as the connection warning, read in the chosen language. Without a dictionary the texts stay as
+// written. removeApplicationTranslator() takes it away again.
+void installApplicationTranslator(qint32 language);
+void removeApplicationTranslator();
 
 // Where the dictionaries are read from; ":/translations" unless a test points elsewhere.
 QString dictionaryDirectory();

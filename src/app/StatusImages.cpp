@@ -23,8 +23,10 @@ void setStatusImage(QLabel* label, const QString& name) {
     QString path;
     if (name == QLatin1String(available)) {
         path = QStringLiteral(":/icons/lamp-green.png");
-    } else if (name == QLatin1String(none)) {
+    } else if (name == QLatin1String(unknown)) {
         path = QStringLiteral(":/icons/lamp-grey.png");
+    } else if (name == QLatin1String(connecting)) {
+        path = QStringLiteral(":/icons/lamp-amber.png");
     } else {
         shown = QString::fromLatin1(unavailable);
         path = QStringLiteral(":/icons/lamp-red.png");

@@ -4,16 +4,19 @@
 
 class QLabel;
 
-// The two lamp pictures of connection and input states, shown in a QLabel. The label remembers which one
-// it shows (statusImage()) so the state can be read back without comparing pixels.
+// The lamp pictures of connection and input states, shown in a QLabel. The label remembers which one it
+// shows (statusImage()) so the state can be read back without comparing pixels.
 namespace StatusImages {
 
+// On (green) and off (red): the two pictures the connection and input states are drawn with.
 inline constexpr char available[] = "NSStatusAvailable";
 inline constexpr char unavailable[] = "NSStatusUnavailable";
-// Before any state is known.
-inline constexpr char none[] = "NSStatusNone";
+// Grey: before any state is known.
+inline constexpr char unknown[] = "StatusUnknown";
+// Amber: a connection attempt under way.
+inline constexpr char connecting[] = "StatusConnecting";
 
-// name: one of the three above; anything else shows the unavailable lamp.
+// name: one of the four above; anything else shows the unavailable lamp.
 void setStatusImage(QLabel* label, const QString& name);
 QString statusImage(const QLabel* label);
 

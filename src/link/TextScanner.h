@@ -5,9 +5,9 @@
 
 #include <optional>
 
-// Number reading in the manner of a Foundation text scanner, written once for every parser that needs
-// it: white space and line breaks before each element are skipped; integers take an optional sign;
-// values beyond the type's range are clamped to its limits and flagged as out of range.
+// Number reading from a position in a text, written once for every parser that needs it: white space
+// and line breaks before each element are skipped; integers take an optional sign; values beyond the
+// type's range are clamped to its limits and flagged as out of range.
 class TextScanner {
 public:
     explicit TextScanner(QStringView text) : m_text(text) {}

@@ -17,10 +17,8 @@ KVMasterViewController::KVMasterViewController(QWidget* parent)
     m_ui->setupUi(this);
     m_ui->networkSelectionMatrix->setId(m_ui->ipConfigDHCPButtonCell, 1);
     m_ui->networkSelectionMatrix->setId(m_ui->ipConfigStaticButtonCell, 2);
-    for (int input = 1; input <= 16; ++input) {
-        if (auto* lamp = findChild<QLabel*>(QStringLiteral("input%1Status").arg(input))) {
-            StatusImages::setStatusImage(lamp, QString::fromLatin1(StatusImages::none));
-        }
+    for (QLabel* lamp : inputLamps()) {
+        StatusImages::setStatusImage(lamp, QString::fromLatin1(StatusImages::unknown));
     }
     connectActions();
     // Relay status lines keep their CR LF, which the label shows as a second, empty line: room for two lines
@@ -164,6 +162,47 @@ void KVMasterViewController::setLanguage() {
     label(ui->comPortStopBitsLabel, "Stop Bits:");
     button(ui->clearComPortData, "Clear");
     button(ui->setComPortParametersButton, "Set COM Port Parameters");
+
+    // Beyond the texts above: captions of the pop-ups that had none, names for screen readers of the
+    // controls no caption stands beside, the input lamps and the batch conversion's last message.
+    label(ui->irPortLabel, "IR Port:");
+    label(ui->relaySelectLabel, "Relay:");
+    ui->portTextField->setAccessibleName(translated(QStringLiteral("TCP Port")));
+    ui->comPortASCIIData->setAccessibleName(translated(QStringLiteral("ASCII")));
+    ui->comPortHEXData->setAccessibleName(translated(QStringLiteral("HEX Bytes")));
+    const auto lamps = inputLamps();
+    for (int input = 1; input <= 16; ++input) {
+        describeInputLamp(input, lamps[input - 1]);
+    }
+    showKorbitStatusText();
+}
+
+std::array<QLabel*, 16> KVMasterViewController::inputLamps() const {
+    const auto* ui = m_ui.get();
+    return {ui->input1Status,  ui->input2Status,  ui->input3Status,  ui->input4Status,
+            ui->input5Status,  ui->input6Status,  ui->input7Status,  ui->input8Status,
+            ui->input9Status,  ui->input10Status, ui->input11Status, ui->input12Status,
+            ui->input13Status, ui->input14Status, ui->input15Status, ui->input16Status};
+}
+
+void KVMasterViewController::describeInputLamp(int input, QLabel* lamp) {
+    const QString image = StatusImages::statusImage(lamp);
+    const char* name = "Input %1: unknown";
+    const char* description = "The state of gateway input %1 is not known yet.";
+    if (image == QLatin1String(StatusImages::available)) {
+        name = "Input %1: on";
+        description = "Gateway input %1 is on.";
+    } else if (image == QLatin1String(StatusImages::unavailable)) {
+        name = "Input %1: off";
+        description = "Gateway input %1 is off.";
+    }
+    // A dictionary without the text gives "", which stays empty rather than taking the number.
+    const auto withInput = [this, input](const char* text) {
+        const QString wording = translated(QString::fromUtf8(text));
+        return wording.isEmpty() ? wording : wording.arg(input);
+    };
+    lamp->setAccessibleName(withInput(name));
+    lamp->setAccessibleDescription(withInput(description));
 }
 
 void KVMasterViewController::disableSubViews(bool flag) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/NotificationCenter.h"
+#include "ir/KorbitConversion.h"
 
 #include <QString>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class KVVarnelCOMPortSocketManager;
+class QLabel;
 
 namespace Ui {
 class KVMasterViewController;
@@ -49,6 +51,8 @@ public:
     void clearReceivedPressed();
     // Enables or disables the three static address fields; their texts stay.
     void setIPConfigTextBoxesToEnabled(bool enabled);
+    // The lamps of inputs 1 to 16.
+    std::array<QLabel*, 16> inputLamps() const;
 
     // --- gateway commands (KVMasterViewController_Commands.cpp)
     // Hands a command to the control connection and shows it as the last command sent.
@@ -94,6 +98,9 @@ private:
     void connectActions();
     // The text to show for an English key in the current language.
     QString translated(const QString& text) const;
+    // Names the lamp of an input (1 to 16) and says whether it is on, for screen readers, in the current
+    // language; colour alone shows it to nobody else.
+    void describeInputLamp(int input, QLabel* lamp);
 
     // --- COM ports (KVMasterViewController_COMPorts.cpp)
     // The six channel members, COM1 first.
@@ -111,8 +118,9 @@ private:
     // The IR port as the commands name it: the selected item's position counted from 1, 0 for none.
     QString irPortText() const;
     void runKorbitConversion(const QString& inputPath, const QString& outputPath);
-    // The outcome of the last batch conversion, in the IR tab.
-    void showKorbitStatus(const QString& text, bool isError);
+    // The outcome of the last batch conversion (or how far it got), in the IR tab, in the current language.
+    void showKorbitStatus(const KorbitConversion::Message& message, bool isError);
+    void showKorbitStatusText();
 
     std::unique_ptr<Ui::KVMasterViewController> m_ui;
     std::unique_ptr<KVVarnelCOMPortSocketManager> m_com1SocketManager;
@@ -129,6 +137,7 @@ private:
     qsizetype m_comASCIILineLength = 0;
     qsizetype m_comHEXLineLength = 0;
     bool m_korbitConversionRunning = false;
+    KorbitConversion::Message m_korbitStatus;
     // Reply lines not in the received log yet: they go in together once per event-loop turn.
     QString m_pendingReceivedLog;
     bool m_receivedLogFlushQueued = false;

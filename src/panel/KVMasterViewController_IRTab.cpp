@@ -65,7 +65,7 @@ void KVMasterViewController::runKorbitConversion(const QString& inputPath, const
     if (m_korbitConversionRunning)
         return;
     m_korbitConversionRunning = true;
-    showKorbitStatus(tr("Converting %1 …").arg(QFileInfo(inputPath).fileName()), false);
+    showKorbitStatus({QStringLiteral("Converting %1 …"), {QFileInfo(inputPath).fileName()}}, false);
 
     // A large file takes a while: the window keeps repainting and answering, and shows how far it got.
     // A second conversion cannot start meanwhile (see m_korbitConversionRunning).
@@ -77,7 +77,8 @@ void KVMasterViewController::runKorbitConversion(const QString& inputPath, const
             return false;
         if (sinceLastTurn.elapsed() >= responsivenessIntervalMs) {
             if (totalBytes > 0)
-                self->showKorbitStatus(tr("Converting … %1%").arg(bytesRead * 100 / totalBytes), false);
+                self->showKorbitStatus(
+                    {QStringLiteral("Converting … %1%"), {QString::number(bytesRead * 100 / totalBytes)}}, false);
             QCoreApplication::processEvents();
             sinceLastTurn.restart();
         }
@@ -90,17 +91,22 @@ void KVMasterViewController::runKorbitConversion(const QString& inputPath, const
     m_korbitConversionRunning = false;
 
     if (result.ok()) {
-        showKorbitStatus(tr("Lines converted: %1. Lines that could not be converted: %2. Saved to %3")
-                             .arg(result.converted)
-                             .arg(result.failed)
-                             .arg(outputPath),
+        showKorbitStatus({QStringLiteral("Lines converted: %1. Lines that could not be converted: %2. Saved to %3"),
+                          {QString::number(result.converted), QString::number(result.failed), outputPath}},
                          false);
     } else {
-        showKorbitStatus(result.errorText, true);
+        showKorbitStatus(result.errorMessage, true);
     }
 }
 
-void KVMasterViewController::showKorbitStatus(const QString& text, bool isError) {
+void KVMasterViewController::showKorbitStatus(const KorbitConversion::Message& message, bool isError) {
+    m_korbitStatus = message;
     m_ui->korbitStatusLabel->setStyleSheet(isError ? QStringLiteral("color: #c62828;") : QString());
-    m_ui->korbitStatusLabel->setText(text);
+    showKorbitStatusText();
+}
+
+void KVMasterViewController::showKorbitStatusText() {
+    // Kept as wording and arguments, so that a change of language shows it again in the new one.
+    m_ui->korbitStatusLabel->setText(
+        m_korbitStatus.wording.isEmpty() ? QString() : m_korbitStatus.text(translated(m_korbitStatus.wording)));
 }

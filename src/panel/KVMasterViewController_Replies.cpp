@@ -85,16 +85,14 @@ void KVMasterViewController::setInputImagesFromStatusString(const QString& statu
     if (!states) {
         return;
     }
-    QLabel* const lamps[] = {m_ui->input1Status,  m_ui->input2Status,  m_ui->input3Status,  m_ui->input4Status,
-                             m_ui->input5Status,  m_ui->input6Status,  m_ui->input7Status,  m_ui->input8Status,
-                             m_ui->input9Status,  m_ui->input10Status, m_ui->input11Status, m_ui->input12Status,
-                             m_ui->input13Status, m_ui->input14Status, m_ui->input15Status, m_ui->input16Status};
-    for (qsizetype i = 0; i < 16; ++i) {
+    const auto lamps = inputLamps();
+    for (int i = 0; i < 16; ++i) {
         const QString image =
             QString::fromLatin1(states->at(i) == u'1' ? StatusImages::available : StatusImages::unavailable);
         // Loading a lamp picture is far dearer than comparing names, and a gateway repeats its inputs.
         if (StatusImages::statusImage(lamps[i]) != image) {
             StatusImages::setStatusImage(lamps[i], image);
+            describeInputLamp(i + 1, lamps[i]);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
@@ -29,9 +30,13 @@ struct Tester {
     QSettings settings{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
     std::unique_ptr<AppDelegate> app;
 
-    explicit Tester(std::optional<int> savedLanguage = std::nullopt) {
+    explicit Tester(std::optional<int> savedLanguage = std::nullopt,
+                    std::optional<int> connectTimeoutMs = std::nullopt) {
         if (savedLanguage) {
             settings.setValue(QLatin1String(Localisation::settingsKey), *savedLanguage);
+        }
+        if (connectTimeoutMs) {
+            settings.setValue(QLatin1String(AppDelegate::connectTimeoutSettingsKey), *connectTimeoutMs);
         }
         app = std::make_unique<AppDelegate>(&settings);
         app->applicationDidFinishLaunching();
@@ -59,10 +64,13 @@ struct Tester {
     Ui::KVMasterViewController* panel() const { return app->masterViewController()->ui(); }
 };
 
-std::unique_ptr<GatewaySimulator>
-startSimulator(const QString& address, bool discovery, const QString& mac = QString()) {
+std::unique_ptr<GatewaySimulator> startSimulator(const QString& address,
+                                                 bool discovery,
+                                                 const QString& mac = QString(),
+                                                 const GatewayFaults& faults = {}) {
     auto config = GatewaySimulatorConfig::forAddress(address);
     config.discoveryEnabled = discovery;
+    config.faults = faults;
     if (!mac.isEmpty()) {
         config.state.macAddress = mac;
     }
@@ -91,6 +99,12 @@ private slots:
     void emptyOrZeroAddressDoesNothing_data();
     void emptyOrZeroAddressDoesNothing();
     void refusedConnectionShowsTheWarningSheet();
+    void unansweredConnectShowsConnectingThenTimesOut();
+    void connectingCanBeCancelled();
+    void connectTimeoutSetting_data();
+    void connectTimeoutSetting();
+    void invalidStaticAddressErrorIsTranslated();
+    void titleBarAndWarningSheetAreNamedForScreenReaders();
     void statusEventsDriveTheDisplay_data();
     void statusEventsDriveTheDisplay();
 };
@@ -320,20 +334,141 @@ void TestAppDelegate::emptyOrZeroAddressDoesNothing() {
 }
 
 void TestAppDelegate::refusedConnectionShowsTheWarningSheet() {
-    Tester tester(2); // the connection's own warning wording is not taken from the chosen dictionary
+    Tester tester(2); // the connection's warning reads in the chosen language too
     AppDelegate& app = *tester.app;
     app.closeFindSheetAction();
     QTest::keyClicks(app.IPAddressTextField(), QStringLiteral("127.0.0.19"));
     QTest::keyClick(app.IPAddressTextField(), Qt::Key_Return);
     QTRY_VERIFY(app.warningSheet()->isVisible());
     QCOMPARE(app.warningSheet()->windowModality(), Qt::WindowModal);
-    QCOMPARE(app.warningTitle()->text(), QStringLiteral("Warning!"));
-    QCOMPARE(app.warningText()->text(), QStringLiteral("Could not connect to Varnel-C"));
+    QCOMPARE(app.warningTitle()->text(), QStringLiteral("¡Atención!"));
+    QCOMPARE(app.warningText()->text(), QStringLiteral("No se pudo conectar con Varnel-C"));
+    QCOMPARE(app.warningSheet()->accessibleName(), QStringLiteral("¡Atención!"));
     QVERIFY(!app.isConnected());
     QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Desconectado"));
     QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Conectar"));
     QTest::mouseClick(app.closeButton(), Qt::LeftButton);
     QVERIFY(!app.warningSheet()->isVisible());
+}
+
+void TestAppDelegate::unansweredConnectShowsConnectingThenTimesOut() {
+    GatewayFaults hang;
+    hang.hangConnections = true;
+    auto simulator = startSimulator(QStringLiteral("127.0.0.115"), false, QString(), hang);
+    QVERIFY(simulator);
+    Tester tester(std::nullopt, 600);
+    AppDelegate& app = *tester.app;
+    tester.connectTo(QStringLiteral("127.0.0.115"));
+
+    // While the attempt is under way: amber lamp, "Connecting…", and Connect becomes Cancel.
+    QVERIFY(app.isConnecting());
+    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Connecting…"));
+    QCOMPARE(StatusImages::statusImage(app.connectionStatusImageView()), QString(StatusImages::connecting));
+    QCOMPARE(app.connectionStatusImageView()->accessibleName(), QStringLiteral("Connection lamp: connecting"));
+    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Cancel"));
+    QVERIFY(!app.mainFindButton()->isEnabled());
+    QVERIFY(!app.IPAddressTextField()->isEnabled());
+    QVERIFY(!tester.panel()->ipGetVersionButton->isEnabled());
+    // A language change keeps the state and words it anew.
+    tester.chooseLanguage(3);
+    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Connexion…"));
+    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Annuler"));
+    tester.chooseLanguage(1);
+
+    // The timeout ends it as a refusal does: the warning, then the disconnected display.
+    QTRY_VERIFY_WITH_TIMEOUT(app.warningSheet()->isVisible(), 10000);
+    QCOMPARE(app.warningTitle()->text(), QStringLiteral("Warning!"));
+    QCOMPARE(app.warningText()->text(), QStringLiteral("Could not connect to Varnel-C"));
+    QVERIFY(!app.isConnecting());
+    QVERIFY(!app.isConnected());
+    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Disconnected"));
+    QCOMPARE(StatusImages::statusImage(app.connectionStatusImageView()), QString(StatusImages::unavailable));
+    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Connect"));
+    QVERIFY(app.mainFindButton()->isEnabled());
+    QVERIFY(app.IPAddressTextField()->isEnabled());
+    QCOMPARE(simulator->controlClientCount(), 0);
+}
+
+void TestAppDelegate::connectingCanBeCancelled() {
+    GatewayFaults hang;
+    hang.hangConnections = true;
+    auto simulator = startSimulator(QStringLiteral("127.0.0.116"), false, QString(), hang);
+    QVERIFY(simulator);
+    Tester tester(std::nullopt, 400);
+    AppDelegate& app = *tester.app;
+    tester.connectTo(QStringLiteral("127.0.0.116"));
+    QVERIFY(app.isConnecting());
+
+    QTest::mouseClick(app.mainConnectButton(), Qt::LeftButton);
+    QVERIFY(!app.isConnecting());
+    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Disconnected"));
+    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Connect"));
+    QCOMPARE(StatusImages::statusImage(app.connectionStatusImageView()), QString(StatusImages::unavailable));
+    QVERIFY(app.IPAddressTextField()->isEnabled());
+    // Dropped, not failed: no warning now, and none when the timeout would have passed.
+    QTest::qWait(800);
+    QVERIFY(!app.warningSheet()->isVisible());
+
+    // The next Connect is a new attempt, which the gateway (no longer hanging) answers.
+    simulator->setFaults({});
+    QTest::mouseClick(app.mainConnectButton(), Qt::LeftButton);
+    QTRY_VERIFY(app.isConnected());
+    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Disconnect"));
+}
+
+void TestAppDelegate::connectTimeoutSetting_data() {
+    QTest::addColumn<QVariant>("saved");
+    QTest::addColumn<int>("used");
+    QTest::newRow("absent") << QVariant() << 5000;
+    QTest::newRow("set") << QVariant(1500) << 1500;
+    QTest::newRow("zero") << QVariant(0) << 5000;
+    QTest::newRow("negative") << QVariant(-3) << 5000;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("soon")) << 5000;
+}
+
+void TestAppDelegate::connectTimeoutSetting() {
+    QFETCH(QVariant, saved);
+    QFETCH(int, used);
+    Tester tester;
+    if (saved.isValid()) {
+        tester.settings.setValue(QLatin1String(AppDelegate::connectTimeoutSettingsKey), saved);
+    }
+    QCOMPARE(tester.app->connectTimeoutMs(), used);
+    // Kept beside the language.
+    QCOMPARE(QString(AppDelegate::connectTimeoutSettingsKey).section(u'.', 0, -2),
+             QString(Localisation::settingsKey).section(u'.', 0, -2));
+}
+
+void TestAppDelegate::invalidStaticAddressErrorIsTranslated() {
+    Tester tester(4);
+    AppDelegate& app = *tester.app;
+    app.closeFindSheetAction();
+    tester.panel()->ipConfigStaticButtonCell->setChecked(true);
+    tester.panel()->ipAddressTextField->setText(QStringLiteral("192.168.1.300"));
+    app.masterViewController()->applyIPConfigurationPressed();
+    QVERIFY(app.warningSheet()->isVisible());
+    QCOMPARE(app.warningTitle()->text(), QStringLiteral("Fehler!"));
+    QCOMPARE(app.warningText()->text(), QStringLiteral("Fehler!"));
+}
+
+void TestAppDelegate::titleBarAndWarningSheetAreNamedForScreenReaders() {
+    Tester tester(6);
+    AppDelegate& app = *tester.app;
+    const auto name = [](QObject* object) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        return iface ? iface->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(name(app.IPAddressTextField()), QStringLiteral("当前 IP 地址"));
+    // A pop-up is named by its caption (on Linux through the label relation, elsewhere as its name).
+    QAccessibleInterface* languages = QAccessible::queryAccessibleInterface(app.languageSelectPopUp());
+    QVERIFY(languages);
+    const auto labels = languages->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("语言："));
+    QCOMPARE(name(app.connectionStatusImageView()), QStringLiteral("连接指示灯：未连接"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(app.connectionStatusImageView())->text(QAccessible::Description),
+             QStringLiteral("未连接到网关。"));
+    QCOMPARE(name(app.warningSheet()), QStringLiteral("警告！"));
 }
 
 void TestAppDelegate::statusEventsDriveTheDisplay_data() {

@@ -163,7 +163,7 @@ void TestLocalisation::everyTextOfTheEnglishDictionaryIsTranslated() {
 }
 
 void TestLocalisation::missingEntryIsEmpty() {
-    const QString shown = Localisation::getTranslationForString(QStringLiteral("Could not connect to Varnel-C"), 1);
+    const QString shown = Localisation::getTranslationForString(QStringLiteral("No dictionary holds this text"), 1);
     QVERIFY(!shown.isNull());
     QCOMPARE(shown, QString(""));
     QCOMPARE(Localisation::getTranslationForString(QStringLiteral("connect"), 2), QString(""));

@@ -77,6 +77,7 @@ private slots:
     void convertAndSend();
     void korbitFileConvertedThroughTheDialogs();
     void outputNamingTheInputIsRefused();
+    void textThatIsNotUtf8StopsTheBatchWithAnError();
     void cancelledDialogsChangeNothing();
     void defaultDialogsAreSetUpAsTheUserExpects();
 
@@ -173,9 +174,40 @@ void TestPanelIRTab::korbitFileConvertedThroughTheDialogs() {
     QVERIFY2(lines[0].startsWith("Power On: $IREMIT 2 "), lines[0].constData());
     QVERIFY2(lines[1].startsWith("$IREMIT 2 "), lines[1].constData());
     QCOMPARE(lines[2], QByteArray());
-    const QString status = m_panel->ui()->korbitStatusLabel->text();
-    QVERIFY2(status.contains(QStringLiteral("converted: 2")) && status.contains(QStringLiteral("converted: 0")),
-             qPrintable(status));
+    QCOMPARE(m_panel->ui()->korbitStatusLabel->text(),
+             QStringLiteral("Líneas convertidas: 2. Líneas que no se pudieron convertir: 0. Guardado en ") + output);
+}
+
+void TestPanelIRTab::textThatIsNotUtf8StopsTheBatchWithAnError() {
+    const QString input = m_dir.filePath(QStringLiteral("mixed.txt"));
+    QFile file(input);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Power On: sendir,1:1,1,38000,2,1,342,171,21,1617\n"
+               "Broken: sendir,1:1,1\n"
+               "Mute \xFF: sendir,1:1,1,38000,2,1,342,171,21,1617\n"
+               "Power Off: sendir,1:1,1,38000,2,1,342,171,21,1617\n");
+    file.close();
+    const QString output = m_dir.filePath(QStringLiteral("mixed-out.txt"));
+    m_context->language = 2;
+    m_panel->ui()->korbitLocationTextField->setText(input);
+    m_dialogs.saveAnswer = output;
+    QTest::mouseClick(m_panel->ui()->convertAndSaveIRButton, Qt::LeftButton);
+
+    // What came before the line is kept; the message says where reading stopped, in red.
+    QCOMPARE(contentsOf(output), QByteArray("Power On: $IREMIT 1 9470,2,1,156,AB,15,651\nBroken: \n"));
+    QCOMPARE(m_panel->ui()->korbitStatusLabel->text(),
+             QStringLiteral("La lectura se detuvo en la línea 3, que no es texto UTF-8. Líneas convertidas: 1. Líneas "
+                            "que no se pudieron convertir: 1. Las líneas anteriores se guardaron en ") +
+                 output);
+    QVERIFY(m_panel->ui()->korbitStatusLabel->styleSheet().contains(QStringLiteral("color")));
+
+    // The message follows the language.
+    m_context->language = 6;
+    m_panel->setLanguage();
+    QCOMPARE(
+        m_panel->ui()->korbitStatusLabel->text(),
+        QStringLiteral("读取在第 3 行停止，该行不是 UTF-8 文本。已转换的行：1。无法转换的行：1。此前的行已保存到 ") +
+            output);
 }
 
 void TestPanelIRTab::outputNamingTheInputIsRefused() {

@@ -282,6 +282,124 @@
     <message>
         <source>Note</source>
         <translation>提示</translation>
+        <source>Connecting…</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>Could not connect to Varnel-C</source>
+        <translation>无法连接到 Varnel-C</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>IR Port:</source>
+        <translation>红外端口：</translation>
+    </message>
+    <message>
+        <source>Relay:</source>
+        <translation>继电器：</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>TCP 端口</translation>
+    </message>
+    <message>
+        <source>Connection lamp: connected</source>
+        <translation>连接指示灯：已连接</translation>
+    </message>
+    <message>
+        <source>Connection lamp: connecting</source>
+        <translation>连接指示灯：正在连接</translation>
+    </message>
+    <message>
+        <source>Connection lamp: disconnected</source>
+        <translation>连接指示灯：未连接</translation>
+    </message>
+    <message>
+        <source>Connected to the gateway.</source>
+        <translation>已连接到网关。</translation>
+    </message>
+    <message>
+        <source>Connecting to the gateway…</source>
+        <translation>正在连接到网关…</translation>
+    </message>
+    <message>
+        <source>Not connected to a gateway.</source>
+        <translation>未连接到网关。</translation>
+    </message>
+    <message>
+        <source>Input %1: on</source>
+        <translation>输入 %1：开</translation>
+    </message>
+    <message>
+        <source>Input %1: off</source>
+        <translation>输入 %1：关</translation>
+    </message>
+    <message>
+        <source>Input %1: unknown</source>
+        <translation>输入 %1：未知</translation>
+    </message>
+    <message>
+        <source>Gateway input %1 is on.</source>
+        <translation>网关输入 %1 为开。</translation>
+    </message>
+    <message>
+        <source>Gateway input %1 is off.</source>
+        <translation>网关输入 %1 为关。</translation>
+    </message>
+    <message>
+        <source>The state of gateway input %1 is not known yet.</source>
+        <translation>网关输入 %1 的状态尚未知。</translation>
+    </message>
+    <message>
+        <source>Converting %1 …</source>
+        <translation>正在转换 %1 …</translation>
+    </message>
+    <message>
+        <source>Converting … %1%</source>
+        <translation>正在转换 … %1%</translation>
+    </message>
+    <message>
+        <source>Lines converted: %1. Lines that could not be converted: %2. Saved to %3</source>
+        <translation>已转换的行：%1。无法转换的行：%2。已保存到 %3</translation>
+    </message>
+    <message>
+        <source>No input or output file was given.</source>
+        <translation>未指定输入或输出文件。</translation>
+    </message>
+    <message>
+        <source>The output file must not be the input file: %1</source>
+        <translation>输出文件不能是输入文件：%1</translation>
+    </message>
+    <message>
+        <source>Cannot write the output file %1: %2</source>
+        <translation>无法写入输出文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot empty the output file %1: %2</source>
+        <translation>无法清空输出文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the input file %1.</source>
+        <translation>无法读取输入文件 %1。</translation>
+    </message>
+    <message>
+        <source>Writing the output file %1 failed: %2</source>
+        <translation>写入输出文件 %1 失败：%2</translation>
+    </message>
+    <message>
+        <source>The conversion was cancelled.</source>
+        <translation>转换已取消。</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</source>
+        <translation>读取在第 %1 行停止，该行不是 UTF-8 文本。已转换的行：%2。无法转换的行：%3。此前的行已保存到 %4</translation>
     </message>
 </context>
 </TS>

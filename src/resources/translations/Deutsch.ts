@@ -282,6 +282,124 @@
     <message>
         <source>Note</source>
         <translation>Hinweis</translation>
+        <source>Connecting…</source>
+        <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>Could not connect to Varnel-C</source>
+        <translation>Verbindung zu Varnel-C fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>IR Port:</source>
+        <translation>IR-Port:</translation>
+    </message>
+    <message>
+        <source>Relay:</source>
+        <translation>Relais:</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>TCP-Port</translation>
+    </message>
+    <message>
+        <source>Connection lamp: connected</source>
+        <translation>Verbindungsanzeige: verbunden</translation>
+    </message>
+    <message>
+        <source>Connection lamp: connecting</source>
+        <translation>Verbindungsanzeige: Verbindung wird hergestellt</translation>
+    </message>
+    <message>
+        <source>Connection lamp: disconnected</source>
+        <translation>Verbindungsanzeige: getrennt</translation>
+    </message>
+    <message>
+        <source>Connected to the gateway.</source>
+        <translation>Mit dem Gateway verbunden.</translation>
+    </message>
+    <message>
+        <source>Connecting to the gateway…</source>
+        <translation>Verbindung zum Gateway wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>Not connected to a gateway.</source>
+        <translation>Mit keinem Gateway verbunden.</translation>
+    </message>
+    <message>
+        <source>Input %1: on</source>
+        <translation>Eingang %1: ein</translation>
+    </message>
+    <message>
+        <source>Input %1: off</source>
+        <translation>Eingang %1: aus</translation>
+    </message>
+    <message>
+        <source>Input %1: unknown</source>
+        <translation>Eingang %1: unbekannt</translation>
+    </message>
+    <message>
+        <source>Gateway input %1 is on.</source>
+        <translation>Eingang %1 des Gateways ist eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>Gateway input %1 is off.</source>
+        <translation>Eingang %1 des Gateways ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The state of gateway input %1 is not known yet.</source>
+        <translation>Der Zustand von Eingang %1 des Gateways ist noch nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>Converting %1 …</source>
+        <translation>%1 wird umgewandelt …</translation>
+    </message>
+    <message>
+        <source>Converting … %1%</source>
+        <translation>Umwandlung … %1 %</translation>
+    </message>
+    <message>
+        <source>Lines converted: %1. Lines that could not be converted: %2. Saved to %3</source>
+        <translation>Umgewandelte Zeilen: %1. Nicht umwandelbare Zeilen: %2. Gespeichert in %3</translation>
+    </message>
+    <message>
+        <source>No input or output file was given.</source>
+        <translation>Keine Eingabe- oder Ausgabedatei angegeben.</translation>
+    </message>
+    <message>
+        <source>The output file must not be the input file: %1</source>
+        <translation>Die Ausgabedatei darf nicht die Eingabedatei sein: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the output file %1: %2</source>
+        <translation>Die Ausgabedatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot empty the output file %1: %2</source>
+        <translation>Die Ausgabedatei %1 kann nicht geleert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the input file %1.</source>
+        <translation>Die Eingabedatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Writing the output file %1 failed: %2</source>
+        <translation>Schreiben der Ausgabedatei %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>The conversion was cancelled.</source>
+        <translation>Die Umwandlung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</source>
+        <translation>Das Lesen endete in Zeile %1, die kein UTF-8-Text ist. Umgewandelte Zeilen: %2. Nicht umwandelbare Zeilen: %3. Die Zeilen davor sind in %4 gespeichert</translation>
     </message>
 </context>
 </TS>

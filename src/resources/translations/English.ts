@@ -282,6 +282,124 @@
     <message>
         <source>Note</source>
         <translation>Note</translation>
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Could not connect to Varnel-C</source>
+        <translation>Could not connect to Varnel-C</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>IR Port:</source>
+        <translation>IR Port:</translation>
+    </message>
+    <message>
+        <source>Relay:</source>
+        <translation>Relay:</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>TCP Port</translation>
+    </message>
+    <message>
+        <source>Connection lamp: connected</source>
+        <translation>Connection lamp: connected</translation>
+    </message>
+    <message>
+        <source>Connection lamp: connecting</source>
+        <translation>Connection lamp: connecting</translation>
+    </message>
+    <message>
+        <source>Connection lamp: disconnected</source>
+        <translation>Connection lamp: disconnected</translation>
+    </message>
+    <message>
+        <source>Connected to the gateway.</source>
+        <translation>Connected to the gateway.</translation>
+    </message>
+    <message>
+        <source>Connecting to the gateway…</source>
+        <translation>Connecting to the gateway…</translation>
+    </message>
+    <message>
+        <source>Not connected to a gateway.</source>
+        <translation>Not connected to a gateway.</translation>
+    </message>
+    <message>
+        <source>Input %1: on</source>
+        <translation>Input %1: on</translation>
+    </message>
+    <message>
+        <source>Input %1: off</source>
+        <translation>Input %1: off</translation>
+    </message>
+    <message>
+        <source>Input %1: unknown</source>
+        <translation>Input %1: unknown</translation>
+    </message>
+    <message>
+        <source>Gateway input %1 is on.</source>
+        <translation>Gateway input %1 is on.</translation>
+    </message>
+    <message>
+        <source>Gateway input %1 is off.</source>
+        <translation>Gateway input %1 is off.</translation>
+    </message>
+    <message>
+        <source>The state of gateway input %1 is not known yet.</source>
+        <translation>The state of gateway input %1 is not known yet.</translation>
+    </message>
+    <message>
+        <source>Converting %1 …</source>
+        <translation>Converting %1 …</translation>
+    </message>
+    <message>
+        <source>Converting … %1%</source>
+        <translation>Converting … %1%</translation>
+    </message>
+    <message>
+        <source>Lines converted: %1. Lines that could not be converted: %2. Saved to %3</source>
+        <translation>Lines converted: %1. Lines that could not be converted: %2. Saved to %3</translation>
+    </message>
+    <message>
+        <source>No input or output file was given.</source>
+        <translation>No input or output file was given.</translation>
+    </message>
+    <message>
+        <source>The output file must not be the input file: %1</source>
+        <translation>The output file must not be the input file: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the output file %1: %2</source>
+        <translation>Cannot write the output file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot empty the output file %1: %2</source>
+        <translation>Cannot empty the output file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the input file %1.</source>
+        <translation>Cannot read the input file %1.</translation>
+    </message>
+    <message>
+        <source>Writing the output file %1 failed: %2</source>
+        <translation>Writing the output file %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>The conversion was cancelled.</source>
+        <translation>The conversion was cancelled.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</source>
+        <translation>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</translation>
     </message>
 </context>
 </TS>

@@ -282,6 +282,124 @@
     <message>
         <source>Note</source>
         <translation>Remarque</translation>
+        <source>Connecting…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>Could not connect to Varnel-C</source>
+        <translation>Impossible de se connecter à Varnel-C</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>IR Port:</source>
+        <translation>Port IR :</translation>
+    </message>
+    <message>
+        <source>Relay:</source>
+        <translation>Relais :</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>Port TCP</translation>
+    </message>
+    <message>
+        <source>Connection lamp: connected</source>
+        <translation>Voyant de connexion : connecté</translation>
+    </message>
+    <message>
+        <source>Connection lamp: connecting</source>
+        <translation>Voyant de connexion : connexion en cours</translation>
+    </message>
+    <message>
+        <source>Connection lamp: disconnected</source>
+        <translation>Voyant de connexion : déconnecté</translation>
+    </message>
+    <message>
+        <source>Connected to the gateway.</source>
+        <translation>Connecté à la passerelle.</translation>
+    </message>
+    <message>
+        <source>Connecting to the gateway…</source>
+        <translation>Connexion à la passerelle…</translation>
+    </message>
+    <message>
+        <source>Not connected to a gateway.</source>
+        <translation>Non connecté à une passerelle.</translation>
+    </message>
+    <message>
+        <source>Input %1: on</source>
+        <translation>Entrée %1 : active</translation>
+    </message>
+    <message>
+        <source>Input %1: off</source>
+        <translation>Entrée %1 : inactive</translation>
+    </message>
+    <message>
+        <source>Input %1: unknown</source>
+        <translation>Entrée %1 : inconnue</translation>
+    </message>
+    <message>
+        <source>Gateway input %1 is on.</source>
+        <translation>L’entrée %1 de la passerelle est active.</translation>
+    </message>
+    <message>
+        <source>Gateway input %1 is off.</source>
+        <translation>L’entrée %1 de la passerelle est inactive.</translation>
+    </message>
+    <message>
+        <source>The state of gateway input %1 is not known yet.</source>
+        <translation>L’état de l’entrée %1 de la passerelle n’est pas encore connu.</translation>
+    </message>
+    <message>
+        <source>Converting %1 …</source>
+        <translation>Conversion de %1 …</translation>
+    </message>
+    <message>
+        <source>Converting … %1%</source>
+        <translation>Conversion … %1 %</translation>
+    </message>
+    <message>
+        <source>Lines converted: %1. Lines that could not be converted: %2. Saved to %3</source>
+        <translation>Lignes converties : %1. Lignes non convertibles : %2. Enregistré dans %3</translation>
+    </message>
+    <message>
+        <source>No input or output file was given.</source>
+        <translation>Aucun fichier d’entrée ou de sortie n’a été indiqué.</translation>
+    </message>
+    <message>
+        <source>The output file must not be the input file: %1</source>
+        <translation>Le fichier de sortie ne doit pas être le fichier d’entrée : %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the output file %1: %2</source>
+        <translation>Impossible d’écrire le fichier de sortie %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot empty the output file %1: %2</source>
+        <translation>Impossible de vider le fichier de sortie %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the input file %1.</source>
+        <translation>Impossible de lire le fichier d’entrée %1.</translation>
+    </message>
+    <message>
+        <source>Writing the output file %1 failed: %2</source>
+        <translation>L’écriture du fichier de sortie %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>The conversion was cancelled.</source>
+        <translation>La conversion a été annulée.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</source>
+        <translation>La lecture s’est arrêtée à la ligne %1, qui n’est pas du texte UTF-8. Lignes converties : %2. Lignes non convertibles : %3. Les lignes précédentes sont enregistrées dans %4</translation>
     </message>
 </context>
 </TS>

@@ -282,6 +282,124 @@
     <message>
         <source>Note</source>
         <translation>Observação</translation>
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>Could not connect to Varnel-C</source>
+        <translation>Não foi possível conectar ao Varnel-C</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erro!</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>IR Port:</source>
+        <translation>Porta IR:</translation>
+    </message>
+    <message>
+        <source>Relay:</source>
+        <translation>Relé:</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>Porta TCP</translation>
+    </message>
+    <message>
+        <source>Connection lamp: connected</source>
+        <translation>Indicador de conexão: conectado</translation>
+    </message>
+    <message>
+        <source>Connection lamp: connecting</source>
+        <translation>Indicador de conexão: conectando</translation>
+    </message>
+    <message>
+        <source>Connection lamp: disconnected</source>
+        <translation>Indicador de conexão: desconectado</translation>
+    </message>
+    <message>
+        <source>Connected to the gateway.</source>
+        <translation>Conectado ao gateway.</translation>
+    </message>
+    <message>
+        <source>Connecting to the gateway…</source>
+        <translation>Conectando ao gateway…</translation>
+    </message>
+    <message>
+        <source>Not connected to a gateway.</source>
+        <translation>Não conectado a nenhum gateway.</translation>
+    </message>
+    <message>
+        <source>Input %1: on</source>
+        <translation>Entrada %1: ativa</translation>
+    </message>
+    <message>
+        <source>Input %1: off</source>
+        <translation>Entrada %1: inativa</translation>
+    </message>
+    <message>
+        <source>Input %1: unknown</source>
+        <translation>Entrada %1: desconhecida</translation>
+    </message>
+    <message>
+        <source>Gateway input %1 is on.</source>
+        <translation>A entrada %1 do gateway está ativa.</translation>
+    </message>
+    <message>
+        <source>Gateway input %1 is off.</source>
+        <translation>A entrada %1 do gateway está inativa.</translation>
+    </message>
+    <message>
+        <source>The state of gateway input %1 is not known yet.</source>
+        <translation>O estado da entrada %1 do gateway ainda não é conhecido.</translation>
+    </message>
+    <message>
+        <source>Converting %1 …</source>
+        <translation>Convertendo %1 …</translation>
+    </message>
+    <message>
+        <source>Converting … %1%</source>
+        <translation>Convertendo … %1%</translation>
+    </message>
+    <message>
+        <source>Lines converted: %1. Lines that could not be converted: %2. Saved to %3</source>
+        <translation>Linhas convertidas: %1. Linhas que não puderam ser convertidas: %2. Salvo em %3</translation>
+    </message>
+    <message>
+        <source>No input or output file was given.</source>
+        <translation>Nenhum arquivo de entrada ou de saída foi indicado.</translation>
+    </message>
+    <message>
+        <source>The output file must not be the input file: %1</source>
+        <translation>O arquivo de saída não pode ser o arquivo de entrada: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the output file %1: %2</source>
+        <translation>Não é possível gravar o arquivo de saída %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot empty the output file %1: %2</source>
+        <translation>Não é possível esvaziar o arquivo de saída %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the input file %1.</source>
+        <translation>Não é possível ler o arquivo de entrada %1.</translation>
+    </message>
+    <message>
+        <source>Writing the output file %1 failed: %2</source>
+        <translation>Falha ao gravar o arquivo de saída %1: %2</translation>
+    </message>
+    <message>
+        <source>The conversion was cancelled.</source>
+        <translation>A conversão foi cancelada.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</source>
+        <translation>A leitura parou na linha %1, que não é texto UTF-8. Linhas convertidas: %2. Linhas que não puderam ser convertidas: %3. As linhas anteriores foram salvas em %4</translation>
     </message>
 </context>
 </TS>

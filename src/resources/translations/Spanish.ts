@@ -282,6 +282,124 @@
     <message>
         <source>Note</source>
         <translation>Nota</translation>
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>Could not connect to Varnel-C</source>
+        <translation>No se pudo conectar con Varnel-C</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>IR Port:</source>
+        <translation>Puerto IR:</translation>
+    </message>
+    <message>
+        <source>Relay:</source>
+        <translation>Relé:</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>Puerto TCP</translation>
+    </message>
+    <message>
+        <source>Connection lamp: connected</source>
+        <translation>Indicador de conexión: conectado</translation>
+    </message>
+    <message>
+        <source>Connection lamp: connecting</source>
+        <translation>Indicador de conexión: conectando</translation>
+    </message>
+    <message>
+        <source>Connection lamp: disconnected</source>
+        <translation>Indicador de conexión: desconectado</translation>
+    </message>
+    <message>
+        <source>Connected to the gateway.</source>
+        <translation>Conectado a la pasarela.</translation>
+    </message>
+    <message>
+        <source>Connecting to the gateway…</source>
+        <translation>Conectando con la pasarela…</translation>
+    </message>
+    <message>
+        <source>Not connected to a gateway.</source>
+        <translation>No conectado a ninguna pasarela.</translation>
+    </message>
+    <message>
+        <source>Input %1: on</source>
+        <translation>Entrada %1: activa</translation>
+    </message>
+    <message>
+        <source>Input %1: off</source>
+        <translation>Entrada %1: inactiva</translation>
+    </message>
+    <message>
+        <source>Input %1: unknown</source>
+        <translation>Entrada %1: desconocida</translation>
+    </message>
+    <message>
+        <source>Gateway input %1 is on.</source>
+        <translation>La entrada %1 de la pasarela está activa.</translation>
+    </message>
+    <message>
+        <source>Gateway input %1 is off.</source>
+        <translation>La entrada %1 de la pasarela está inactiva.</translation>
+    </message>
+    <message>
+        <source>The state of gateway input %1 is not known yet.</source>
+        <translation>Aún no se conoce el estado de la entrada %1 de la pasarela.</translation>
+    </message>
+    <message>
+        <source>Converting %1 …</source>
+        <translation>Convirtiendo %1 …</translation>
+    </message>
+    <message>
+        <source>Converting … %1%</source>
+        <translation>Convirtiendo … %1%</translation>
+    </message>
+    <message>
+        <source>Lines converted: %1. Lines that could not be converted: %2. Saved to %3</source>
+        <translation>Líneas convertidas: %1. Líneas que no se pudieron convertir: %2. Guardado en %3</translation>
+    </message>
+    <message>
+        <source>No input or output file was given.</source>
+        <translation>No se indicó el archivo de entrada o de salida.</translation>
+    </message>
+    <message>
+        <source>The output file must not be the input file: %1</source>
+        <translation>El archivo de salida no puede ser el de entrada: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the output file %1: %2</source>
+        <translation>No se puede escribir el archivo de salida %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot empty the output file %1: %2</source>
+        <translation>No se puede vaciar el archivo de salida %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the input file %1.</source>
+        <translation>No se puede leer el archivo de entrada %1.</translation>
+    </message>
+    <message>
+        <source>Writing the output file %1 failed: %2</source>
+        <translation>Error al escribir el archivo de salida %1: %2</translation>
+    </message>
+    <message>
+        <source>The conversion was cancelled.</source>
+        <translation>Se canceló la conversión.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</source>
+        <translation>La lectura se detuvo en la línea %1, que no es texto UTF-8. Líneas convertidas: %2. Líneas que no se pudieron convertir: %3. Las líneas anteriores se guardaron en %4</translation>
     </message>
 </context>
 </TS>
