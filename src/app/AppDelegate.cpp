@@ -273,27 +273,23 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
 }
 
 void AppDelegate::showConnectionTexts(ConnectionDisplay state) {
-    QLabel* lamp = connectionStatusImageView();
-    switch (state) {
-    case ConnectionDisplay::Connected:
-        connectionStatus()->setText(translated("Connected"));
-        mainConnectButton()->setText(translated("Disconnect"));
-        lamp->setAccessibleName(translated("Connection lamp: connected"));
-        lamp->setAccessibleDescription(translated("Connected to the gateway."));
-        break;
-    case ConnectionDisplay::Connecting:
-        connectionStatus()->setText(translated("Connecting…"));
-        mainConnectButton()->setText(translated("Cancel"));
-        lamp->setAccessibleName(translated("Connection lamp: connecting"));
-        lamp->setAccessibleDescription(translated("Connecting to the gateway…"));
-        break;
-    case ConnectionDisplay::Disconnected:
-        connectionStatus()->setText(translated("Disconnected"));
-        mainConnectButton()->setText(translated("Connect"));
-        lamp->setAccessibleName(translated("Connection lamp: disconnected"));
-        lamp->setAccessibleDescription(translated("Not connected to a gateway."));
-        break;
-    }
+    struct Texts {
+        const char* status;
+        const char* button;
+        const char* lampName;
+        const char* lampDescription;
+    };
+    // In the order of ConnectionDisplay.
+    static constexpr Texts texts[] = {
+        {"Disconnected", "Connect", "Connection lamp: disconnected", "Not connected to a gateway."},
+        {"Connecting…", "Cancel", "Connection lamp: connecting", "Connecting to the gateway…"},
+        {"Connected", "Disconnect", "Connection lamp: connected", "Connected to the gateway."},
+    };
+    const Texts& shown = texts[static_cast<int>(state)];
+    connectionStatus()->setText(translated(shown.status));
+    mainConnectButton()->setText(translated(shown.button));
+    connectionStatusImageView()->setAccessibleName(translated(shown.lampName));
+    connectionStatusImageView()->setAccessibleDescription(translated(shown.lampDescription));
 }
 
 void AppDelegate::showConnectionState(ConnectionDisplay state) {

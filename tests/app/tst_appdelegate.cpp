@@ -83,6 +83,13 @@ std::unique_ptr<GatewaySimulator> startSimulator(const QString& address,
     return simulator;
 }
 
+// A gateway on its own address that leaves every connection attempt unanswered.
+std::unique_ptr<GatewaySimulator> startUnansweringSimulator(const QString& address) {
+    GatewayFaults hang;
+    hang.hangConnections = true;
+    return startSimulator(address, false, QString(), hang);
+}
+
 } // namespace
 
 class TestAppDelegate : public QObject {
@@ -352,9 +359,7 @@ void TestAppDelegate::refusedConnectionShowsTheWarningSheet() {
 }
 
 void TestAppDelegate::unansweredConnectShowsConnectingThenTimesOut() {
-    GatewayFaults hang;
-    hang.hangConnections = true;
-    auto simulator = startSimulator(QStringLiteral("127.0.0.115"), false, QString(), hang);
+    auto simulator = startUnansweringSimulator(QStringLiteral("127.0.0.115"));
     QVERIFY(simulator);
     Tester tester(std::nullopt, 600);
     AppDelegate& app = *tester.app;
@@ -390,9 +395,7 @@ void TestAppDelegate::unansweredConnectShowsConnectingThenTimesOut() {
 }
 
 void TestAppDelegate::connectingCanBeCancelled() {
-    GatewayFaults hang;
-    hang.hangConnections = true;
-    auto simulator = startSimulator(QStringLiteral("127.0.0.116"), false, QString(), hang);
+    auto simulator = startUnansweringSimulator(QStringLiteral("127.0.0.116"));
     QVERIFY(simulator);
     Tester tester(std::nullopt, 400);
     AppDelegate& app = *tester.app;
