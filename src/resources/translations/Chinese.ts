@@ -282,6 +282,8 @@
     <message>
         <source>Note</source>
         <translation>提示</translation>
+    </message>
+    <message>
         <source>Connecting…</source>
         <translation>正在连接…</translation>
     </message>

@@ -282,6 +282,8 @@
     <message>
         <source>Note</source>
         <translation>Note</translation>
+    </message>
+    <message>
         <source>Connecting…</source>
         <translation>Connecting…</translation>
     </message>

@@ -282,6 +282,8 @@
     <message>
         <source>Note</source>
         <translation>Observação</translation>
+    </message>
+    <message>
         <source>Connecting…</source>
         <translation>Conectando…</translation>
     </message>
