@@ -69,6 +69,33 @@ int parseCommandLine(QCommandLineParser& parser,
     return -1;
 }
 
+void addConnectionOptions(QCommandLineParser& parser) {
+    parser.addOption({QStringLiteral("port"), QStringLiteral("Control port (default 7500)."), QStringLiteral("PORT")});
+    parser.addOption({QStringLiteral("connect-timeout"),
+                      QStringLiteral("Give up connecting after MS milliseconds (default 3000; 0: as long as the "
+                                     "system keeps trying)."),
+                      QStringLiteral("MS")});
+}
+
+int parseArguments(QCommandLineParser& parser,
+                   const QStringList& args,
+                   const QString& name,
+                   int minPositional,
+                   int maxPositional,
+                   ConnectionOptions* conn) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (int rc = parseCommandLine(parser, args, name, minPositional, maxPositional); rc >= 0)
+        return rc;
+    if (conn) {
+        if (parser.isSet(QStringLiteral("port")) &&
+            !readInteger(parser.value(QStringLiteral("port")), 1, 65535 - 6, &conn->port))
+            return usageError(QStringLiteral("--port takes a TCP port number"), name);
+        if (!readMilliseconds(parser, QStringLiteral("connect-timeout"), &conn->connectTimeoutMs))
+            return ExitCode::usage;
+    }
+    return -1;
+}
+
 bool readInteger(const QString& text, int min, int max, int* out) {
     bool ok = false;
     const int v = text.toInt(&ok);

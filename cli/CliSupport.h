@@ -16,6 +16,23 @@ inline constexpr int connection = 3;
 } // namespace ExitCode
 
 namespace CliSupport {
+
+// Options every subcommand that connects shares.
+struct ConnectionOptions {
+    int port = 7500;
+    int connectTimeoutMs = 3000;
+};
+// Adds --port and --connect-timeout.
+void addConnectionOptions(QCommandLineParser& parser);
+// Parses the arguments (and, when conn is given, the connection options); returns -1 to go on, or the exit
+// code to return at once (help or usage error).
+int parseArguments(QCommandLineParser& parser,
+                   const QStringList& args,
+                   const QString& name,
+                   int minPositional,
+                   int maxPositional,
+                   ConnectionOptions* conn);
+
 void printOut(const QString& text); // stdout, text as given
 // stdout without flushing at once, for output that comes in many small pieces; flushed by flushOut(),
 // the next printOut() and every turn of waitUntil().

@@ -16,44 +16,8 @@ using namespace CliSupport;
 
 namespace {
 
-constexpr int defaultControlPort = 7500;
-constexpr int defaultConnectTimeoutMs = 3000;
 constexpr int defaultWaitMs = 500;
 constexpr int defaultAnswerWaitMs = 2000;
-
-// Options every subcommand that connects shares.
-struct ConnectionOptions {
-    int port = defaultControlPort;
-    int connectTimeoutMs = defaultConnectTimeoutMs;
-};
-
-void addConnectionOptions(QCommandLineParser& parser) {
-    parser.addOption({QStringLiteral("port"), QStringLiteral("Control port (default 7500)."), QStringLiteral("PORT")});
-    parser.addOption({QStringLiteral("connect-timeout"),
-                      QStringLiteral("Give up connecting after MS milliseconds (default 3000; 0: as long as the "
-                                     "system keeps trying)."),
-                      QStringLiteral("MS")});
-}
-
-// Parses the arguments; returns -1 to go on, or the exit code to return at once (help or usage error).
-int parseArguments(QCommandLineParser& parser,
-                   const QStringList& args,
-                   const QString& name,
-                   int minPositional,
-                   int maxPositional,
-                   ConnectionOptions* conn) {
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (int rc = parseCommandLine(parser, args, name, minPositional, maxPositional); rc >= 0)
-        return rc;
-    if (conn) {
-        if (parser.isSet(QStringLiteral("port")) &&
-            !readInteger(parser.value(QStringLiteral("port")), 1, 65535 - 6, &conn->port))
-            return usageError(QStringLiteral("--port takes a TCP port number"), name);
-        if (!readMilliseconds(parser, QStringLiteral("connect-timeout"), &conn->connectTimeoutMs))
-            return ExitCode::usage;
-    }
-    return -1;
-}
 
 bool hasEvent(const GatewayReply& r, QLatin1StringView shortName) {
     for (const auto& e : r.events)

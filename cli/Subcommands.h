@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+#include <memory>
+
+class QCoreApplication;
+
 // Each subcommand takes its own arguments (the first being "varnelctl <name>") and returns the exit code.
 namespace Subcommands {
 int discover(const QStringList& args);
@@ -11,4 +15,8 @@ int inputs(const QStringList& args);
 int ip(const QStringList& args);
 int com(const QStringList& args);
 int ir(const QStringList& args);
+int check(const QStringList& args);
+// The application object the command line needs: a GUI one (offscreen unless told otherwise) only when a
+// PDF report is asked for, since the PDF writer needs fonts; a console one otherwise.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv);
 } // namespace Subcommands

@@ -21,13 +21,16 @@ const char* const usageText =
     "                                              serial port parameters and data\n"
     "  ir convert CODE --port N                    print the emit command for an IR code\n"
     "  ir batch IN.txt [-o OUT.txt] --port N       convert a file of learned IR codes\n"
+    "  check HOST [--relays 1,3] [--com-loopback 2,5] [--com-set 3=19200,8,NONE,1] [--ir PORT=CODE]\n"
+    "        [--report FILE.pdf|.html|.json] [--installer NAME --site NAME]\n"
+    "                                              commissioning check of every function, with a report\n"
     "\n"
     "'varnelctl <command> --help' describes a command.\n"
     "Exit codes: 0 success, 1 the test failed or nothing was found, 2 usage error, 3 connection error.\n";
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = Subcommands::makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varnelctl"));
     QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
@@ -48,7 +51,8 @@ int main(int argc, char** argv) {
         {QStringLiteral("inputs"), Subcommands::inputs},
         {QStringLiteral("ip"), Subcommands::ip},
         {QStringLiteral("com"), Subcommands::com},
-        {QStringLiteral("ir"), Subcommands::ir}};
+        {QStringLiteral("ir"), Subcommands::ir},
+        {QStringLiteral("check"), Subcommands::check}};
     const auto it = commands.find(command);
     if (it == commands.end()) {
         CliSupport::printError(QStringLiteral("unknown command '%1' (see 'varnelctl --help')").arg(command));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QStringList>
+
 // Misbehaviour the simulated gateway can be told to show on its control port, to try the tester's
 // handling of a gateway that is slow, broken or unfriendly. All off by default.
 struct GatewayFaults {
@@ -22,6 +25,18 @@ struct GatewayFaults {
     // hangs until it gives up, as with a powered-off gateway. Refusing takes precedence.
     bool hangConnections = false;
     // --- end of connection attempts left unanswered ---
+
+    // --- Faults a commissioning check must catch: each makes exactly one of its checks fail. ---------
+    // Relays (numbers from 1) stuck as they are: "$RC" and "$RO" change nothing and answer the state.
+    QList<int> stuckRelays;
+    // COM ports (1 to 6) without a loopback plug: nothing written to them comes back.
+    QList<int> unpluggedComPorts;
+    // COM ports (1 to 6) whose loopback damages a byte: every 0x55 comes back as 0x54.
+    QList<int> corruptingComPorts;
+    // Commands (the word that starts the line, e.g. "$TRIGGER"; "*" for every command) that the gateway
+    // reads and never answers or carries out.
+    QStringList unansweredCommands;
+    // -------------------------------------------------------------------------------------------------
 
     friend bool operator==(const GatewayFaults&, const GatewayFaults&) = default;
 };

@@ -316,7 +316,13 @@ void GatewaySimulator::readControl(QTcpSocket* socket) {
 void GatewaySimulator::handleCommand(ControlSession& session, const QByteArray& line) {
     if (line.trimmed().isEmpty())
         return;
-    const GatewayResponse response = GatewayCommandTable::respond(m_state, line);
+    if (isUnanswered(line)) {
+        const QString command = printableCommand(line);
+        m_receivedCommands.append(command);
+        emit commandReceived(command);
+        return;
+    }
+    const GatewayResponse response = GatewayCommandTable::respond(m_state, stuckRelayCommand(line));
     m_state = response.state;
     QTcpSocket* const socket = session.socket;
     queueReply(session, response.lines);
@@ -327,6 +333,28 @@ void GatewaySimulator::handleCommand(ControlSession& session, const QByteArray& 
         for (const QString& reply : response.lines)
             emit replySent(reply);
     }
+}
+
+bool GatewaySimulator::isUnanswered(const QByteArray& line) const {
+    const QStringList& silenced = m_config.faults.unansweredCommands;
+    if (silenced.isEmpty())
+        return false;
+    const QByteArray trimmed = line.trimmed();
+    const qsizetype space = trimmed.indexOf(' ');
+    const QString keyword = QString::fromLatin1(space < 0 ? trimmed : trimmed.left(space));
+    return silenced.contains(QStringLiteral("*")) || silenced.contains(keyword);
+}
+
+QByteArray GatewaySimulator::stuckRelayCommand(const QByteArray& line) const {
+    // A stuck relay answers a switch command with its unchanged state, as a status request would.
+    const QList<QByteArray> words = line.simplified().split(' ');
+    if (words.size() == 2 && (words[0] == "$RC" || words[0] == "$RO")) {
+        bool ok = false;
+        const int relay = words[1].toInt(&ok);
+        if (ok && m_config.faults.stuckRelays.contains(relay))
+            return "$RELAYSTATUS " + words[1];
+    }
+    return line;
 }
 
 void GatewaySimulator::queueReply(ControlSession& session, const QStringList& lines) {
@@ -421,8 +449,12 @@ void GatewaySimulator::readSerial(int com, QTcpSocket* socket) {
     const QByteArray data = socket->readAll();
     if (data.isEmpty())
         return;
-    if (m_config.serialEcho) {
-        socket->write(data);
+    const GatewayFaults& faults = m_config.faults;
+    if (m_config.serialEcho && !faults.unpluggedComPorts.contains(com)) {
+        QByteArray echo = data;
+        if (faults.corruptingComPorts.contains(com))
+            echo.replace('\x55', '\x54');
+        socket->write(echo);
         socket->flush();
     }
     QByteArray& record = m_serialReceived[com - 1];

@@ -99,6 +99,8 @@ private:
     void acceptControl();
     void readControl(QTcpSocket* socket);
     void handleCommand(ControlSession& session, const QByteArray& line);
+    bool isUnanswered(const QByteArray& line) const;
+    QByteArray stuckRelayCommand(const QByteArray& line) const;
     void queueReply(ControlSession& session, const QStringList& lines);
     void startPump(ControlSession& session);
     void pumpOutput(QTcpSocket* socket);

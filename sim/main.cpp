@@ -1,5 +1,6 @@
 // varnel-sim: a simulated Varnel-C gateway for trying the tester without hardware.
 
+#include "CommissioningFaultOptions.h"
 #include "GatewayCommandTable.h"
 #include "GatewaySimulator.h"
 
@@ -157,6 +158,7 @@ int main(int argc, char* argv[]) {
                        ttlOption,      noEchoOption,     periodicOption, intervalOption,    refuseOption,
                        hangOption,     closeAfterOption, dripOption,     noLineEndOption,   invalidUtf8Option,
                        coalesceOption, quietOption});
+    CommissioningFaultOptions::add(parser);
     parser.process(app);
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
@@ -263,6 +265,8 @@ int main(int argc, char* argv[]) {
     faults.omitLineEnd = parser.isSet(noLineEndOption);
     faults.invalidUtf8 = parser.isSet(invalidUtf8Option);
     faults.coalesceLines = parser.isSet(coalesceOption);
+    if (const std::optional<QString> error = CommissioningFaultOptions::apply(parser, faults))
+        return usageError(*error);
 
     if (address != QStringLiteral("127.0.0.1")) {
         err() << "varnel-sim: warning: listening on " << address << " instead of 127.0.0.1"

@@ -1,12 +1,14 @@
 #include "AppDelegate.h"
 
 #include "KVBottomView.h"
+#include "KVCommissioningDialog.h"
 #include "KVFindTableModel.h"
 #include "KVMainMenu.h"
 #include "KVTitleView.h"
 #include "KVWindowShell.h"
 #include "Localisation.h"
 #include "StatusImages.h"
+#include "commission/CommissionEventTransport.h"
 #include "discovery/KVVarnelFindManager.h"
 #include "events/EventNames.h"
 #include "link/KVVarnelSocketManager.h"
@@ -15,6 +17,7 @@
 #include "ui_KVTitleView.h"
 #include "ui_KVWarningSheet.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QHeaderView>
 #include <QSettings>
@@ -67,6 +70,7 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
         }
     });
     connect(m_warningSheetUi->closeButton, &QPushButton::clicked, this, &AppDelegate::doneSheetAction);
+    connect(m_mainMenu->commissioningCheckAction(), &QAction::triggered, this, &AppDelegate::showCommissioningCheck);
 }
 
 AppDelegate::~AppDelegate() {
@@ -326,6 +330,42 @@ QString AppDelegate::objectValueForTableColumn(const QString& columnIdentifier, 
         return m_findManager->sightings().at(row).interfaceNames.join(QStringLiteral(", "));
     }
     return QString("");
+}
+
+void AppDelegate::showCommissioningCheck() {
+    if (!m_isConnected)
+        return;
+    if (!m_commissioningDialog) {
+        // Each run borrows the window's connection and the panel's COM channels as they are at that moment.
+        m_commissioningDialog = new KVCommissioningDialog(
+            [this]() -> std::unique_ptr<CommissionTransport> {
+                return std::make_unique<CommissionEventTransport>(
+                    IPAddressTextField()->text(), [this] { return m_socketManager.get(); },
+                    [this](int com) -> KVVarnelCOMPortSocketManager* {
+                        const KVMasterViewController* panel = m_masterViewController;
+                        switch (com) {
+                        case 1:
+                            return panel->com1SocketManager();
+                        case 2:
+                            return panel->com2SocketManager();
+                        case 3:
+                            return panel->com3SocketManager();
+                        case 4:
+                            return panel->com4SocketManager();
+                        case 5:
+                            return panel->com5SocketManager();
+                        case 6:
+                            return panel->com6SocketManager();
+                        default:
+                            return nullptr;
+                        }
+                    },
+                    [this] { return m_findManager ? m_findManager->varnelCSet() : QList<KVVarnelC>(); });
+            },
+            m_window.get());
+    }
+    m_commissioningDialog->setLanguage();
+    m_commissioningDialog->open();
 }
 
 QString AppDelegate::getTranslationForString(const QString& text, qint32 language) const {

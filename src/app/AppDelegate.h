@@ -9,6 +9,7 @@
 #include <memory>
 
 class KVBottomView;
+class KVCommissioningDialog;
 class KVFindTableModel;
 class KVMainMenu;
 class KVMasterViewController;
@@ -54,6 +55,8 @@ public:
     void doneSheetAction();
     void languageDidChange();
     void setUIElementsLanguage(qint32 language);
+    // Opens the commissioning check on the open connection (made on first use).
+    void showCommissioningCheck();
 
     // Find table data source.
     int numberOfRowsInTableView() const;
@@ -76,6 +79,7 @@ public:
     KVMasterViewController* masterViewController() const { return m_masterViewController; }
     KVVarnelFindManager* findManager() const { return m_findManager.get(); }
     KVFindTableModel* findTableModel() const { return m_findTableModel; }
+    KVCommissioningDialog* commissioningDialog() const { return m_commissioningDialog; }
 
     QLabel* currentIPAddressLabel() const;
     QPushButton* mainConnectButton() const;
@@ -122,6 +126,7 @@ private:
     std::unique_ptr<Ui::KVFindSheet> m_findSheetUi;
     KVFindTableModel* m_findTableModel = nullptr;
     QDialog* m_warningSheet = nullptr;
+    KVCommissioningDialog* m_commissioningDialog = nullptr;
     std::unique_ptr<Ui::KVWarningSheet> m_warningSheetUi;
     bool m_isConnected = false;
     bool m_isConnecting = false;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -32,6 +33,15 @@ public:
         QFileDialog* dialog = makeSaveDialog(window, proposedName, acceptLabel);
         reportWhenClosed(dialog, done);
         dialog->show();
+    }
+
+    void chooseFileToSaveAs(QWidget* window,
+                            const QString& proposedName,
+                            const QStringList& nameFilters,
+                            const Done& done) override {
+        QFileDialog* dialog = makeSaveAsDialog(window, proposedName, nameFilters);
+        reportWhenClosed(dialog, done);
+        dialog->open();
     }
 };
 
@@ -67,5 +77,33 @@ FileDialogProvider::makeSaveDialog(QWidget* window, const QString& proposedName,
         dialog->setLabelText(QFileDialog::Accept, acceptLabel);
     // Free-standing: the whole application waits for it, not just the window it is centred on.
     dialog->setWindowModality(Qt::ApplicationModal);
+    return dialog;
+}
+
+QFileDialog*
+FileDialogProvider::makeSaveAsDialog(QWidget* window, const QString& proposedName, const QStringList& nameFilters) {
+    auto* dialog = new QFileDialog(window, QString(), QDir::homePath());
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters(nameFilters);
+    dialog->selectFile(proposedName);
+    // The file type decides the suffix: a name typed without one gets the type's, and choosing another
+    // type changes the suffix of a name that has one of the offered types'.
+    const auto suffixOf = [](const QString& filter) {
+        const qsizetype star = filter.indexOf(QLatin1StringView("*."));
+        return star < 0 ? QString() : filter.mid(star + 2).section(u')', 0, 0).section(u' ', 0, 0);
+    };
+    QStringList suffixes;
+    for (const QString& filter : nameFilters)
+        suffixes << suffixOf(filter);
+    dialog->setDefaultSuffix(suffixes.value(0));
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, suffixOf, suffixes](const QString& filter) {
+        const QString suffix = suffixOf(filter);
+        dialog->setDefaultSuffix(suffix);
+        const QFileInfo chosen(dialog->selectedFiles().value(0));
+        if (!suffix.isEmpty() && suffixes.contains(chosen.suffix(), Qt::CaseInsensitive))
+            dialog->selectFile(chosen.completeBaseName() + u'.' + suffix);
+    });
+    dialog->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     return dialog;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,14 @@ public:
     // dialog (not a sheet), centred on window when there is one.
     virtual void
     chooseFileToSave(QWidget* window, const QString& proposedName, const QString& acceptLabel, const Done& done) = 0;
+    // A path to write as one of several file types, given as name filters ("PDF document (*.pdf)"); a name
+    // typed without a suffix gets the suffix of the type chosen. Providers that know no types answer it
+    // like chooseFileToSave.
+    virtual void
+    chooseFileToSaveAs(QWidget* window, const QString& proposedName, const QStringList& nameFilters, const Done& done) {
+        Q_UNUSED(nameFilters)
+        chooseFileToSave(window, proposedName, QString(), done);
+    }
 
     // The installed provider, or the QFileDialog one.
     static FileDialogProvider& current();
@@ -32,4 +41,5 @@ public:
     // The dialogs the default provider shows, configured but not shown (also for tests to inspect).
     static QFileDialog* makeOpenDialog(QWidget* window);
     static QFileDialog* makeSaveDialog(QWidget* window, const QString& proposedName, const QString& acceptLabel);
+    static QFileDialog* makeSaveAsDialog(QWidget* window, const QString& proposedName, const QStringList& nameFilters);
 };

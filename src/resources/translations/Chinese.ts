@@ -403,5 +403,373 @@
         <source>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</source>
         <translation>读取在第 %1 行停止，该行不是 UTF-8 文本。已转换的行：%2。无法转换的行：%3。此前的行已保存到 %4</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>IP configuration</source>
+        <translation>IP 配置</translation>
+    </message>
+    <message>
+        <source>Discovery identity</source>
+        <translation>搜索所得身份</translation>
+    </message>
+    <message>
+        <source>COM %1 parameters</source>
+        <translation>COM %1 参数</translation>
+    </message>
+    <message>
+        <source>COM %1 setting</source>
+        <translation>COM %1 设置</translation>
+    </message>
+    <message>
+        <source>COM %1 loopback</source>
+        <translation>COM %1 回环</translation>
+    </message>
+    <message>
+        <source>Relay %1</source>
+        <translation>继电器 %1</translation>
+    </message>
+    <message>
+        <source>IR port %1</source>
+        <translation>红外端口 %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>无法验证</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>未运行</translation>
+    </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>正在运行…</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Address %1, mask %2, gateway %3</source>
+        <translation>地址 %1，掩码 %2，网关 %3</translation>
+    </message>
+    <message>
+        <source>No valid address, mask and gateway in the answer</source>
+        <translation>应答中没有有效的地址、掩码和网关</translation>
+    </message>
+    <message>
+        <source>MAC address %1, product ID %2</source>
+        <translation>MAC 地址 %1，产品 ID %2</translation>
+    </message>
+    <message>
+        <source>Not found by discovery</source>
+        <translation>搜索未找到</translation>
+    </message>
+    <message>
+        <source>Discovery was turned off</source>
+        <translation>搜索已关闭</translation>
+    </message>
+    <message>
+        <source>Inputs 1 to 16: %1</source>
+        <translation>输入 1 至 16：%1</translation>
+    </message>
+    <message>
+        <source>%1 baud, %2 data bits, parity %3, stop bits %4</source>
+        <translation>%1 波特，%2 数据位，校验 %3，停止位 %4</translation>
+    </message>
+    <message>
+        <source>Set to %1 and read back</source>
+        <translation>已设置为 %1 并回读</translation>
+    </message>
+    <message>
+        <source>Reads %1 after being set to %2</source>
+        <translation>设置为 %2 后读出 %1</translation>
+    </message>
+    <message>
+        <source>All 256 byte values came back intact</source>
+        <translation>全部 256 个字节值完好返回</translation>
+    </message>
+    <message>
+        <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
+        <translation>%1 秒内没有任何返回；是否已插上回环插头？</translation>
+    </message>
+    <message>
+        <source>Only %1 of 256 bytes came back within %2 s</source>
+        <translation>%2 秒内仅返回 256 个字节中的 %1 个</translation>
+    </message>
+    <message>
+        <source>Byte %1 came back as %2 at position %3</source>
+        <translation>字节 %1 在位置 %3 返回为 %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes came back that were never sent</source>
+        <translation>返回了 %1 个从未发送的字节</translation>
+    </message>
+    <message>
+        <source>The COM %1 channel could not be opened: %2</source>
+        <translation>无法打开 COM %1 通道：%2</translation>
+    </message>
+    <message>
+        <source>The COM %1 channel did not open within %2 s</source>
+        <translation>COM %1 通道在 %2 秒内未打开</translation>
+    </message>
+    <message>
+        <source>Closed and opened as asked</source>
+        <translation>已按要求闭合并断开</translation>
+    </message>
+    <message>
+        <source>Read %1 after closing</source>
+        <translation>闭合后读出 %1</translation>
+    </message>
+    <message>
+        <source>Read %1 after opening</source>
+        <translation>断开后读出 %1</translation>
+    </message>
+    <message>
+        <source>No status for relay %1 in the answer</source>
+        <translation>应答中没有继电器 %1 的状态</translation>
+    </message>
+    <message>
+        <source>Left %1, as found</source>
+        <translation>保持 %1，与原状态相同</translation>
+    </message>
+    <message>
+        <source>Could not be returned to %1</source>
+        <translation>无法恢复为 %1</translation>
+    </message>
+    <message>
+        <source>Sent, not verifiable</source>
+        <translation>已发送，无法验证</translation>
+    </message>
+    <message>
+        <source>The gateway answered with an error: %1</source>
+        <translation>网关返回错误：%1</translation>
+    </message>
+    <message>
+        <source>Unexpected answer: %1</source>
+        <translation>意外的应答：%1</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s</source>
+        <translation>%1 秒内无应答</translation>
+    </message>
+    <message>
+        <source>No answer of the expected form within %1 s</source>
+        <translation>%1 秒内没有预期格式的应答</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering</source>
+        <translation>网关停止应答</translation>
+    </message>
+    <message>
+        <source>The connection to the gateway closed</source>
+        <translation>与网关的连接已关闭</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Commissioning Report</source>
+        <translation>调试报告</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Overall result: %1</source>
+        <translation>总体结果：%1</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 skipped, %4 not verifiable, %5 not run</source>
+        <translation>%1 项通过，%2 项失败，%3 项跳过，%4 项无法验证，%5 项未运行</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>网关地址</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>产品 ID</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>安装人员</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>现场</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>检查项</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Replies</source>
+        <translation>应答</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>Made with the Varnel-C Test Tool</source>
+        <translation>由 Varnel-C Test Tool 生成</translation>
+    </message>
+    <message>
+        <source>Commissioning Check</source>
+        <translation>调试检查</translation>
+    </message>
+    <message>
+        <source>Optional checks</source>
+        <translation>可选检查</translation>
+    </message>
+    <message>
+        <source>These move relays and send on the gateway's ports.</source>
+        <translation>这些检查会切换继电器并通过网关端口发送数据。</translation>
+    </message>
+    <message>
+        <source>Relays to close and open</source>
+        <translation>要闭合和断开的继电器</translation>
+    </message>
+    <message>
+        <source>COM ports with a loopback plug</source>
+        <translation>插有回环插头的 COM 端口</translation>
+    </message>
+    <message>
+        <source>COM ports to set</source>
+        <translation>要设置的 COM 端口</translation>
+    </message>
+    <message>
+        <source>Set them to</source>
+        <translation>设置为</translation>
+    </message>
+    <message>
+        <source>IR ports to send a code on</source>
+        <translation>发送红外码的红外端口</translation>
+    </message>
+    <message>
+        <source>IR code</source>
+        <translation>红外码</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Save Report…</source>
+        <translation>保存报告…</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>结果列表</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Checking: %1</source>
+        <translation>正在检查：%1</translation>
+    </message>
+    <message>
+        <source>Cancelling: a relay is being put back as it was found…</source>
+        <translation>正在取消：正在将继电器恢复为原状态…</translation>
+    </message>
+    <message>
+        <source>The IR code cannot be converted</source>
+        <translation>无法转换该红外码</translation>
+    </message>
+    <message>
+        <source>Report saved to %1</source>
+        <translation>报告已保存到 %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>无法保存报告：%1</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>网页</translation>
+    </message>
+    <message>
+        <source>JSON data</source>
+        <translation>JSON 数据</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,373 @@
         <source>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</source>
         <translation>Das Lesen endete in Zeile %1, die kein UTF-8-Text ist. Umgewandelte Zeilen: %2. Nicht umwandelbare Zeilen: %3. Die Zeilen davor sind in %4 gespeichert</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>IP configuration</source>
+        <translation>IP-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Discovery identity</source>
+        <translation>Identität aus der Suche</translation>
+    </message>
+    <message>
+        <source>COM %1 parameters</source>
+        <translation>COM %1 Parameter</translation>
+    </message>
+    <message>
+        <source>COM %1 setting</source>
+        <translation>COM %1 Einstellung</translation>
+    </message>
+    <message>
+        <source>COM %1 loopback</source>
+        <translation>COM %1 Schleife</translation>
+    </message>
+    <message>
+        <source>Relay %1</source>
+        <translation>Relais %1</translation>
+    </message>
+    <message>
+        <source>IR port %1</source>
+        <translation>IR-Port %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>Nicht prüfbar</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>Nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>Läuft…</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Address %1, mask %2, gateway %3</source>
+        <translation>Adresse %1, Maske %2, Gateway %3</translation>
+    </message>
+    <message>
+        <source>No valid address, mask and gateway in the answer</source>
+        <translation>Die Antwort enthält keine gültige Adresse, Maske und Gateway</translation>
+    </message>
+    <message>
+        <source>MAC address %1, product ID %2</source>
+        <translation>MAC-Adresse %1, Produkt-ID %2</translation>
+    </message>
+    <message>
+        <source>Not found by discovery</source>
+        <translation>Von der Suche nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Discovery was turned off</source>
+        <translation>Die Suche war ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Inputs 1 to 16: %1</source>
+        <translation>Eingänge 1 bis 16: %1</translation>
+    </message>
+    <message>
+        <source>%1 baud, %2 data bits, parity %3, stop bits %4</source>
+        <translation>%1 Baud, %2 Datenbits, Parität %3, Stoppbits %4</translation>
+    </message>
+    <message>
+        <source>Set to %1 and read back</source>
+        <translation>Auf %1 gesetzt und zurückgelesen</translation>
+    </message>
+    <message>
+        <source>Reads %1 after being set to %2</source>
+        <translation>Meldet %1, nachdem %2 gesetzt wurde</translation>
+    </message>
+    <message>
+        <source>All 256 byte values came back intact</source>
+        <translation>Alle 256 Bytewerte kamen unverändert zurück</translation>
+    </message>
+    <message>
+        <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
+        <translation>Innerhalb von %1 s kam nichts zurück; ist der Schleifenstecker aufgesteckt?</translation>
+    </message>
+    <message>
+        <source>Only %1 of 256 bytes came back within %2 s</source>
+        <translation>Nur %1 von 256 Bytes kamen innerhalb von %2 s zurück</translation>
+    </message>
+    <message>
+        <source>Byte %1 came back as %2 at position %3</source>
+        <translation>Byte %1 kam an Position %3 als %2 zurück</translation>
+    </message>
+    <message>
+        <source>%1 bytes came back that were never sent</source>
+        <translation>%1 Bytes kamen zurück, die nie gesendet wurden</translation>
+    </message>
+    <message>
+        <source>The COM %1 channel could not be opened: %2</source>
+        <translation>Der Kanal COM %1 ließ sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>The COM %1 channel did not open within %2 s</source>
+        <translation>Der Kanal COM %1 öffnete sich nicht innerhalb von %2 s</translation>
+    </message>
+    <message>
+        <source>Closed and opened as asked</source>
+        <translation>Wie verlangt geschlossen und geöffnet</translation>
+    </message>
+    <message>
+        <source>Read %1 after closing</source>
+        <translation>Meldete %1 nach dem Schließen</translation>
+    </message>
+    <message>
+        <source>Read %1 after opening</source>
+        <translation>Meldete %1 nach dem Öffnen</translation>
+    </message>
+    <message>
+        <source>No status for relay %1 in the answer</source>
+        <translation>Kein Status für Relais %1 in der Antwort</translation>
+    </message>
+    <message>
+        <source>Left %1, as found</source>
+        <translation>%1 belassen, wie vorgefunden</translation>
+    </message>
+    <message>
+        <source>Could not be returned to %1</source>
+        <translation>Konnte nicht auf %1 zurückgesetzt werden</translation>
+    </message>
+    <message>
+        <source>Sent, not verifiable</source>
+        <translation>Gesendet, nicht prüfbar</translation>
+    </message>
+    <message>
+        <source>The gateway answered with an error: %1</source>
+        <translation>Das Gateway antwortete mit einem Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected answer: %1</source>
+        <translation>Unerwartete Antwort: %1</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s</source>
+        <translation>Keine Antwort innerhalb von %1 s</translation>
+    </message>
+    <message>
+        <source>No answer of the expected form within %1 s</source>
+        <translation>Keine Antwort der erwarteten Form innerhalb von %1 s</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering</source>
+        <translation>Das Gateway antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>The connection to the gateway closed</source>
+        <translation>Die Verbindung zum Gateway wurde geschlossen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Commissioning Report</source>
+        <translation>Inbetriebnahmebericht</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Overall result: %1</source>
+        <translation>Gesamtergebnis: %1</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 skipped, %4 not verifiable, %5 not run</source>
+        <translation>%1 bestanden, %2 fehlgeschlagen, %3 übersprungen, %4 nicht prüfbar, %5 nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Gateway-Adresse</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Prüfungen</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Replies</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>Made with the Varnel-C Test Tool</source>
+        <translation>Erstellt mit Varnel-C Test Tool</translation>
+    </message>
+    <message>
+        <source>Commissioning Check</source>
+        <translation>Inbetriebnahmeprüfung</translation>
+    </message>
+    <message>
+        <source>Optional checks</source>
+        <translation>Optionale Prüfungen</translation>
+    </message>
+    <message>
+        <source>These move relays and send on the gateway's ports.</source>
+        <translation>Diese schalten Relais und senden über die Ports des Gateways.</translation>
+    </message>
+    <message>
+        <source>Relays to close and open</source>
+        <translation>Zu schließende und zu öffnende Relais</translation>
+    </message>
+    <message>
+        <source>COM ports with a loopback plug</source>
+        <translation>COM-Ports mit Schleifenstecker</translation>
+    </message>
+    <message>
+        <source>COM ports to set</source>
+        <translation>Einzustellende COM-Ports</translation>
+    </message>
+    <message>
+        <source>Set them to</source>
+        <translation>Einstellen auf</translation>
+    </message>
+    <message>
+        <source>IR ports to send a code on</source>
+        <translation>IR-Ports, auf denen ein Code gesendet wird</translation>
+    </message>
+    <message>
+        <source>IR code</source>
+        <translation>IR-Code</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Save Report…</source>
+        <translation>Bericht speichern…</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Checking: %1</source>
+        <translation>Prüfe: %1</translation>
+    </message>
+    <message>
+        <source>Cancelling: a relay is being put back as it was found…</source>
+        <translation>Abbruch: Ein Relais wird in den vorgefundenen Zustand zurückgesetzt…</translation>
+    </message>
+    <message>
+        <source>The IR code cannot be converted</source>
+        <translation>Der IR-Code lässt sich nicht umwandeln</translation>
+    </message>
+    <message>
+        <source>Report saved to %1</source>
+        <translation>Bericht gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Der Bericht konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>JSON data</source>
+        <translation>JSON-Daten</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,373 @@
         <source>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</source>
         <translation>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>IP configuration</source>
+        <translation>IP configuration</translation>
+    </message>
+    <message>
+        <source>Discovery identity</source>
+        <translation>Discovery identity</translation>
+    </message>
+    <message>
+        <source>COM %1 parameters</source>
+        <translation>COM %1 parameters</translation>
+    </message>
+    <message>
+        <source>COM %1 setting</source>
+        <translation>COM %1 setting</translation>
+    </message>
+    <message>
+        <source>COM %1 loopback</source>
+        <translation>COM %1 loopback</translation>
+    </message>
+    <message>
+        <source>Relay %1</source>
+        <translation>Relay %1</translation>
+    </message>
+    <message>
+        <source>IR port %1</source>
+        <translation>IR port %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>Not verifiable</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>Not run</translation>
+    </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>Incomplete</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>Running…</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Address %1, mask %2, gateway %3</source>
+        <translation>Address %1, mask %2, gateway %3</translation>
+    </message>
+    <message>
+        <source>No valid address, mask and gateway in the answer</source>
+        <translation>No valid address, mask and gateway in the answer</translation>
+    </message>
+    <message>
+        <source>MAC address %1, product ID %2</source>
+        <translation>MAC address %1, product ID %2</translation>
+    </message>
+    <message>
+        <source>Not found by discovery</source>
+        <translation>Not found by discovery</translation>
+    </message>
+    <message>
+        <source>Discovery was turned off</source>
+        <translation>Discovery was turned off</translation>
+    </message>
+    <message>
+        <source>Inputs 1 to 16: %1</source>
+        <translation>Inputs 1 to 16: %1</translation>
+    </message>
+    <message>
+        <source>%1 baud, %2 data bits, parity %3, stop bits %4</source>
+        <translation>%1 baud, %2 data bits, parity %3, stop bits %4</translation>
+    </message>
+    <message>
+        <source>Set to %1 and read back</source>
+        <translation>Set to %1 and read back</translation>
+    </message>
+    <message>
+        <source>Reads %1 after being set to %2</source>
+        <translation>Reads %1 after being set to %2</translation>
+    </message>
+    <message>
+        <source>All 256 byte values came back intact</source>
+        <translation>All 256 byte values came back intact</translation>
+    </message>
+    <message>
+        <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
+        <translation>Nothing came back within %1 s; is the loopback plug fitted?</translation>
+    </message>
+    <message>
+        <source>Only %1 of 256 bytes came back within %2 s</source>
+        <translation>Only %1 of 256 bytes came back within %2 s</translation>
+    </message>
+    <message>
+        <source>Byte %1 came back as %2 at position %3</source>
+        <translation>Byte %1 came back as %2 at position %3</translation>
+    </message>
+    <message>
+        <source>%1 bytes came back that were never sent</source>
+        <translation>%1 bytes came back that were never sent</translation>
+    </message>
+    <message>
+        <source>The COM %1 channel could not be opened: %2</source>
+        <translation>The COM %1 channel could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>The COM %1 channel did not open within %2 s</source>
+        <translation>The COM %1 channel did not open within %2 s</translation>
+    </message>
+    <message>
+        <source>Closed and opened as asked</source>
+        <translation>Closed and opened as asked</translation>
+    </message>
+    <message>
+        <source>Read %1 after closing</source>
+        <translation>Read %1 after closing</translation>
+    </message>
+    <message>
+        <source>Read %1 after opening</source>
+        <translation>Read %1 after opening</translation>
+    </message>
+    <message>
+        <source>No status for relay %1 in the answer</source>
+        <translation>No status for relay %1 in the answer</translation>
+    </message>
+    <message>
+        <source>Left %1, as found</source>
+        <translation>Left %1, as found</translation>
+    </message>
+    <message>
+        <source>Could not be returned to %1</source>
+        <translation>Could not be returned to %1</translation>
+    </message>
+    <message>
+        <source>Sent, not verifiable</source>
+        <translation>Sent, not verifiable</translation>
+    </message>
+    <message>
+        <source>The gateway answered with an error: %1</source>
+        <translation>The gateway answered with an error: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected answer: %1</source>
+        <translation>Unexpected answer: %1</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s</source>
+        <translation>No answer within %1 s</translation>
+    </message>
+    <message>
+        <source>No answer of the expected form within %1 s</source>
+        <translation>No answer of the expected form within %1 s</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering</source>
+        <translation>The gateway stopped answering</translation>
+    </message>
+    <message>
+        <source>The connection to the gateway closed</source>
+        <translation>The connection to the gateway closed</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Commissioning Report</source>
+        <translation>Commissioning Report</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Overall result: %1</source>
+        <translation>Overall result: %1</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 skipped, %4 not verifiable, %5 not run</source>
+        <translation>%1 passed, %2 failed, %3 skipped, %4 not verifiable, %5 not run</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Gateway address</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Product ID</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Replies</source>
+        <translation>Replies</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Made with the Varnel-C Test Tool</source>
+        <translation>Made with the Varnel-C Test Tool</translation>
+    </message>
+    <message>
+        <source>Commissioning Check</source>
+        <translation>Commissioning Check</translation>
+    </message>
+    <message>
+        <source>Optional checks</source>
+        <translation>Optional checks</translation>
+    </message>
+    <message>
+        <source>These move relays and send on the gateway's ports.</source>
+        <translation>These move relays and send on the gateway's ports.</translation>
+    </message>
+    <message>
+        <source>Relays to close and open</source>
+        <translation>Relays to close and open</translation>
+    </message>
+    <message>
+        <source>COM ports with a loopback plug</source>
+        <translation>COM ports with a loopback plug</translation>
+    </message>
+    <message>
+        <source>COM ports to set</source>
+        <translation>COM ports to set</translation>
+    </message>
+    <message>
+        <source>Set them to</source>
+        <translation>Set them to</translation>
+    </message>
+    <message>
+        <source>IR ports to send a code on</source>
+        <translation>IR ports to send a code on</translation>
+    </message>
+    <message>
+        <source>IR code</source>
+        <translation>IR code</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Save Report…</source>
+        <translation>Save Report…</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Checking: %1</source>
+        <translation>Checking: %1</translation>
+    </message>
+    <message>
+        <source>Cancelling: a relay is being put back as it was found…</source>
+        <translation>Cancelling: a relay is being put back as it was found…</translation>
+    </message>
+    <message>
+        <source>The IR code cannot be converted</source>
+        <translation>The IR code cannot be converted</translation>
+    </message>
+    <message>
+        <source>Report saved to %1</source>
+        <translation>Report saved to %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>The report could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Web page</translation>
+    </message>
+    <message>
+        <source>JSON data</source>
+        <translation>JSON data</translation>
+    </message>
 </context>
 </TS>

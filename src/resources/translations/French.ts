@@ -403,5 +403,373 @@
         <source>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</source>
         <translation>La lecture s’est arrêtée à la ligne %1, qui n’est pas du texte UTF-8. Lignes converties : %2. Lignes non convertibles : %3. Les lignes précédentes sont enregistrées dans %4</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>IP configuration</source>
+        <translation>Configuration IP</translation>
+    </message>
+    <message>
+        <source>Discovery identity</source>
+        <translation>Identité par découverte</translation>
+    </message>
+    <message>
+        <source>COM %1 parameters</source>
+        <translation>Paramètres COM %1</translation>
+    </message>
+    <message>
+        <source>COM %1 setting</source>
+        <translation>Réglage COM %1</translation>
+    </message>
+    <message>
+        <source>COM %1 loopback</source>
+        <translation>Bouclage COM %1</translation>
+    </message>
+    <message>
+        <source>Relay %1</source>
+        <translation>Relais %1</translation>
+    </message>
+    <message>
+        <source>IR port %1</source>
+        <translation>Port IR %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échoué</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>Non vérifiable</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>Non exécuté</translation>
+    </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>Incomplet</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>En cours…</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Address %1, mask %2, gateway %3</source>
+        <translation>Adresse %1, masque %2, passerelle %3</translation>
+    </message>
+    <message>
+        <source>No valid address, mask and gateway in the answer</source>
+        <translation>La réponse ne contient pas d'adresse, de masque et de passerelle valides</translation>
+    </message>
+    <message>
+        <source>MAC address %1, product ID %2</source>
+        <translation>Adresse MAC %1, ID produit %2</translation>
+    </message>
+    <message>
+        <source>Not found by discovery</source>
+        <translation>Introuvable par la découverte</translation>
+    </message>
+    <message>
+        <source>Discovery was turned off</source>
+        <translation>La découverte était désactivée</translation>
+    </message>
+    <message>
+        <source>Inputs 1 to 16: %1</source>
+        <translation>Entrées 1 à 16 : %1</translation>
+    </message>
+    <message>
+        <source>%1 baud, %2 data bits, parity %3, stop bits %4</source>
+        <translation>%1 bauds, %2 bits de données, parité %3, bits d'arrêt %4</translation>
+    </message>
+    <message>
+        <source>Set to %1 and read back</source>
+        <translation>Réglé sur %1 et relu</translation>
+    </message>
+    <message>
+        <source>Reads %1 after being set to %2</source>
+        <translation>Indique %1 après réglage sur %2</translation>
+    </message>
+    <message>
+        <source>All 256 byte values came back intact</source>
+        <translation>Les 256 valeurs d'octet sont revenues intactes</translation>
+    </message>
+    <message>
+        <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
+        <translation>Rien n'est revenu en %1 s ; la fiche de bouclage est-elle en place ?</translation>
+    </message>
+    <message>
+        <source>Only %1 of 256 bytes came back within %2 s</source>
+        <translation>Seuls %1 octets sur 256 sont revenus en %2 s</translation>
+    </message>
+    <message>
+        <source>Byte %1 came back as %2 at position %3</source>
+        <translation>L'octet %1 est revenu sous la forme %2 à la position %3</translation>
+    </message>
+    <message>
+        <source>%1 bytes came back that were never sent</source>
+        <translation>%1 octets jamais envoyés sont revenus</translation>
+    </message>
+    <message>
+        <source>The COM %1 channel could not be opened: %2</source>
+        <translation>Le canal COM %1 n'a pas pu être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>The COM %1 channel did not open within %2 s</source>
+        <translation>Le canal COM %1 ne s'est pas ouvert en %2 s</translation>
+    </message>
+    <message>
+        <source>Closed and opened as asked</source>
+        <translation>Fermé et ouvert comme demandé</translation>
+    </message>
+    <message>
+        <source>Read %1 after closing</source>
+        <translation>Indiquait %1 après fermeture</translation>
+    </message>
+    <message>
+        <source>Read %1 after opening</source>
+        <translation>Indiquait %1 après ouverture</translation>
+    </message>
+    <message>
+        <source>No status for relay %1 in the answer</source>
+        <translation>Pas d'état du relais %1 dans la réponse</translation>
+    </message>
+    <message>
+        <source>Left %1, as found</source>
+        <translation>Laissé %1, comme trouvé</translation>
+    </message>
+    <message>
+        <source>Could not be returned to %1</source>
+        <translation>N'a pas pu être remis à %1</translation>
+    </message>
+    <message>
+        <source>Sent, not verifiable</source>
+        <translation>Envoyé, non vérifiable</translation>
+    </message>
+    <message>
+        <source>The gateway answered with an error: %1</source>
+        <translation>La passerelle a répondu par une erreur : %1</translation>
+    </message>
+    <message>
+        <source>Unexpected answer: %1</source>
+        <translation>Réponse inattendue : %1</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s</source>
+        <translation>Pas de réponse en %1 s</translation>
+    </message>
+    <message>
+        <source>No answer of the expected form within %1 s</source>
+        <translation>Aucune réponse de la forme attendue en %1 s</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering</source>
+        <translation>La passerelle ne répond plus</translation>
+    </message>
+    <message>
+        <source>The connection to the gateway closed</source>
+        <translation>La connexion à la passerelle s'est fermée</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Commissioning Report</source>
+        <translation>Rapport de mise en service</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Overall result: %1</source>
+        <translation>Résultat global : %1</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 skipped, %4 not verifiable, %5 not run</source>
+        <translation>%1 réussis, %2 échoués, %3 ignorés, %4 non vérifiables, %5 non exécutés</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Passerelle</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Masque de sous-réseau</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Adresse de la passerelle</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID produit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Contrôles</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Replies</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>Made with the Varnel-C Test Tool</source>
+        <translation>Réalisé avec Varnel-C Test Tool</translation>
+    </message>
+    <message>
+        <source>Commissioning Check</source>
+        <translation>Contrôle de mise en service</translation>
+    </message>
+    <message>
+        <source>Optional checks</source>
+        <translation>Contrôles facultatifs</translation>
+    </message>
+    <message>
+        <source>These move relays and send on the gateway's ports.</source>
+        <translation>Ils actionnent des relais et émettent sur les ports de la passerelle.</translation>
+    </message>
+    <message>
+        <source>Relays to close and open</source>
+        <translation>Relais à fermer et ouvrir</translation>
+    </message>
+    <message>
+        <source>COM ports with a loopback plug</source>
+        <translation>Ports COM avec fiche de bouclage</translation>
+    </message>
+    <message>
+        <source>COM ports to set</source>
+        <translation>Ports COM à régler</translation>
+    </message>
+    <message>
+        <source>Set them to</source>
+        <translation>Les régler sur</translation>
+    </message>
+    <message>
+        <source>IR ports to send a code on</source>
+        <translation>Ports IR sur lesquels envoyer un code</translation>
+    </message>
+    <message>
+        <source>IR code</source>
+        <translation>Code IR</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Save Report…</source>
+        <translation>Enregistrer le rapport…</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Checking: %1</source>
+        <translation>Contrôle en cours : %1</translation>
+    </message>
+    <message>
+        <source>Cancelling: a relay is being put back as it was found…</source>
+        <translation>Annulation : un relais est remis dans son état d'origine…</translation>
+    </message>
+    <message>
+        <source>The IR code cannot be converted</source>
+        <translation>Le code IR ne peut pas être converti</translation>
+    </message>
+    <message>
+        <source>Report saved to %1</source>
+        <translation>Rapport enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Le rapport n'a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Page web</translation>
+    </message>
+    <message>
+        <source>JSON data</source>
+        <translation>Données JSON</translation>
+    </message>
 </context>
 </TS>

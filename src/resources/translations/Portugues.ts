@@ -403,5 +403,373 @@
         <source>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</source>
         <translation>A leitura parou na linha %1, que não é texto UTF-8. Linhas convertidas: %2. Linhas que não puderam ser convertidas: %3. As linhas anteriores foram salvas em %4</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>IP configuration</source>
+        <translation>Configuração IP</translation>
+    </message>
+    <message>
+        <source>Discovery identity</source>
+        <translation>Identidade pela descoberta</translation>
+    </message>
+    <message>
+        <source>COM %1 parameters</source>
+        <translation>Parâmetros da COM %1</translation>
+    </message>
+    <message>
+        <source>COM %1 setting</source>
+        <translation>Ajuste da COM %1</translation>
+    </message>
+    <message>
+        <source>COM %1 loopback</source>
+        <translation>Loopback da COM %1</translation>
+    </message>
+    <message>
+        <source>Relay %1</source>
+        <translation>Relé %1</translation>
+    </message>
+    <message>
+        <source>IR port %1</source>
+        <translation>Porta IR %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Aprovado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignorado</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>Não verificável</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>Não executado</translation>
+    </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>Incompleto</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>Em andamento…</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Address %1, mask %2, gateway %3</source>
+        <translation>Endereço %1, máscara %2, gateway %3</translation>
+    </message>
+    <message>
+        <source>No valid address, mask and gateway in the answer</source>
+        <translation>A resposta não contém endereço, máscara e gateway válidos</translation>
+    </message>
+    <message>
+        <source>MAC address %1, product ID %2</source>
+        <translation>Endereço MAC %1, ID do produto %2</translation>
+    </message>
+    <message>
+        <source>Not found by discovery</source>
+        <translation>Não encontrado pela descoberta</translation>
+    </message>
+    <message>
+        <source>Discovery was turned off</source>
+        <translation>A descoberta estava desativada</translation>
+    </message>
+    <message>
+        <source>Inputs 1 to 16: %1</source>
+        <translation>Entradas 1 a 16: %1</translation>
+    </message>
+    <message>
+        <source>%1 baud, %2 data bits, parity %3, stop bits %4</source>
+        <translation>%1 baud, %2 bits de dados, paridade %3, bits de parada %4</translation>
+    </message>
+    <message>
+        <source>Set to %1 and read back</source>
+        <translation>Definido para %1 e relido</translation>
+    </message>
+    <message>
+        <source>Reads %1 after being set to %2</source>
+        <translation>Indica %1 depois de definido para %2</translation>
+    </message>
+    <message>
+        <source>All 256 byte values came back intact</source>
+        <translation>Os 256 valores de byte voltaram intactos</translation>
+    </message>
+    <message>
+        <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
+        <translation>Nada voltou em %1 s; o conector de loopback está colocado?</translation>
+    </message>
+    <message>
+        <source>Only %1 of 256 bytes came back within %2 s</source>
+        <translation>Só voltaram %1 de 256 bytes em %2 s</translation>
+    </message>
+    <message>
+        <source>Byte %1 came back as %2 at position %3</source>
+        <translation>O byte %1 voltou como %2 na posição %3</translation>
+    </message>
+    <message>
+        <source>%1 bytes came back that were never sent</source>
+        <translation>Voltaram %1 bytes que nunca foram enviados</translation>
+    </message>
+    <message>
+        <source>The COM %1 channel could not be opened: %2</source>
+        <translation>Não foi possível abrir o canal COM %1: %2</translation>
+    </message>
+    <message>
+        <source>The COM %1 channel did not open within %2 s</source>
+        <translation>O canal COM %1 não abriu em %2 s</translation>
+    </message>
+    <message>
+        <source>Closed and opened as asked</source>
+        <translation>Fechado e aberto como pedido</translation>
+    </message>
+    <message>
+        <source>Read %1 after closing</source>
+        <translation>Indicou %1 depois de fechar</translation>
+    </message>
+    <message>
+        <source>Read %1 after opening</source>
+        <translation>Indicou %1 depois de abrir</translation>
+    </message>
+    <message>
+        <source>No status for relay %1 in the answer</source>
+        <translation>A resposta não traz o estado do relé %1</translation>
+    </message>
+    <message>
+        <source>Left %1, as found</source>
+        <translation>Deixado %1, como estava</translation>
+    </message>
+    <message>
+        <source>Could not be returned to %1</source>
+        <translation>Não foi possível voltar a %1</translation>
+    </message>
+    <message>
+        <source>Sent, not verifiable</source>
+        <translation>Enviado, não verificável</translation>
+    </message>
+    <message>
+        <source>The gateway answered with an error: %1</source>
+        <translation>O gateway respondeu com um erro: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected answer: %1</source>
+        <translation>Resposta inesperada: %1</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s</source>
+        <translation>Sem resposta em %1 s</translation>
+    </message>
+    <message>
+        <source>No answer of the expected form within %1 s</source>
+        <translation>Nenhuma resposta no formato esperado em %1 s</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering</source>
+        <translation>O gateway parou de responder</translation>
+    </message>
+    <message>
+        <source>The connection to the gateway closed</source>
+        <translation>A conexão com o gateway foi fechada</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Commissioning Report</source>
+        <translation>Relatório de comissionamento</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Overall result: %1</source>
+        <translation>Resultado geral: %1</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 skipped, %4 not verifiable, %5 not run</source>
+        <translation>%1 aprovadas, %2 com falha, %3 ignoradas, %4 não verificáveis, %5 não executadas</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Máscara de sub-rede</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Endereço do gateway</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID do produto</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Instalador</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Verificações</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificação</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Replies</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Made with the Varnel-C Test Tool</source>
+        <translation>Feito com o Varnel-C Test Tool</translation>
+    </message>
+    <message>
+        <source>Commissioning Check</source>
+        <translation>Verificação de comissionamento</translation>
+    </message>
+    <message>
+        <source>Optional checks</source>
+        <translation>Verificações opcionais</translation>
+    </message>
+    <message>
+        <source>These move relays and send on the gateway's ports.</source>
+        <translation>Estas acionam relés e enviam pelas portas do gateway.</translation>
+    </message>
+    <message>
+        <source>Relays to close and open</source>
+        <translation>Relés a fechar e abrir</translation>
+    </message>
+    <message>
+        <source>COM ports with a loopback plug</source>
+        <translation>Portas COM com conector de loopback</translation>
+    </message>
+    <message>
+        <source>COM ports to set</source>
+        <translation>Portas COM a definir</translation>
+    </message>
+    <message>
+        <source>Set them to</source>
+        <translation>Defini-las para</translation>
+    </message>
+    <message>
+        <source>IR ports to send a code on</source>
+        <translation>Portas IR por onde enviar um código</translation>
+    </message>
+    <message>
+        <source>IR code</source>
+        <translation>Código IR</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Save Report…</source>
+        <translation>Salvar relatório…</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Não conectado</translation>
+    </message>
+    <message>
+        <source>Checking: %1</source>
+        <translation>Verificando: %1</translation>
+    </message>
+    <message>
+        <source>Cancelling: a relay is being put back as it was found…</source>
+        <translation>Cancelando: um relé está sendo reposto como estava…</translation>
+    </message>
+    <message>
+        <source>The IR code cannot be converted</source>
+        <translation>O código IR não pode ser convertido</translation>
+    </message>
+    <message>
+        <source>Report saved to %1</source>
+        <translation>Relatório salvo em %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Não foi possível salvar o relatório: %1</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>JSON data</source>
+        <translation>Dados JSON</translation>
+    </message>
 </context>
 </TS>

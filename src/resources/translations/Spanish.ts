@@ -403,5 +403,373 @@
         <source>Reading stopped at line %1, which is not UTF-8 text. Lines converted: %2. Lines that could not be converted: %3. The lines before it are saved to %4</source>
         <translation>La lectura se detuvo en la línea %1, que no es texto UTF-8. Líneas convertidas: %2. Líneas que no se pudieron convertir: %3. Las líneas anteriores se guardaron en %4</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>IP configuration</source>
+        <translation>Configuración IP</translation>
+    </message>
+    <message>
+        <source>Discovery identity</source>
+        <translation>Identidad por descubrimiento</translation>
+    </message>
+    <message>
+        <source>COM %1 parameters</source>
+        <translation>Parámetros de COM %1</translation>
+    </message>
+    <message>
+        <source>COM %1 setting</source>
+        <translation>Ajuste de COM %1</translation>
+    </message>
+    <message>
+        <source>COM %1 loopback</source>
+        <translation>Bucle de COM %1</translation>
+    </message>
+    <message>
+        <source>Relay %1</source>
+        <translation>Relé %1</translation>
+    </message>
+    <message>
+        <source>IR port %1</source>
+        <translation>Puerto IR %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallido</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitido</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>No verificable</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>No ejecutado</translation>
+    </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>Incompleto</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>En curso…</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Address %1, mask %2, gateway %3</source>
+        <translation>Dirección %1, máscara %2, puerta de enlace %3</translation>
+    </message>
+    <message>
+        <source>No valid address, mask and gateway in the answer</source>
+        <translation>La respuesta no contiene dirección, máscara y puerta de enlace válidas</translation>
+    </message>
+    <message>
+        <source>MAC address %1, product ID %2</source>
+        <translation>Dirección MAC %1, ID de producto %2</translation>
+    </message>
+    <message>
+        <source>Not found by discovery</source>
+        <translation>No encontrada por el descubrimiento</translation>
+    </message>
+    <message>
+        <source>Discovery was turned off</source>
+        <translation>El descubrimiento estaba desactivado</translation>
+    </message>
+    <message>
+        <source>Inputs 1 to 16: %1</source>
+        <translation>Entradas 1 a 16: %1</translation>
+    </message>
+    <message>
+        <source>%1 baud, %2 data bits, parity %3, stop bits %4</source>
+        <translation>%1 baudios, %2 bits de datos, paridad %3, bits de parada %4</translation>
+    </message>
+    <message>
+        <source>Set to %1 and read back</source>
+        <translation>Ajustado a %1 y releído</translation>
+    </message>
+    <message>
+        <source>Reads %1 after being set to %2</source>
+        <translation>Indica %1 tras ajustarlo a %2</translation>
+    </message>
+    <message>
+        <source>All 256 byte values came back intact</source>
+        <translation>Los 256 valores de byte volvieron intactos</translation>
+    </message>
+    <message>
+        <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
+        <translation>No volvió nada en %1 s; ¿está colocado el conector de bucle?</translation>
+    </message>
+    <message>
+        <source>Only %1 of 256 bytes came back within %2 s</source>
+        <translation>Solo volvieron %1 de 256 bytes en %2 s</translation>
+    </message>
+    <message>
+        <source>Byte %1 came back as %2 at position %3</source>
+        <translation>El byte %1 volvió como %2 en la posición %3</translation>
+    </message>
+    <message>
+        <source>%1 bytes came back that were never sent</source>
+        <translation>Volvieron %1 bytes que nunca se enviaron</translation>
+    </message>
+    <message>
+        <source>The COM %1 channel could not be opened: %2</source>
+        <translation>No se pudo abrir el canal COM %1: %2</translation>
+    </message>
+    <message>
+        <source>The COM %1 channel did not open within %2 s</source>
+        <translation>El canal COM %1 no se abrió en %2 s</translation>
+    </message>
+    <message>
+        <source>Closed and opened as asked</source>
+        <translation>Se cerró y se abrió como se pidió</translation>
+    </message>
+    <message>
+        <source>Read %1 after closing</source>
+        <translation>Indicó %1 tras cerrar</translation>
+    </message>
+    <message>
+        <source>Read %1 after opening</source>
+        <translation>Indicó %1 tras abrir</translation>
+    </message>
+    <message>
+        <source>No status for relay %1 in the answer</source>
+        <translation>La respuesta no trae el estado del relé %1</translation>
+    </message>
+    <message>
+        <source>Left %1, as found</source>
+        <translation>Se dejó %1, como estaba</translation>
+    </message>
+    <message>
+        <source>Could not be returned to %1</source>
+        <translation>No se pudo devolver a %1</translation>
+    </message>
+    <message>
+        <source>Sent, not verifiable</source>
+        <translation>Enviado, no verificable</translation>
+    </message>
+    <message>
+        <source>The gateway answered with an error: %1</source>
+        <translation>La pasarela respondió con un error: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected answer: %1</source>
+        <translation>Respuesta inesperada: %1</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s</source>
+        <translation>Sin respuesta en %1 s</translation>
+    </message>
+    <message>
+        <source>No answer of the expected form within %1 s</source>
+        <translation>Ninguna respuesta de la forma esperada en %1 s</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering</source>
+        <translation>La pasarela dejó de responder</translation>
+    </message>
+    <message>
+        <source>The connection to the gateway closed</source>
+        <translation>La conexión con la pasarela se cerró</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Commissioning Report</source>
+        <translation>Informe de puesta en marcha</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Overall result: %1</source>
+        <translation>Resultado global: %1</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 skipped, %4 not verifiable, %5 not run</source>
+        <translation>%1 correctas, %2 fallidas, %3 omitidas, %4 no verificables, %5 no ejecutadas</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Pasarela</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Máscara de subred</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Dirección de la puerta de enlace</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID de producto</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Instalador</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Emplazamiento</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Comprobaciones</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobación</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Replies</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Made with the Varnel-C Test Tool</source>
+        <translation>Hecho con Varnel-C Test Tool</translation>
+    </message>
+    <message>
+        <source>Commissioning Check</source>
+        <translation>Comprobación de puesta en marcha</translation>
+    </message>
+    <message>
+        <source>Optional checks</source>
+        <translation>Comprobaciones opcionales</translation>
+    </message>
+    <message>
+        <source>These move relays and send on the gateway's ports.</source>
+        <translation>Estas mueven relés y envían por los puertos de la pasarela.</translation>
+    </message>
+    <message>
+        <source>Relays to close and open</source>
+        <translation>Relés que cerrar y abrir</translation>
+    </message>
+    <message>
+        <source>COM ports with a loopback plug</source>
+        <translation>Puertos COM con conector de bucle</translation>
+    </message>
+    <message>
+        <source>COM ports to set</source>
+        <translation>Puertos COM que ajustar</translation>
+    </message>
+    <message>
+        <source>Set them to</source>
+        <translation>Ajustarlos a</translation>
+    </message>
+    <message>
+        <source>IR ports to send a code on</source>
+        <translation>Puertos IR por los que enviar un código</translation>
+    </message>
+    <message>
+        <source>IR code</source>
+        <translation>Código IR</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Save Report…</source>
+        <translation>Guardar informe…</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Checking: %1</source>
+        <translation>Comprobando: %1</translation>
+    </message>
+    <message>
+        <source>Cancelling: a relay is being put back as it was found…</source>
+        <translation>Cancelando: se está devolviendo un relé al estado en que estaba…</translation>
+    </message>
+    <message>
+        <source>The IR code cannot be converted</source>
+        <translation>El código IR no se puede convertir</translation>
+    </message>
+    <message>
+        <source>Report saved to %1</source>
+        <translation>Informe guardado en %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>No se pudo guardar el informe: %1</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>JSON data</source>
+        <translation>Datos JSON</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "commission/CommissionPlan.h"
+#include "commission/CommissionReport.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+class CommissionRunner;
+class CommissionTransport;
+class KVCommissionTableModel;
+class QCheckBox;
+
+namespace Ui {
+class KVCommissioningDialog;
+} // namespace Ui
+
+// The commissioning check in the window: report fields, the optional checks (relays, loopback plugs,
+// serial settings, IR codes), Start, Cancel, a progress bar and a live table of results, and Save Report.
+// It runs through a transport made for each run (the window's open connection), so Start is available
+// only while the application is connected. Texts follow the application's language.
+class KVCommissioningDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    using TransportFactory = std::function<std::unique_ptr<CommissionTransport>()>;
+
+    explicit KVCommissioningDialog(TransportFactory makeTransport, QWidget* parent = nullptr);
+    ~KVCommissioningDialog() override;
+
+    // Puts every text in the application's current language.
+    void setLanguage();
+    // Time limits of the next runs (tests shorten them).
+    void setTimeLimits(int commandMs, int loopbackMs, int discoveryMs);
+
+    void startCheck();
+    void cancelCheck();
+    void saveReport();
+    // Escape and the window's close button stop a run first (relays are put back); the dialog stays until
+    // the run has ended.
+    void reject() override;
+
+    // What the controls ask for; problems() of the result says whether it can run.
+    CommissionPlan plan() const;
+    // The last run as a report with the fields typed in, in the current language.
+    CommissionReport report() const;
+    CommissionTexts::Translate translate() const;
+
+    Ui::KVCommissioningDialog* ui() const { return m_ui.get(); }
+    KVCommissionTableModel* tableModel() const { return m_model; }
+    CommissionRunner* runner() const { return m_runner.get(); }
+    QCheckBox* relayCheckBox(int relay) const { return m_relayBoxes.value(relay - 1); }
+    QCheckBox* loopbackCheckBox(int com) const { return m_loopbackBoxes.value(com - 1); }
+    QCheckBox* comSetCheckBox(int com) const { return m_comSetBoxes.value(com - 1); }
+    QCheckBox* irCheckBox(int port) const { return m_irBoxes.value(port - 1); }
+
+    // Every text the dialog shows, for the dictionaries.
+    static QStringList texts();
+
+private:
+    void updateControls();
+    void updateStatus();
+    void showStatus(const QString& text, bool isError = false);
+    QString text(const char* english) const;
+
+    std::unique_ptr<Ui::KVCommissioningDialog> m_ui;
+    TransportFactory m_makeTransport;
+    KVCommissionTableModel* m_model = nullptr;
+    QList<QCheckBox*> m_relayBoxes;
+    QList<QCheckBox*> m_loopbackBoxes;
+    QList<QCheckBox*> m_comSetBoxes;
+    QList<QCheckBox*> m_irBoxes;
+    // The runner of the last run and its transport, kept for the report until the next run.
+    std::unique_ptr<CommissionTransport> m_transport;
+    std::unique_ptr<CommissionRunner> m_runner;
+    QDateTime m_startedAt;
+    int m_commandTimeoutMs = 3000;
+    int m_loopbackTimeoutMs = 3000;
+    int m_discoveryTimeoutMs = 2000;
+    // The status line shows a message of its own (a saved report, an error) until the next change.
+    QString m_message;
+    bool m_messageIsError = false;
+};

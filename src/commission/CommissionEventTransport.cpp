@@ -1,0 +1,76 @@
+#include "CommissionEventTransport.h"
+
+#include "events/EventNames.h"
+#include "events/NotificationCenter.h"
+#include "link/HexCode.h"
+#include "link/KVVarnelSocketManager.h"
+#include "serial/KVVarnelCOMPortSocketManager.h"
+
+#include <QTimer>
+
+namespace {
+constexpr qint32 serialWriteTag = 12;
+const QString terminator = QStringLiteral("\\x0D");
+
+QString withoutLineEnd(QString line) {
+    while (line.endsWith(u'\n') || line.endsWith(u'\r'))
+        line.chop(1);
+    return line;
+}
+} // namespace
+
+CommissionEventTransport::CommissionEventTransport(
+    const QString& host, Connection connection, Channel channel, KnownGateways knownGateways, QObject* parent)
+    : QObject(parent), m_host(host), m_connection(std::move(connection)), m_channel(std::move(channel)),
+      m_knownGateways(std::move(knownGateways)) {
+    auto& center = NotificationCenter::defaultCenter();
+    center.addObserver(this, EventNames::didReceiveData, [this](const Notification& n) {
+        if (n.object)
+            reportLine(withoutLineEnd(*n.object));
+    });
+    center.addObserver(this, EventNames::didReceiveCOMData, [this](const Notification& n) {
+        if (!n.userInfo)
+            return;
+        const int com = n.userInfo->value(EventKeys::comPort).toInt();
+        // The escaped hex form carries every byte exactly.
+        const QString hex = n.userInfo->value(EventKeys::byteStr).toString();
+        reportSerial(com, KVHexCode::dataWithHexCodesAllowUppercaseX(hex, false));
+    });
+    center.addObserver(this, EventNames::connectionStatusDidChange, [this](const Notification& n) {
+        if (n.object && *n.object != ConnectionStatus::connected)
+            reportLost();
+    });
+}
+
+CommissionEventTransport::~CommissionEventTransport() {
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+bool CommissionEventTransport::isConnected() const {
+    KVVarnelSocketManager* connection = m_connection ? m_connection() : nullptr;
+    return connection && connection->isConnected();
+}
+
+void CommissionEventTransport::sendCommand(const QString& command, qint32 tag) {
+    if (KVVarnelSocketManager* connection = m_connection ? m_connection() : nullptr)
+        connection->sendData(command + terminator, tag);
+}
+
+void CommissionEventTransport::openSerial(int com) {
+    KVVarnelCOMPortSocketManager* channel = m_channel ? m_channel(com) : nullptr;
+    const bool open = channel && channel->socket() && channel->socket()->isConnected();
+    QTimer::singleShot(0, this, [this, com, open] {
+        reportSerialOpened(com, open, open ? QString() : QStringLiteral("the COM %1 channel is not open").arg(com));
+    });
+}
+
+void CommissionEventTransport::sendSerial(int com, const QByteArray& bytes) {
+    // Every byte as an escape, so the channel writes exactly these bytes.
+    if (KVVarnelCOMPortSocketManager* channel = m_channel ? m_channel(com) : nullptr)
+        channel->sendData(HexByteString::escapedHexString(bytes), serialWriteTag);
+}
+
+void CommissionEventTransport::findIdentity(int timeoutMs) {
+    m_lookup.start(m_host, m_knownGateways ? m_knownGateways() : QList<KVVarnelC>(), timeoutMs,
+                   [this](const std::optional<KVVarnelC>& gateway) { reportIdentity(gateway); });
+}

@@ -1,0 +1,151 @@
+#include "CommissionSocketTransport.h"
+
+#include "link/HexCode.h"
+#include "link/KVVarnelSocketManager.h"
+#include "link/ReplyClassifier.h"
+
+#include <QPointer>
+
+namespace {
+constexpr qint64 lineReadTag = 1;
+constexpr qint32 serialWriteTag = 12;
+
+QString withoutLineEnd(QString line) {
+    while (line.endsWith(u'\n') || line.endsWith(u'\r'))
+        line.chop(1);
+    return line;
+}
+
+bool isComNumber(int com) {
+    return com >= 1 && com <= 6;
+}
+} // namespace
+
+CommissionSocketTransport::CommissionSocketTransport(const QString& host, quint16 controlPort)
+    : m_host(host), m_controlPort(controlPort) {
+    m_openDeadline.setSingleShot(true);
+    QObject::connect(&m_openDeadline, &QTimer::timeout, &m_openDeadline, [this] {
+        const int ms = m_openDeadline.interval();
+        // Going away while connecting is reported without an error; nobody needs to hear it.
+        m_control->setDelegate(nullptr);
+        m_control.reset();
+        finishOpening(
+            false, QStringLiteral("cannot connect to %1: no answer within %2 ms").arg(endpoint(m_controlPort)).arg(ms));
+    });
+}
+
+CommissionSocketTransport::~CommissionSocketTransport() {
+    // The sockets close as they go; nobody is told.
+    if (m_control)
+        m_control->setDelegate(nullptr);
+    for (auto& socket : m_serial) {
+        if (socket)
+            socket->setDelegate(nullptr);
+    }
+}
+
+QString CommissionSocketTransport::endpoint(quint16 port) const {
+    return m_host.contains(u':') ? QStringLiteral("[%1]:%2").arg(m_host).arg(port)
+                                 : QStringLiteral("%1:%2").arg(m_host).arg(port);
+}
+
+void CommissionSocketTransport::open(int timeoutMs, std::function<void(bool, const QString&)> done) {
+    m_opened = std::move(done);
+    m_controlUp = false;
+    m_control = std::make_unique<AsyncTcpSocket>(this);
+    m_control->connectToHost(m_host, m_controlPort);
+    m_control->readDataToData(KVVarnelSocketManager::lineDelimiter(), lineReadTag);
+    m_openDeadline.start(timeoutMs);
+}
+
+void CommissionSocketTransport::finishOpening(bool connected, const QString& error) {
+    m_openDeadline.stop();
+    if (auto done = std::exchange(m_opened, nullptr))
+        done(connected, error);
+}
+
+bool CommissionSocketTransport::isConnected() const {
+    return m_control && m_controlUp && m_control->isConnected();
+}
+
+void CommissionSocketTransport::sendCommand(const QString& command, qint32 tag) {
+    if (m_control)
+        m_control->writeData(KVHexCode::dataWithHexCodesAllowUppercaseX(command, false) + '\r', tag);
+}
+
+void CommissionSocketTransport::openSerial(int com) {
+    if (!isComNumber(com))
+        return;
+    std::unique_ptr<AsyncTcpSocket>& socket = m_serial[com - 1];
+    if (socket && m_serialUp[com - 1] && socket->isConnected()) {
+        QTimer::singleShot(0, &m_openDeadline, [this, com] { reportSerialOpened(com, true, QString()); });
+        return;
+    }
+    if (socket)
+        socket->setDelegate(nullptr);
+    m_serialUp[com - 1] = false;
+    socket = std::make_unique<AsyncTcpSocket>(this);
+    socket->connectToHost(m_host, quint16(m_controlPort + com));
+    socket->readData(com);
+}
+
+void CommissionSocketTransport::sendSerial(int com, const QByteArray& bytes) {
+    if (isComNumber(com) && m_serial[com - 1])
+        m_serial[com - 1]->writeData(bytes, serialWriteTag);
+}
+
+void CommissionSocketTransport::findIdentity(int timeoutMs) {
+    m_lookup.start(m_host, {}, timeoutMs, [this](const std::optional<KVVarnelC>& gateway) { reportIdentity(gateway); });
+}
+
+int CommissionSocketTransport::comOf(const AsyncTcpSocket* sock) const {
+    for (int i = 0; i < 6; ++i) {
+        if (m_serial[i].get() == sock)
+            return i + 1;
+    }
+    return 0;
+}
+
+void CommissionSocketTransport::socketDidConnect(AsyncTcpSocket* sock, const QString&, quint16) {
+    if (sock == m_control.get()) {
+        m_controlUp = true;
+        finishOpening(true, QString());
+    } else if (const int com = comOf(sock)) {
+        m_serialUp[com - 1] = true;
+        reportSerialOpened(com, true, QString());
+    }
+}
+
+void CommissionSocketTransport::socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64) {
+    // A handler may end the run and let go of this transport's sockets; re-arm only one still in place.
+    const QPointer<AsyncTcpSocket> delivering(sock);
+    if (sock == m_control.get()) {
+        // A line that is not UTF-8 is kept as escaped bytes, so the report shows what came.
+        const std::optional<QString> text = ReplyClassifier::decodeUtf8(data);
+        reportLine(text ? withoutLineEnd(*text) : HexByteString::escapedHexString(data));
+        if (delivering && delivering == m_control.get())
+            m_control->readDataToData(KVVarnelSocketManager::lineDelimiter(), lineReadTag);
+    } else if (const int com = comOf(sock)) {
+        if (!data.isEmpty())
+            reportSerial(com, data);
+        if (delivering && delivering == m_serial[com - 1].get())
+            delivering->readData(com);
+    }
+}
+
+void CommissionSocketTransport::socketDidDisconnect(AsyncTcpSocket* sock, bool, const QString& errorText) {
+    if (sock == m_control.get()) {
+        if (!m_controlUp) {
+            finishOpening(false, QStringLiteral("cannot connect to %1: %2").arg(endpoint(m_controlPort), errorText));
+            return;
+        }
+        m_controlUp = false;
+        reportLost();
+    } else if (const int com = comOf(sock)) {
+        const bool wasUp = std::exchange(m_serialUp[com - 1], false);
+        if (!wasUp)
+            reportSerialOpened(
+                com, false,
+                QStringLiteral("cannot connect to %1: %2").arg(endpoint(quint16(m_controlPort + com)), errorText));
+    }
+}
