@@ -137,6 +137,10 @@ KVCommissioningDialog::KVCommissioningDialog(TransportFactory makeTransport, QWi
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 
+    // No count before the first run.
+    m_ui->progressBar->setRange(0, 1);
+    m_ui->progressBar->setTextVisible(false);
+
     m_model = new KVCommissionTableModel(this);
     m_ui->resultsTableView->setModel(m_model);
     QHeaderView* header = m_ui->resultsTableView->horizontalHeader();
@@ -305,6 +309,7 @@ void KVCommissioningDialog::startCheck() {
     m_model->setChecks(m_runner->checks());
     m_ui->progressBar->setRange(0, static_cast<int>(m_runner->checks().size()));
     m_ui->progressBar->setValue(0);
+    m_ui->progressBar->setTextVisible(true);
 
     CommissionRunner* runner = m_runner.get();
     connect(runner, &CommissionRunner::checkStarted, this, [this, runner](int index) {

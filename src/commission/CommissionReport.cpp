@@ -12,7 +12,6 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
-#include <QTextOption>
 
 namespace {
 
@@ -98,16 +97,36 @@ QString shortened(const QString& line) {
     return line.size() > shownLineLength ? line.left(shownLineLength) + QStringLiteral("…") : line;
 }
 
-QString linesCell(const QStringList& lines) {
+// Long runs without a blank (escaped bytes, addresses) get invisible break chances for the PDF, whose
+// table cells could otherwise only grow past the page or split words anywhere.
+QString breakable(const QString& text, bool forPrint) {
+    constexpr qsizetype run = 12;
+    if (!forPrint)
+        return text;
+    QString out;
+    out.reserve(text.size() + text.size() / run);
+    qsizetype sinceBlank = 0;
+    for (const QChar c : text) {
+        out += c;
+        sinceBlank = c.isSpace() ? 0 : sinceBlank + 1;
+        if (sinceBlank == run) {
+            out += QChar(0x200B);
+            sinceBlank = 0;
+        }
+    }
+    return out;
+}
+
+QString linesCell(const QStringList& lines, bool forPrint) {
     QStringList shown;
     for (qsizetype i = 0; i < lines.size() && i < shownLines; ++i)
-        shown << escaped(shortened(lines.at(i)));
+        shown << escaped(breakable(shortened(lines.at(i)), forPrint));
     if (lines.size() > shownLines)
         shown << QStringLiteral("… +%1").arg(lines.size() - shownLines);
     return shown.join(QStringLiteral("<br>"));
 }
 
-QString serialCell(int com, const QByteArray& data, const Translate& translate) {
+QString serialCell(int com, const QByteArray& data, const Translate& translate, bool forPrint) {
     if (data.isEmpty())
         return QString();
     const QString count = CommissionTexts::text(translate, CommissionTexts::bytes).arg(data.size());
@@ -115,7 +134,7 @@ QString serialCell(int com, const QByteArray& data, const Translate& translate) 
                               ? HexByteString::escapedHexString(data)
                               : HexByteString::escapedHexString(data.left(shownSerialEnds)) + QStringLiteral(" … ") +
                                     HexByteString::escapedHexString(data.right(shownSerialEnds));
-    return escaped(QStringLiteral("COM %1: %2 (%3)").arg(com).arg(bytes, count));
+    return escaped(breakable(QStringLiteral("COM %1: %2 (%3)").arg(com).arg(bytes, count), forPrint));
 }
 
 QString row(const QString& label, const QString& value) {
@@ -147,7 +166,7 @@ body { font-family: "DejaVu Sans"; font-size: 9pt; color: #222222; }
 h1 { font-size: 16pt; }
 h2 { font-size: 12pt; }
 p.summary { font-size: 11pt; }
-table.fields th { text-align: left; font-weight: normal; color: #555555; }
+table.fields th { text-align: left; font-weight: normal; color: #555555; padding-right: 12px; }
 table.checks th { background-color: #eeeeee; text-align: left; }
 td.data { font-family: "DejaVu Sans Mono"; font-size: 7pt; }
 .passed { color: #1a7f37; font-weight: bold; }
@@ -242,11 +261,14 @@ QString CommissionReport::page(const Translate& translate, const QString& styleS
                                        escaped(Txt::verdict(summary, translate)))),
                      escaped(Txt::countsText(summary, translate)));
 
-    html += QStringLiteral("<table class=\"fields\">\n");
+    const QString fieldsTable = forPrint
+                                    ? QStringLiteral("<table class=\"fields\" cellpadding=\"2\" cellspacing=\"0\">\n")
+                                    : QStringLiteral("<table class=\"fields\">\n");
+    html += fieldsTable;
     html += row(t(Txt::date), escaped(QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd HH:mm t"))));
     html += row(t(Txt::installer), orDash(installer));
     html += row(t(Txt::site), orDash(site));
-    html += QStringLiteral("</table>\n<h2>%1</h2>\n<table class=\"fields\">\n").arg(t(Txt::gateway));
+    html += QStringLiteral("</table>\n<h2>%1</h2>\n").arg(t(Txt::gateway)) + fieldsTable;
     html += row(t(Txt::address), orDash(identity.host));
     html += row(t(Txt::version), orDash(identity.version));
     html += row(t(Txt::ipAddress), orDash(identity.ipAddress));
@@ -264,20 +286,20 @@ QString CommissionReport::page(const Translate& translate, const QString& styleS
                      : QStringLiteral("<table class=\"checks\">\n");
     // Widths as shares of the page: the pages' narrow columns would otherwise squeeze the details.
     html +=
-        QStringLiteral("<tr><th width=\"3%\">#</th><th width=\"14%\">%1</th><th width=\"10%\">%2</th>"
-                       "<th width=\"29%\">%3</th><th width=\"16%\">%4</th><th width=\"20%\">%5</th>"
-                       "<th width=\"8%\">%6</th></tr>\n")
+        QStringLiteral("<tr><th width=\"4%\">#</th><th width=\"15%\">%1</th><th width=\"14%\">%2</th>"
+                       "<th width=\"22%\">%3</th><th width=\"15%\">%4</th><th width=\"19%\">%5</th>"
+                       "<th width=\"11%\">%6</th></tr>\n")
             .arg(t(Txt::check), t(Txt::result), t(Txt::details), t(Txt::commands), t(Txt::replies), t(Txt::duration));
     for (qsizetype i = 0; i < checks.size(); ++i) {
         const CommissionCheck& c = checks.at(i);
-        QString sent = linesCell(c.commands);
-        QString received = linesCell(c.replies);
+        QString sent = linesCell(c.commands, forPrint);
+        QString received = linesCell(c.replies, forPrint);
         if (!c.serialSent.isEmpty())
-            sent +=
-                (sent.isEmpty() ? QString() : QStringLiteral("<br>")) + serialCell(c.target, c.serialSent, translate);
+            sent += (sent.isEmpty() ? QString() : QStringLiteral("<br>")) +
+                    serialCell(c.target, c.serialSent, translate, forPrint);
         if (!c.serialReceived.isEmpty())
             received += (received.isEmpty() ? QString() : QStringLiteral("<br>")) +
-                        serialCell(c.target, c.serialReceived, translate);
+                        serialCell(c.target, c.serialReceived, translate, forPrint);
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td><span class=\"%3\">%4</span></td><td>%5</td>"
                                "<td class=\"data\">%6</td><td class=\"data\">%7</td><td>%8</td></tr>\n")
                     .arg(QString::number(i + 1), escaped(Txt::title(c, translate)),
@@ -300,18 +322,14 @@ bool CommissionReport::writePdf(QIODevice* device, const Translate& translate, Q
     }
     QPdfWriter writer(device);
     writer.setResolution(300);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                     QPageLayout::Millimeter));
+    // The text document puts a margin of 2 cm around the page's contents (and the page number below them).
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     writer.setTitle(CommissionTexts::text(translate, CommissionTexts::reportTitle) + QStringLiteral(" – ") +
                     identity.host);
     writer.setCreator(QStringLiteral("Varnel-C Test Tool"));
 
     QTextDocument document;
     document.setDefaultStyleSheet(QString::fromLatin1(printStyle));
-    QTextOption option = document.defaultTextOption();
-    // Escaped bytes and long replies have no spaces to break at.
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document.setDefaultTextOption(option);
     document.setHtml(page(translate, QString(), true));
     document.print(&writer);
     return true;
