@@ -28,12 +28,28 @@ std::optional<int> wholeNumber(const QString& text) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// "N=REST" split at the first '='.
-std::optional<std::pair<QString, QString>> assignment(const QString& text) {
+// "N=REST": a port number from 1 to max, and the text after the first '='.
+std::optional<std::pair<int, QString>>
+portAssignment(const QString& text, const QString& what, int max, const QString& form, QString* error) {
     const qsizetype eq = text.indexOf(u'=');
-    if (eq < 0)
+    if (eq < 0) {
+        *error = QStringLiteral("'%1' is not %2").arg(text, form);
         return std::nullopt;
-    return std::make_pair(text.left(eq), text.mid(eq + 1));
+    }
+    const std::optional<int> port = wholeNumber(text.left(eq));
+    if (!port) {
+        *error = QStringLiteral("%1 number '%2' is not a whole number").arg(what, text.left(eq));
+        return std::nullopt;
+    }
+    if (*port < 1 || *port > max) {
+        *error = outOfRange(what, *port, 1, max);
+        return std::nullopt;
+    }
+    return std::make_pair(*port, text.mid(eq + 1));
+}
+
+QString unconvertible(const IrEmission& emission) {
+    return QStringLiteral("the IR code for port %1 cannot be converted: '%2'").arg(emission.port).arg(emission.code);
 }
 
 } // namespace
@@ -86,9 +102,7 @@ QStringList CommissionPlan::problems() const {
         if (emission.port < 1 || emission.port > irPortCount)
             found << outOfRange(QStringLiteral("IR port"), emission.port, 1, irPortCount);
         else if (!irCommand(emission))
-            found << QStringLiteral("the IR code for port %1 cannot be converted: '%2'")
-                         .arg(emission.port)
-                         .arg(emission.code);
+            found << unconvertible(emission);
     }
     if (commandTimeoutMs <= 0 || loopbackTimeoutMs <= 0 || discoveryTimeoutMs <= 0)
         found << QStringLiteral("every time limit must be above 0 ms");
@@ -164,44 +178,24 @@ std::optional<QStringList> serialValues(const QStringList& values, QString* erro
 }
 
 std::optional<ComSetting> comSetting(const QString& text, QString* error) {
-    const auto parts = assignment(text);
-    if (!parts) {
-        *error = QStringLiteral("'%1' is not PORT=BAUD,DATA,PARITY,STOP").arg(text);
+    const auto parts = portAssignment(text, QStringLiteral("COM port"), CommissionPlan::comPortCount,
+                                      QStringLiteral("PORT=BAUD,DATA,PARITY,STOP"), error);
+    if (!parts)
         return std::nullopt;
-    }
-    const std::optional<int> port = wholeNumber(parts->first);
-    if (!port) {
-        *error = QStringLiteral("'%1' is not a COM port number").arg(parts->first);
-        return std::nullopt;
-    }
-    if (*port < 1 || *port > CommissionPlan::comPortCount) {
-        *error = outOfRange(QStringLiteral("COM port"), *port, 1, CommissionPlan::comPortCount);
-        return std::nullopt;
-    }
     const std::optional<QStringList> values = serialValues(parts->second.split(u','), error);
     if (!values)
         return std::nullopt;
-    return ComSetting{*port, *values};
+    return ComSetting{parts->first, *values};
 }
 
 std::optional<IrEmission> irEmission(const QString& text, QString* error) {
-    const auto parts = assignment(text);
-    if (!parts) {
-        *error = QStringLiteral("'%1' is not PORT=CODE").arg(text);
+    const auto parts = portAssignment(text, QStringLiteral("IR port"), CommissionPlan::irPortCount,
+                                      QStringLiteral("PORT=CODE"), error);
+    if (!parts)
         return std::nullopt;
-    }
-    const std::optional<int> port = wholeNumber(parts->first);
-    if (!port) {
-        *error = QStringLiteral("'%1' is not an IR port number").arg(parts->first);
-        return std::nullopt;
-    }
-    if (*port < 1 || *port > CommissionPlan::irPortCount) {
-        *error = outOfRange(QStringLiteral("IR port"), *port, 1, CommissionPlan::irPortCount);
-        return std::nullopt;
-    }
-    const IrEmission emission{*port, parts->second};
+    const IrEmission emission{parts->first, parts->second};
     if (!CommissionPlan::irCommand(emission)) {
-        *error = QStringLiteral("the IR code for port %1 cannot be converted: '%2'").arg(*port).arg(parts->second);
+        *error = unconvertible(emission);
         return std::nullopt;
     }
     return emission;
