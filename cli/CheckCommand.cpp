@@ -205,7 +205,8 @@ int check(const QStringList& args) {
         if (!connected)
             connectError = error;
     });
-    waitUntil(conn.connectTimeoutMs + 1000, [&opened] { return opened; });
+    // The socket itself gives up after the connect timeout.
+    waitUntil(noDeadline, [&opened] { return opened; });
     if (!opened || connectError) {
         printError(connectError.value_or(QStringLiteral("cannot connect to %1").arg(transport.endpoint(conn.port))));
         return ExitCode::connection;

@@ -5,9 +5,9 @@
 #include "link/ReplyClassifier.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace {
-constexpr qint64 lineReadTag = 1;
 constexpr qint32 serialWriteTag = 12;
 
 QString withoutLineEnd(QString line) {
@@ -22,17 +22,7 @@ bool isComNumber(int com) {
 } // namespace
 
 CommissionSocketTransport::CommissionSocketTransport(const QString& host, quint16 controlPort)
-    : m_host(host), m_controlPort(controlPort) {
-    m_openDeadline.setSingleShot(true);
-    QObject::connect(&m_openDeadline, &QTimer::timeout, &m_openDeadline, [this] {
-        const int ms = m_openDeadline.interval();
-        // Going away while connecting is reported without an error; nobody needs to hear it.
-        m_control->setDelegate(nullptr);
-        m_control.reset();
-        finishOpening(
-            false, QStringLiteral("cannot connect to %1: no answer within %2 ms").arg(endpoint(m_controlPort)).arg(ms));
-    });
-}
+    : m_host(host), m_controlPort(controlPort) {}
 
 CommissionSocketTransport::~CommissionSocketTransport() {
     // The sockets close as they go; nobody is told.
@@ -53,13 +43,13 @@ void CommissionSocketTransport::open(int timeoutMs, std::function<void(bool, con
     m_opened = std::move(done);
     m_controlUp = false;
     m_control = std::make_unique<AsyncTcpSocket>(this);
+    // The socket gives up itself, as the window's connection does; 0 leaves it to the system.
+    m_control->setConnectTimeout(timeoutMs);
+    KVVarnelSocketManager::queueLineRead(m_control.get());
     m_control->connectToHost(m_host, m_controlPort);
-    m_control->readDataToData(KVVarnelSocketManager::lineDelimiter(), lineReadTag);
-    m_openDeadline.start(timeoutMs);
 }
 
 void CommissionSocketTransport::finishOpening(bool connected, const QString& error) {
-    m_openDeadline.stop();
     if (auto done = std::exchange(m_opened, nullptr))
         done(connected, error);
 }
@@ -78,7 +68,7 @@ void CommissionSocketTransport::openSerial(int com) {
         return;
     std::unique_ptr<AsyncTcpSocket>& socket = m_serial[com - 1];
     if (socket && m_serialUp[com - 1] && socket->isConnected()) {
-        QTimer::singleShot(0, &m_openDeadline, [this, com] { reportSerialOpened(com, true, QString()); });
+        QTimer::singleShot(0, &m_lookup, [this, com] { reportSerialOpened(com, true, QString()); });
         return;
     }
     if (socket)
@@ -124,7 +114,7 @@ void CommissionSocketTransport::socketDidReadData(AsyncTcpSocket* sock, const QB
         const std::optional<QString> text = ReplyClassifier::decodeUtf8(data);
         reportLine(text ? withoutLineEnd(*text) : HexByteString::escapedHexString(data));
         if (delivering && delivering == m_control.get())
-            m_control->readDataToData(KVVarnelSocketManager::lineDelimiter(), lineReadTag);
+            KVVarnelSocketManager::queueLineRead(m_control.get());
     } else if (const int com = comOf(sock)) {
         if (!data.isEmpty())
             reportSerial(com, data);

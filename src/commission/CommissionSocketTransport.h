@@ -4,8 +4,6 @@
 #include "IdentityLookup.h"
 #include "link/AsyncTcpSocket.h"
 
-#include <QTimer>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -19,7 +17,8 @@ public:
     CommissionSocketTransport(const CommissionSocketTransport&) = delete;
     CommissionSocketTransport& operator=(const CommissionSocketTransport&) = delete;
 
-    // Opens the control connection; done reports whether it came up within timeoutMs, and why not.
+    // Opens the control connection; done reports whether it came up within timeoutMs (0: as long as the
+    // system keeps trying), and why not.
     void open(int timeoutMs, std::function<void(bool connected, const QString& error)> done);
 
     QString host() const override { return m_host; }
@@ -45,7 +44,6 @@ private:
     std::unique_ptr<AsyncTcpSocket> m_control;
     bool m_controlUp = false;
     std::function<void(bool, const QString&)> m_opened;
-    QTimer m_openDeadline;
     std::array<std::unique_ptr<AsyncTcpSocket>, 6> m_serial;
     std::array<bool, 6> m_serialUp{};
     IdentityLookup m_lookup;
