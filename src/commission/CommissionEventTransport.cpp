@@ -2,6 +2,7 @@
 
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
+#include "link/CommandTags.h"
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
@@ -9,7 +10,6 @@
 #include <QTimer>
 
 namespace {
-constexpr qint32 serialWriteTag = 12;
 const QString terminator = QStringLiteral("\\x0D");
 
 QString withoutLineEnd(QString line) {
@@ -67,7 +67,7 @@ void CommissionEventTransport::openSerial(int com) {
 void CommissionEventTransport::sendSerial(int com, const QByteArray& bytes) {
     // Every byte as an escape, so the channel writes exactly these bytes.
     if (KVVarnelCOMPortSocketManager* channel = m_channel ? m_channel(com) : nullptr)
-        channel->sendData(HexByteString::escapedHexString(bytes), serialWriteTag);
+        channel->sendData(HexByteString::escapedHexString(bytes), CommandTag::serialData);
 }
 
 void CommissionEventTransport::findIdentity(int timeoutMs) {

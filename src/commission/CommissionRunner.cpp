@@ -3,17 +3,10 @@
 #include "CommissionTexts.h"
 #include "CommissionTransport.h"
 #include "ReplyChecks.h"
+#include "link/CommandTags.h"
 #include "link/HexCode.h"
 
 namespace {
-
-// Command families, as the panel tags them.
-constexpr qint32 versionTag = 1;
-constexpr qint32 ipConfigurationTag = 2;
-constexpr qint32 irTag = 4;
-constexpr qint32 relayTag = 5;
-constexpr qint32 inputsTag = 8;
-constexpr qint32 comTag = 9;
 
 const QString versionCommand = QStringLiteral("$VERSION");
 const QString ipConfigurationCommand = QStringLiteral("$IPCONFIG");
@@ -220,7 +213,7 @@ void CommissionRunner::startProbe() {
     current().commands << probe;
     emit checkChanged(m_index);
     m_timer.start(m_plan.commandTimeoutMs);
-    m_transport->sendCommand(probe, probe == versionCommand ? versionTag : ipConfigurationTag);
+    m_transport->sendCommand(probe, probe == versionCommand ? CommandTag::version : CommandTag::ipConfigurationQuery);
 }
 
 void CommissionRunner::timedOut() {
@@ -334,7 +327,7 @@ void CommissionRunner::onLost() {
 
 void CommissionRunner::runVersion() {
     ask(
-        versionCommand, versionTag,
+        versionCommand, CommandTag::version,
         [](const QString& line) {
             if (ReplyChecks::isErrorReply(line))
                 return LineMatch::Refuse;
@@ -351,7 +344,7 @@ void CommissionRunner::runVersion() {
 void CommissionRunner::runIpConfiguration() {
     auto reading = std::make_shared<ReplyChecks::IpConfiguration>();
     ask(
-        ipConfigurationCommand, ipConfigurationTag,
+        ipConfigurationCommand, CommandTag::ipConfigurationQuery,
         [reading](const QString& line) {
             if (ReplyChecks::isErrorReply(line))
                 return LineMatch::Refuse;
@@ -404,7 +397,7 @@ void CommissionRunner::onIdentity(const std::optional<KVVarnelC>& gateway) {
 
 void CommissionRunner::runInputs() {
     ask(
-        QStringLiteral("$TRIGGER"), inputsTag,
+        QStringLiteral("$TRIGGER"), CommandTag::inputs,
         [](const QString& line) {
             if (ReplyChecks::inputStatus(line))
                 return LineMatch::Accept;
@@ -432,13 +425,14 @@ CommissionRunner::Matcher CommissionRunner::comMatcher(int port) const {
 }
 
 void CommissionRunner::runComParameters(int port) {
-    ask(QStringLiteral("$COMSTATUS %1").arg(port), comTag, comMatcher(port), [this, port](const Answer& answer) {
-        if (answer.outcome != Answer::Outcome::Accepted)
-            return failFor(answer);
-        const QStringList values = ReplyChecks::comParameters(answer.line, port).value();
-        m_comSettings.insert(port, values);
-        finishCheck(CheckResult::Passed, {note(CommissionTexts::serialSettings, values)});
-    });
+    ask(QStringLiteral("$COMSTATUS %1").arg(port), CommandTag::comParameters, comMatcher(port),
+        [this, port](const Answer& answer) {
+            if (answer.outcome != Answer::Outcome::Accepted)
+                return failFor(answer);
+            const QStringList values = ReplyChecks::comParameters(answer.line, port).value();
+            m_comSettings.insert(port, values);
+            finishCheck(CheckResult::Passed, {note(CommissionTexts::serialSettings, values)});
+        });
 }
 
 void CommissionRunner::runComSetting(int port, const QStringList& wanted) {
@@ -456,11 +450,11 @@ void CommissionRunner::runComSetting(int port, const QStringList& wanted) {
         }
         return true;
     };
-    ask(QStringLiteral("$COM_SET %1 %2").arg(port).arg(setting), comTag, comMatcher(port),
+    ask(QStringLiteral("$COM_SET %1 %2").arg(port).arg(setting), CommandTag::comParameters, comMatcher(port),
         [this, port, setting, compare](const Answer& set) {
             if (!compare(set))
                 return;
-            ask(QStringLiteral("$COMSTATUS %1").arg(port), comTag, comMatcher(port),
+            ask(QStringLiteral("$COMSTATUS %1").arg(port), CommandTag::comParameters, comMatcher(port),
                 [this, setting, compare](const Answer& readBack) {
                     if (compare(readBack))
                         finishCheck(CheckResult::Passed, {note(CommissionTexts::setAndReadBack, {setting})});
@@ -538,7 +532,7 @@ void CommissionRunner::runIrEmit(const IrEmission& emission) {
     // The plan was checked before the run: the code converts.
     const QString command = CommissionPlan::irCommand(emission).value_or(QString());
     ask(
-        command, irTag,
+        command, CommandTag::irEmit,
         [](const QString& line) {
             if (ReplyChecks::isErrorReply(line))
                 return LineMatch::Refuse;
@@ -594,7 +588,7 @@ void CommissionRunner::askRelay(const QString& command, RelayStage stage) {
             return LineMatch::Accept;
         return ReplyChecks::isErrorReply(line) ? LineMatch::Refuse : LineMatch::Ignore;
     };
-    ask(command, relayTag, matcher, [this, stage, relay](const Answer& answer) {
+    ask(command, CommandTag::relays, matcher, [this, stage, relay](const Answer& answer) {
         RelayRun& run = m_relay;
         const bool restoring = stage == RelayStage::Restore || stage == RelayStage::ReadRestored;
         if (answer.outcome != Answer::Outcome::Accepted) {

@@ -1,5 +1,6 @@
 #include "CommissionSocketTransport.h"
 
+#include "link/CommandTags.h"
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/ReplyClassifier.h"
@@ -8,7 +9,6 @@
 #include <QTimer>
 
 namespace {
-constexpr qint32 serialWriteTag = 12;
 
 QString withoutLineEnd(QString line) {
     while (line.endsWith(u'\n') || line.endsWith(u'\r'))
@@ -81,7 +81,7 @@ void CommissionSocketTransport::openSerial(int com) {
 
 void CommissionSocketTransport::sendSerial(int com, const QByteArray& bytes) {
     if (isComNumber(com) && m_serial[com - 1])
-        m_serial[com - 1]->writeData(bytes, serialWriteTag);
+        m_serial[com - 1]->writeData(bytes, CommandTag::serialData);
 }
 
 void CommissionSocketTransport::findIdentity(int timeoutMs) {

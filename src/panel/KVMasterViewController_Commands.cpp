@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
+#include "link/CommandTags.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/NetworkValidation.h"
 #include "ui_KVMasterViewController.h"
@@ -13,15 +14,7 @@
 
 namespace {
 
-// Tags travel with each write; they name the command family.
-namespace Tag {
-constexpr qint32 version = 1;
-constexpr qint32 ipConfigurationQuery = 2;
-constexpr qint32 networkSettings = 3;
-constexpr qint32 relays = 5;
-constexpr qint32 inputs = 8;
-constexpr qint32 comParameters = 9;
-} // namespace Tag
+namespace Tag = CommandTag;
 
 // Radio ids of networkSelectionMatrix.
 constexpr int dhcpMode = 1;
