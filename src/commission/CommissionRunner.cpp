@@ -539,10 +539,16 @@ void CommissionRunner::runIrEmit(const IrEmission& emission) {
             return line.trimmed().isEmpty() ? LineMatch::Ignore : LineMatch::Accept;
         },
         [this](const Answer& answer) {
-            // The gateway took the command; whether light left the emitter nobody here can tell.
-            if (answer.outcome != Answer::Outcome::Accepted)
+            // Whether light left the emitter nobody here can tell. The gateway owes no answer to an emit
+            // command, so silence while it still answers other commands is no failure either.
+            const bool silentButThere =
+                answer.outcome == Answer::Outcome::TimedOut && !answer.linesSeen && answer.gatewayAlive;
+            if (answer.outcome != Answer::Outcome::Accepted && !silentButThere)
                 return failFor(answer);
-            finishCheck(CheckResult::NotVerifiable, {note(CommissionTexts::sentNotVerifiable)});
+            QList<CheckNote> notes{note(CommissionTexts::sentNotVerifiable)};
+            if (silentButThere)
+                notes << note(CommissionTexts::noAnswer, {secondsText()});
+            finishCheck(CheckResult::NotVerifiable, notes);
         });
 }
 

@@ -16,6 +16,7 @@ private slots:
     void fullRunPassesEveryCheck();
     void eachFaultFailsExactlyItsCheck_data();
     void eachFaultFailsExactlyItsCheck();
+    void silentEmitIsNotVerifiableRatherThanFailed();
     void gatewayThatStopsAnsweringEndsTheRun();
     void closedConnectionEndsTheRun();
     void cancelWhileARelayIsSwitchedPutsItBack_data();
@@ -140,10 +141,6 @@ void TestCommissionRunner::eachFaultFailsExactlyItsCheck_data() {
     setting.unansweredCommands = {"$COM_SET"};
     QTest::newRow("setting unanswered") << setting << "COM 3 setting"
                                         << "No answer within %1 s";
-    GatewayFaults ir;
-    ir.unansweredCommands = {"$IREMIT"};
-    QTest::newRow("IR unanswered") << ir << "IR port 2"
-                                   << "No answer within %1 s";
 }
 
 void TestCommissionRunner::eachFaultFailsExactlyItsCheck() {
@@ -164,6 +161,24 @@ void TestCommissionRunner::eachFaultFailsExactlyItsCheck() {
     QVERIFY2(othersPassed(checks, check), qPrintable(describe(checks)));
     QCOMPARE(runner->ending(), CommissionRunner::Ending::Completed);
     QCOMPARE(m_sim->state().relays, state.relays);
+}
+
+void TestCommissionRunner::silentEmitIsNotVerifiableRatherThanFailed() {
+    // A gateway that takes the emit command without a word, while still answering the others.
+    GatewayFaults faults;
+    faults.unansweredCommands = {"$IREMIT"};
+    m_sim->setFaults(faults);
+    const auto runner = run(optionalChecks());
+    QVERIFY(runner);
+    const QList<CommissionCheck>& checks = runner->checks();
+    const CommissionCheck* ir = checkTitled(checks, "IR port 2");
+    QVERIFY(ir);
+    QCOMPARE(ir->result, CheckResult::NotVerifiable);
+    QCOMPARE(ir->notes.size(), 2);
+    QCOMPARE(ir->notes.at(0).text, QStringLiteral("Sent, not verifiable"));
+    QCOMPARE(ir->notes.at(1).text, QStringLiteral("No answer within %1 s"));
+    QVERIFY2(othersPassed(checks, "IR port 2"), qPrintable(describe(checks)));
+    QCOMPARE(runner->ending(), CommissionRunner::Ending::Completed);
 }
 
 void TestCommissionRunner::gatewayThatStopsAnsweringEndsTheRun() {
