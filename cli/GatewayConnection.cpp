@@ -6,6 +6,7 @@
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/ReplyClassifier.h"
+#include "session/TrafficObserver.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
@@ -53,6 +54,8 @@ GatewayConnection::~GatewayConnection() {
     NotificationCenter::defaultCenter().removeObserver(this);
     if (m_socket)
         m_socket->setDelegate(nullptr);
+    if (TrafficObserver* tap = TrafficTap::observer(); tap && m_connected && !m_closed)
+        tap->disconnected(SessionChannel::Control, QString());
 }
 
 QString GatewayConnection::endpoint() const {
@@ -65,6 +68,8 @@ bool GatewayConnection::open(int timeoutMs) {
     // The socket gives up itself after the timeout, as the window's connection does.
     m_socket->setConnectTimeout(timeoutMs);
     KVVarnelSocketManager::queueLineRead(m_socket.get());
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->connecting(SessionChannel::Control, m_host, m_port);
     m_socket->connectToHost(m_host, m_port);
     CliSupport::waitUntil(CliSupport::noDeadline, [this] { return m_connected || m_closed; });
     if (m_connected)
@@ -100,7 +105,10 @@ QList<GatewayReply> GatewayConnection::exchange(const QString& command,
     }
     for (const GatewayReply& reply : std::as_const(m_pending))
         m_stopRequested = m_stopRequested || (m_stopWhen && m_stopWhen(reply));
-    m_socket->writeData(KVHexCode::dataWithHexCodesAllowUppercaseX(command, false), 0);
+    const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(command, false);
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->sent(SessionChannel::Control, bytes);
+    m_socket->writeData(bytes, 0);
     qint64 seen = m_linesReceived;
     QDeadlineTimer quiet(quietMs);
     CliSupport::waitUntil(CliSupport::noDeadline, [&] {
@@ -117,10 +125,14 @@ QList<GatewayReply> GatewayConnection::exchange(const QString& command,
 
 void GatewayConnection::socketDidConnect(AsyncTcpSocket*, const QString&, quint16) {
     m_connected = true;
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->connected(SessionChannel::Control);
 }
 
 void GatewayConnection::socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64) {
     m_current = GatewayReply();
+    if (TrafficObserver* tap = TrafficTap::observer(); tap && !data.isEmpty())
+        tap->received(SessionChannel::Control, data);
     const std::optional<QString> text = ReplyClassifier::decodeUtf8(data);
     if (text) {
         KVVarnelSocketManager::routeReplyLine(data);
@@ -141,6 +153,8 @@ void GatewayConnection::socketDidReadData(AsyncTcpSocket* sock, const QByteArray
 
 void GatewayConnection::socketDidDisconnect(AsyncTcpSocket*, bool withError, const QString& errorText) {
     m_closed = true;
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->disconnected(SessionChannel::Control, withError ? errorText : QString());
     if (!m_connected)
         m_error = QStringLiteral("cannot connect to %1: %2").arg(endpoint(), errorText);
     else if (withError)

@@ -2,6 +2,7 @@
 
 #include "CliSupport.h"
 #include "link/HexCode.h"
+#include "session/TrafficObserver.h"
 
 SerialChannel::SerialChannel(const QString& host, quint16 tcpPort, int comPort)
     : m_host(host), m_tcpPort(tcpPort), m_comPort(comPort) {}
@@ -9,20 +10,28 @@ SerialChannel::SerialChannel(const QString& host, quint16 tcpPort, int comPort)
 SerialChannel::~SerialChannel() {
     if (m_socket)
         m_socket->setDelegate(nullptr);
+    if (TrafficObserver* tap = TrafficTap::observer(); tap && m_connected && !m_closed)
+        tap->disconnected(TrafficTap::comChannel(m_comPort), QString());
 }
 
 bool SerialChannel::open(int timeoutMs) {
     m_socket = std::make_unique<AsyncTcpSocket>(this);
     m_socket->setConnectTimeout(timeoutMs);
     m_socket->readData(0);
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->connecting(TrafficTap::comChannel(m_comPort), m_host, m_tcpPort);
     m_socket->connectToHost(m_host, m_tcpPort);
     CliSupport::waitUntil(CliSupport::noDeadline, [this] { return m_connected || m_closed; });
     return m_connected;
 }
 
 void SerialChannel::send(const QString& text) {
-    if (m_socket && !text.isEmpty())
-        m_socket->writeData(KVHexCode::dataWithHexCodesAllowUppercaseX(text, false), 12);
+    if (!m_socket || text.isEmpty())
+        return;
+    const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(text, false);
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->sent(TrafficTap::comChannel(m_comPort), bytes);
+    m_socket->writeData(bytes, 12);
 }
 
 void SerialChannel::listen(int ms, const std::function<void(const QString&, const QString&)>& onChunk) {
@@ -33,9 +42,13 @@ void SerialChannel::listen(int ms, const std::function<void(const QString&, cons
 
 void SerialChannel::socketDidConnect(AsyncTcpSocket*, const QString&, quint16) {
     m_connected = true;
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->connected(TrafficTap::comChannel(m_comPort));
 }
 
 void SerialChannel::socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64) {
+    if (TrafficObserver* tap = TrafficTap::observer(); tap && !data.isEmpty())
+        tap->received(TrafficTap::comChannel(m_comPort), data);
     if (m_onChunk && !data.isEmpty()) {
         // Bytes above 0x7F are shown one character per byte so nothing is hidden; --hex shows them exactly.
         m_onChunk(QString::fromLatin1(data), HexByteString::escapedHexString(data));
@@ -44,8 +57,10 @@ void SerialChannel::socketDidReadData(AsyncTcpSocket* sock, const QByteArray& da
     sock->readData(0);
 }
 
-void SerialChannel::socketDidDisconnect(AsyncTcpSocket*, bool, const QString& errorText) {
+void SerialChannel::socketDidDisconnect(AsyncTcpSocket*, bool withError, const QString& errorText) {
     m_closed = true;
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->disconnected(TrafficTap::comChannel(m_comPort), withError ? errorText : QString());
     if (!m_connected)
         m_error = QStringLiteral("cannot connect to COM %1 at %2:%3: %4")
                       .arg(m_comPort)

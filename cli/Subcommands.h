@@ -16,6 +16,7 @@ int ip(const QStringList& args);
 int com(const QStringList& args);
 int ir(const QStringList& args);
 int check(const QStringList& args);
+int log(const QStringList& args);
 // The application object the command line needs: a GUI one (offscreen unless told otherwise) only when a
 // PDF report is asked for, since the PDF writer needs fonts; a console one otherwise.
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv);

@@ -2,14 +2,17 @@
 #include "CliSupport.h"
 #include "Subcommands.h"
 
+#include "session/SessionRecorder.h"
+
 #include <QCoreApplication>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 const char* const usageText =
-    "Usage: varnelctl <command> [options]\n"
+    "Usage: varnelctl [--log FILE] <command> [options]\n"
     "\n"
     "Commands:\n"
     "  discover [--timeout MS] [--json]            find gateways on the local network\n"
@@ -24,15 +27,45 @@ const char* const usageText =
     "  check HOST [--relays 1,3] [--com-loopback 2,5] [--com-set 3=19200,8,NONE,1] [--ir PORT=CODE]\n"
     "        [--report FILE.pdf|.html|.json] [--installer NAME --site NAME]\n"
     "                                              commissioning check of every function, with a report\n"
+    "  log show FILE [--channel CH] [--hex]        print a session recording\n"
+    "\n"
+    "--log FILE records the command's whole exchange with the gateway (every byte both ways, with times)\n"
+    "in FILE; 'varnelctl log show FILE' reads it. A recording that cannot be written makes the exit code 1.\n"
     "\n"
     "'varnelctl <command> --help' describes a command.\n"
     "Exit codes: 0 success, 1 the test failed or nothing was found, 2 usage error, 3 connection error.\n";
+
+// Takes "--log FILE" or "--log=FILE" out of the arguments, wherever it stands before a "--".
+// Returns false (after reporting it) when the option has no file.
+bool takeLogOption(QStringList& args, std::optional<QString>* path) {
+    for (qsizetype i = 1; i < args.size() && args.at(i) != QLatin1StringView("--");) {
+        const QString arg = args.at(i);
+        if (arg == QLatin1StringView("--log") && i + 1 < args.size()) {
+            *path = args.takeAt(i + 1);
+        } else if (arg.startsWith(QLatin1StringView("--log=")) || arg == QLatin1StringView("--log")) {
+            *path = arg.mid(6);
+        } else {
+            ++i;
+            continue;
+        }
+        args.removeAt(i);
+        if (path->value().isEmpty()) {
+            CliSupport::printError(QStringLiteral("--log needs a file name (see 'varnelctl --help')"));
+            return false;
+        }
+    }
+    return true;
 }
+} // namespace
 
 int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> app = Subcommands::makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varnelctl"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     QStringList args = QCoreApplication::arguments();
+    std::optional<QString> logPath;
+    if (!takeLogOption(args, &logPath))
+        return ExitCode::usage;
     if (args.size() < 2) {
         CliSupport::printError(QStringLiteral("no command given"));
         CliSupport::printOut(QString::fromLatin1(usageText));
@@ -52,7 +85,8 @@ int main(int argc, char** argv) {
         {QStringLiteral("ip"), Subcommands::ip},
         {QStringLiteral("com"), Subcommands::com},
         {QStringLiteral("ir"), Subcommands::ir},
-        {QStringLiteral("check"), Subcommands::check}};
+        {QStringLiteral("check"), Subcommands::check},
+        {QStringLiteral("log"), Subcommands::log}};
     const auto it = commands.find(command);
     if (it == commands.end()) {
         CliSupport::printError(QStringLiteral("unknown command '%1' (see 'varnelctl --help')").arg(command));
@@ -61,5 +95,22 @@ int main(int argc, char** argv) {
     // The subcommand's parser sees "varnelctl <command>" as its program name.
     args.removeAt(1);
     args[0] = QStringLiteral("varnelctl ") + command;
-    return it->second(args);
+    if (!logPath)
+        return it->second(args);
+
+    SessionRecorder recorder;
+    if (!recorder.start(*logPath, QStringLiteral("varnelctl"), QCoreApplication::applicationVersion(), QString(),
+                        false)) {
+        CliSupport::printError(QStringLiteral("cannot record to %1: %2").arg(*logPath, recorder.errorString()));
+        return ExitCode::usage;
+    }
+    int rc = it->second(args);
+    recorder.stop();
+    // A script that asked for a recording must not take a lost one for success.
+    if (!recorder.errorString().isEmpty()) {
+        CliSupport::printError(QStringLiteral("recording to %1 stopped: %2").arg(*logPath, recorder.errorString()));
+        if (rc == ExitCode::ok)
+            rc = ExitCode::testFailed;
+    }
+    return rc;
 }

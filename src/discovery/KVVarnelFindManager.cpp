@@ -2,6 +2,7 @@
 
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
+#include "session/TrafficObserver.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -98,6 +99,8 @@ void KVVarnelFindManager::beginSearch() {
     // repetition; Qt only warns about group and interface settings on it.
     const bool listening = m_receiveSocket->state() == QAbstractSocket::BoundState;
     const bool sending = m_sendSocket->state() == QAbstractSocket::BoundState;
+    if (TrafficObserver* tap = TrafficTap::observer(); tap && sending)
+        tap->sent(SessionChannel::Discovery, probeDatagram());
     const auto join = [this, listening](int index, const QNetworkInterface& interface) {
         // Joined once per socket; an interface that came up since the last search is joined now.
         if (!listening || m_joinedInterfaces.contains(index))
@@ -230,6 +233,9 @@ bool KVVarnelFindManager::handleDatagram(const QByteArray& datagram, const QStri
     sighting.answeredThisSearch = true;
     if (changed)
         emit gatewayUpdated(static_cast<int>(row));
+    // A recording notes what the find sheet shows: a gateway found, heard on another interface, or back.
+    if (TrafficObserver* tap = TrafficTap::observer(); tap && changed)
+        tap->gatewayFound(*record, interfaceName);
     NotificationCenter::defaultCenter().post(EventNames::didFindVarnelC);
     return true;
 }

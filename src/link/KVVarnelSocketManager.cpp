@@ -4,6 +4,7 @@
 #include "ReplyClassifier.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
+#include "session/TrafficObserver.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -45,6 +46,8 @@ void KVVarnelSocketManager::connectMainSocketWithIP(const QString& host, qint32 
     // Replacing the socket drops the old one; if it was still connecting or connected it reports its
     // disconnection (without an error) to us on the way out.
     setSocket(std::make_unique<AsyncTcpSocket>(this));
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->connecting(SessionChannel::Control, host, quint16(port));
     m_socket->setConnectTimeout(m_connectTimeoutMs);
     // Queued first: the attempt may fail (and an observer start another) before connectToHost returns.
     queueLineRead(m_socket.get());
@@ -60,7 +63,10 @@ void KVVarnelSocketManager::setSocket(std::unique_ptr<AsyncTcpSocket> socket) {
 void KVVarnelSocketManager::sendData(const QString& text, qint32 tag) {
     if (text.isEmpty() || !m_socket)
         return;
-    m_socket->writeData(KVHexCode::dataWithHexCodesAllowUppercaseX(text, false), tag);
+    const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(text, false);
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->sent(SessionChannel::Control, bytes);
+    m_socket->writeData(bytes, tag);
 }
 
 bool KVVarnelSocketManager::isConnected() const {
@@ -100,6 +106,8 @@ void KVVarnelSocketManager::routeReplyLine(const QByteArray& bytes) {
 }
 
 void KVVarnelSocketManager::socketDidConnect(AsyncTcpSocket*, const QString&, quint16) {
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->connected(SessionChannel::Control);
     NotificationCenter::defaultCenter().post(EventNames::connectionStatusDidChange,
                                              QString(ConnectionStatus::connected));
 }
@@ -110,13 +118,15 @@ void KVVarnelSocketManager::socketDidReadData(AsyncTcpSocket* sock, const QByteA
     // An observer may reconnect while the line is routed, destroying the delivering socket; the new
     // socket already has its read queued, so only a socket that is still current is re-armed.
     const QPointer<AsyncTcpSocket> delivering(sock);
+    if (TrafficObserver* tap = TrafficTap::observer(); tap && !data.isEmpty())
+        tap->received(SessionChannel::Control, data);
     if (!data.isEmpty())
         routeReplyLine(data);
     if (delivering && delivering == m_socket.get())
         queueLineRead(m_socket.get());
 }
 
-void KVVarnelSocketManager::socketDidDisconnect(AsyncTcpSocket*, bool withError, const QString&) {
+void KVVarnelSocketManager::socketDidDisconnect(AsyncTcpSocket*, bool withError, const QString& errorText) {
     NotificationCenter& center = NotificationCenter::defaultCenter();
     if (withError) {
         QVariantMap info;
@@ -124,5 +134,7 @@ void KVVarnelSocketManager::socketDidDisconnect(AsyncTcpSocket*, bool withError,
         info.insert(EventKeys::message, QCoreApplication::translate("KVTexts", "Could not connect to Varnel-C"));
         center.post(EventNames::showWarningMessage, std::nullopt, info);
     }
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->disconnected(SessionChannel::Control, withError ? errorText : QString());
     center.post(EventNames::connectionStatusDidChange, QString(ConnectionStatus::disconnected));
 }

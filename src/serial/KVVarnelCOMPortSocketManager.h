@@ -10,7 +10,8 @@
 
 // One serial pass-through channel: a TCP connection to one of the gateway's COM ports (7501 to 7506).
 // Writes text with byte escapes and announces every chunk of received bytes as
-// "com.kelvora.didReceiveCOMData". Failures and disconnections are reported to no one.
+// "com.kelvora.didReceiveCOMData". Failures and disconnections are reported to no one but a session
+// recording.
 class KVVarnelCOMPortSocketManager : public AsyncTcpSocketDelegate {
 public:
     KVVarnelCOMPortSocketManager();
@@ -38,6 +39,9 @@ public:
     static QVariantMap receivedDataUserInfo(const QByteArray& bytes, qint32 comPortNo);
 
     void socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64 tag) override;
+    // Nothing to announce; only a session recording hears of them.
+    void socketDidConnect(AsyncTcpSocket* sock, const QString& host, quint16 port) override;
+    void socketDidDisconnect(AsyncTcpSocket* sock, bool withError, const QString& errorText) override;
 
 private:
     void queueRead();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "SessionEvent.h"
+
+#include <QByteArray>
+#include <QString>
+
+class KVVarnelC;
+
+// Told of every byte the program exchanges with a gateway and of every change of a connection, as it
+// happens, on the main thread. The network objects report to the one installed observer (see TrafficTap);
+// with none installed a report costs one pointer test.
+class TrafficObserver {
+public:
+    virtual ~TrafficObserver() = default;
+
+    // A connection is being opened. For the control channel this starts a new visit to a gateway.
+    virtual void connecting(SessionChannel channel, const QString& host, quint16 port) = 0;
+    virtual void connected(SessionChannel channel) = 0;
+    // reason: the socket's error text when the connection failed or broke; empty when it was closed.
+    virtual void disconnected(SessionChannel channel, const QString& reason) = 0;
+    // Exactly the bytes handed to the socket, and exactly the bytes it delivered.
+    virtual void sent(SessionChannel channel, const QByteArray& bytes) = 0;
+    virtual void received(SessionChannel channel, const QByteArray& bytes) = 0;
+    // A discovery reply accepted as a gateway, and the interface it came in on (empty when unknown).
+    virtual void gatewayFound(const KVVarnelC& gateway, const QString& interfaceName) = 0;
+};
+
+// The one place the network objects find the observer.
+namespace TrafficTap {
+namespace detail {
+inline TrafficObserver* installed = nullptr;
+}
+inline TrafficObserver* observer() {
+    return detail::installed;
+}
+// Not owned; nullptr removes the observer.
+inline void setObserver(TrafficObserver* observer) {
+    detail::installed = observer;
+}
+// The channel of a serial pass-through connection, from its COM number; a number outside 1 to 6 gives
+// a channel no observer records.
+inline SessionChannel comChannel(qint32 comPortNo) {
+    return comPortNo >= 1 && comPortNo <= 6 ? SessionChannel(comPortNo) : SessionChannel(-1);
+}
+} // namespace TrafficTap
