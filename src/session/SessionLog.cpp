@@ -5,6 +5,12 @@
 #include <QBuffer>
 #include <QFile>
 
+namespace {
+QString notARecording() {
+    return QStringLiteral("not a session recording: it does not begin with a header line");
+}
+} // namespace
+
 namespace SessionLog {
 
 ReadResult read(QIODevice& device, const std::function<void(const SessionEvent&)>& onEvent) {
@@ -32,6 +38,8 @@ ReadResult read(QIODevice& device, const std::function<void(const SessionEvent&)
                 data += more;
                 continue;
             }
+            if (!data.isEmpty() && lineNumber == 0 && !data.contains(" session header "))
+                return failAt(1, notARecording());
             if (!data.isEmpty())
                 return failAt(lineNumber + 1, QStringLiteral("cut off: the line has no end"));
             if (lineNumber == 0)
@@ -49,9 +57,7 @@ ReadResult read(QIODevice& device, const std::function<void(const SessionEvent&)
         QString error;
         const std::optional<SessionEvent> event = SessionFormat::parseLine(line, &error);
         if (lineNumber == 1 && (!event || event->kind != SessionEventKind::Header))
-            return failAt(1, event || !line.contains(" session header ")
-                                 ? QStringLiteral("not a session recording: it does not begin with a header line")
-                                 : error);
+            return failAt(1, event || !line.contains(" session header ") ? notARecording() : error);
         if (!event)
             return failAt(lineNumber, error);
         ++result.eventCount;
