@@ -4,6 +4,7 @@
 #include "KVCommissioningDialog.h"
 #include "KVFindTableModel.h"
 #include "KVMainMenu.h"
+#include "KVSessionRecordingController.h"
 #include "KVTitleView.h"
 #include "KVWindowShell.h"
 #include "Localisation.h"
@@ -32,6 +33,7 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
     m_titleView = new KVTitleView(m_window.get());
     m_bottomView = new KVBottomView(m_window.get());
     m_mainMenu = new KVMainMenu(m_window.get());
+    m_sessionRecording = new KVSessionRecordingController(m_mainMenu, m_bottomView, this);
 
     m_discoverSheet = new QDialog(m_window.get());
     m_findSheetUi->setupUi(m_discoverSheet);
@@ -268,6 +270,7 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
     m_findTableModel->setHeaderTitles({ipAddress, subnet, macAddress, interface, note});
     m_mainMenu->setLanguage([this](const QString& text) { return getTranslationForString(text, m_currentLanguage); });
     languageLabel()->setText(translated("Language:"));
+    m_sessionRecording->setLanguage();
 
     // The Connect button's title and the status text follow the connection itself.
     const bool socketConnected = m_socketManager && m_socketManager->isConnected();

@@ -13,6 +13,7 @@ class KVCommissioningDialog;
 class KVFindTableModel;
 class KVMainMenu;
 class KVMasterViewController;
+class KVSessionRecordingController;
 class KVTitleView;
 class KVVarnelFindManager;
 class KVVarnelSocketManager;
@@ -76,6 +77,7 @@ public:
     KVTitleView* titleView() const { return m_titleView; }
     KVBottomView* bottomView() const { return m_bottomView; }
     KVMainMenu* mainMenu() const { return m_mainMenu; }
+    KVSessionRecordingController* sessionRecording() const { return m_sessionRecording; }
     KVMasterViewController* masterViewController() const { return m_masterViewController; }
     KVVarnelFindManager* findManager() const { return m_findManager.get(); }
     KVFindTableModel* findTableModel() const { return m_findTableModel; }
@@ -121,6 +123,7 @@ private:
     KVTitleView* m_titleView = nullptr;
     KVBottomView* m_bottomView = nullptr;
     KVMainMenu* m_mainMenu = nullptr;
+    KVSessionRecordingController* m_sessionRecording = nullptr;
     KVMasterViewController* m_masterViewController = nullptr;
     QDialog* m_discoverSheet = nullptr;
     std::unique_ptr<Ui::KVFindSheet> m_findSheetUi;

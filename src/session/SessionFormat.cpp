@@ -2,7 +2,10 @@
 
 #include "link/HexCode.h"
 
+#include <QtAlgorithms>
+
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -139,6 +142,12 @@ bool kindFitsChannel(SessionEventKind kind, SessionChannel channel) {
 }
 
 void appendTimestamp(QByteArray& out, qint64 msecsSinceEpoch, qint32 utcOffsetSeconds) {
+    const qsizetype start = out.size();
+    out.resize(start + timestampLength);
+    writeTimestamp(out.data() + start, msecsSinceEpoch, utcOffsetSeconds);
+}
+
+void writeTimestamp(char* p, qint64 msecsSinceEpoch, qint32 utcOffsetSeconds) {
     const qint64 local = msecsSinceEpoch + qint64(utcOffsetSeconds) * 1000;
     const qint64 days = floorDiv(local, msPerDay);
     qint64 msOfDay = local - days * msPerDay;
@@ -149,9 +158,6 @@ void appendTimestamp(QByteArray& out, qint64 msecsSinceEpoch, qint32 utcOffsetSe
     // Four digits whatever the clock says, so the line keeps its shape.
     year = ((year % 10000) + 10000) % 10000;
 
-    const qsizetype start = out.size();
-    out.resize(start + timestampLength);
-    char* p = out.data() + start;
     p = putDigits(p, year, 4);
     *p++ = '-';
     p = putDigits(p, month, 2);
@@ -201,23 +207,95 @@ std::optional<Timestamp> parseTimestamp(QByteArrayView text) {
     return Timestamp{local - qint64(offset) * 1000, offset};
 }
 
+namespace {
+
+struct Escape {
+    char text[4];
+    qsizetype length;
+};
+
+// Every byte in its written form: itself, or \xHH.
+const std::array<Escape, 256>& escapeTable() {
+    static const std::array<Escape, 256> table = [] {
+        static constexpr char digits[] = "0123456789ABCDEF";
+        std::array<Escape, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            if (b >= ' ' && b <= '~' && b != '\\')
+                t[size_t(b)] = {{char(b), 0, 0, 0}, 1};
+            else
+                t[size_t(b)] = {{'\\', 'x', digits[b >> 4], digits[b & 0x0F]}, 4};
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Which of a word's eight bytes (in memory order) holds the lowest flag bit 0x80.
+qsizetype firstFlaggedByte(quint64 flags) {
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN)
+        return qsizetype(qCountTrailingZeroBits(flags) / 8);
+    else
+        return qsizetype(qCountLeadingZeroBits(flags) / 8);
+}
+
+} // namespace
+
+char* writeEscaped(char* p, QByteArrayView bytes) {
+    // Every COM chunk and reply line passes through here while recording, so this is written for speed:
+    // plain bytes are found eight at a time with word arithmetic and copied whole, and every other byte
+    // is written from a table without a branch on its value (four characters are always stored, and the
+    // output moves on by the escape's length).
+    const std::array<Escape, 256>& table = escapeTable();
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
+    while (in < end) {
+        if (end - in >= 8) {
+            quint64 word;
+            std::memcpy(&word, in, 8);
+            // Each test tells whether any of the eight bytes is below ' ', above '~', or a backslash.
+            const quint64 below = (word - ones * 0x20) & ~word & highs;
+            const quint64 above = ((word + ones) | word) & highs;
+            const quint64 slash = word ^ (ones * 0x5C);
+            const quint64 backslash = (slash - ones) & ~slash & highs;
+            const quint64 special = below | above | backslash;
+            // Every special byte is flagged; a borrow or carry can flag a plain byte too, but only one of
+            // higher significance than a true hit. So in memory order (little-endian) the first flag is
+            // the first special byte, and a false one elsewhere only sends a plain byte through the table.
+            const qsizetype plain = special == 0 ? 8 : firstFlaggedByte(special);
+            std::memcpy(p, in, 8);
+            p += plain;
+            in += plain;
+            if (plain == 8)
+                continue;
+            const Escape& e = table[static_cast<unsigned char>(*in++)];
+            std::memcpy(p, e.text, 4);
+            p += e.length;
+            continue;
+        }
+        const Escape& e = table[static_cast<unsigned char>(*in++)];
+        std::memcpy(p, e.text, 4);
+        p += e.length;
+    }
+    return p;
+}
+
 void appendEscaped(QByteArray& out, QByteArrayView bytes, bool escapeSpace) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    const char lowest = escapeSpace ? '!' : ' ';
     const qsizetype start = out.size();
     // Room for the worst case, then cut back: one pass, no reallocation per byte.
     out.resize(start + bytes.size() * 4);
     char* const begin = out.data();
     char* p = begin + start;
-    for (const char c : bytes) {
-        if (c >= lowest && c <= '~' && c != '\\') {
-            *p++ = c;
-        } else {
-            const auto b = static_cast<unsigned char>(c);
-            *p++ = '\\';
-            *p++ = 'x';
-            *p++ = digits[b >> 4];
-            *p++ = digits[b & 0x0F];
+    if (!escapeSpace) {
+        p = writeEscaped(p, bytes);
+    } else {
+        // Header values: short, and the space is escaped too.
+        static constexpr Escape space{{'\\', 'x', '2', '0'}, 4};
+        for (const char c : bytes) {
+            const Escape& e = c == ' ' ? space : escapeTable()[static_cast<unsigned char>(c)];
+            std::memcpy(p, e.text, 4);
+            p += e.length;
         }
     }
     out.resize(p - begin);

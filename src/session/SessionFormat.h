@@ -35,6 +35,8 @@ bool kindFitsChannel(SessionEventKind kind, SessionChannel channel);
 
 // The moment as local time of the given offset: "YYYY-MM-DDTHH:MM:SS.mmm+HH:MM".
 void appendTimestamp(QByteArray& out, qint64 msecsSinceEpoch, qint32 utcOffsetSeconds);
+// The same into out, which has room for timestampLength characters.
+void writeTimestamp(char* out, qint64 msecsSinceEpoch, qint32 utcOffsetSeconds);
 struct Timestamp {
     qint64 msecsSinceEpoch = 0;
     qint32 utcOffsetSeconds = 0;
@@ -44,6 +46,8 @@ std::optional<Timestamp> parseTimestamp(QByteArrayView text);
 
 // Bytes in the escaped form. With escapeSpace the space is escaped as well (header values).
 void appendEscaped(QByteArray& out, QByteArrayView bytes, bool escapeSpace = false);
+// The escaped form into out, which has room for four characters per byte; returns where it ends.
+char* writeEscaped(char* out, QByteArrayView bytes);
 // The bytes an escaped text stands for; nothing (with the reason in error) when the text holds a byte
 // outside printable ASCII or a backslash that does not start a \xHH escape.
 std::optional<QByteArray> unescape(QByteArrayView text, QString* error = nullptr);

@@ -7,7 +7,38 @@
 
 #include <QDateTime>
 
+#include <cstring>
+
 namespace {
+
+// How an event waits in a batch: this head, then its payload.
+struct EventHead {
+    qint64 ms;
+    qint64 length;
+    quint8 channel;
+    quint8 kind;
+    bool escaped;
+};
+
+// Batches kept for reuse: enough to go round while one is filled, one is queued and one is written.
+constexpr qsizetype spareBatches = 3;
+
+// Short payloads are the common case; copying them a word at a time beats a call into the C library.
+void copyBytes(char* out, QByteArrayView bytes) {
+    const char* in = bytes.data();
+    qsizetype n = bytes.size();
+    if (n > 256) {
+        std::memcpy(out, in, size_t(n));
+        return;
+    }
+    for (; n >= 8; n -= 8, in += 8, out += 8) {
+        quint64 word;
+        std::memcpy(&word, in, 8);
+        std::memcpy(out, &word, 8);
+    }
+    for (; n > 0; --n)
+        *out++ = *in++;
+}
 
 QString endpoint(const QString& host, quint16 port) {
     return host.contains(u':') ? QStringLiteral("[%1]:%2").arg(host).arg(port)
@@ -17,10 +48,10 @@ QString endpoint(const QString& host, quint16 port) {
 } // namespace
 
 SessionRecorder::SessionRecorder(QObject* parent) : QObject(parent) {
-    m_flushTimer.setSingleShot(true);
-    m_flushTimer.setTimerType(Qt::PreciseTimer);
-    m_flushTimer.setInterval(flushIntervalMs);
-    connect(&m_flushTimer, &QTimer::timeout, this, &SessionRecorder::flush);
+    m_handOverTimer.setSingleShot(true);
+    m_handOverTimer.setTimerType(Qt::PreciseTimer);
+    m_handOverTimer.setInterval(flushIntervalMs);
+    connect(&m_handOverTimer, &QTimer::timeout, this, &SessionRecorder::handOver);
 }
 
 SessionRecorder::~SessionRecorder() {
@@ -31,22 +62,33 @@ bool SessionRecorder::start(
     const QString& path, const QString& program, const QString& version, const QString& gateway, bool connectionOpen) {
     stop();
     m_file.setFileName(path);
-    // Unbuffered: every flush goes to the operating system at once, so what was flushed survives a crash.
+    // Unbuffered: every write goes to the operating system at once, so what was written survives a crash.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         m_error = m_file.errorString();
         return false;
     }
+    m_recording = true;
     m_path = path;
     m_error.clear();
     m_program = program;
     m_version = version;
-    m_buffer.resize(0);
-    m_committed = 0;
+    m_batch.used = 0;
     m_oldestPendingMs = -1;
+    m_handedOver = 0;
     m_headerPending = true;
     m_headerMs = QDateTime::currentMSecsSinceEpoch();
     m_headerGateway = gateway;
     m_headerClaimed = connectionOpen;
+
+    // No writer thread runs here, so its state can be set without the lock.
+    m_queue.clear();
+    m_queuedBytes = 0;
+    m_written = 0;
+    m_stopping = false;
+    m_failed = false;
+    m_writerError.clear();
+    m_committed = 0;
+    m_writer = std::thread(&SessionRecorder::writerLoop, this, ++m_generation);
 
     TrafficTap::setObserver(this);
     NotificationCenter::defaultCenter().addObserver(
@@ -58,46 +100,58 @@ bool SessionRecorder::start(
 }
 
 void SessionRecorder::stop() {
-    if (!isRecording())
+    if (!m_recording)
         return;
     appendLine(SessionChannel::Session, SessionEventKind::State, "Recording stopped");
-    flush();
-    if (isRecording())
-        m_file.close();
+    handOver();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_writer.join();
+    if (m_failed) {
+        finishAfterFailure();
+        return;
+    }
+    m_file.close();
     release();
-}
-
-void SessionRecorder::release() {
-    if (TrafficTap::observer() == this)
-        TrafficTap::setObserver(nullptr);
-    NotificationCenter::defaultCenter().removeObserver(this);
-    m_flushTimer.stop();
-    m_buffer.resize(0);
-    m_oldestPendingMs = -1;
-    m_headerPending = false;
 }
 
 void SessionRecorder::flush() {
-    m_flushTimer.stop();
-    m_oldestPendingMs = -1;
-    if (m_buffer.isEmpty() || !isRecording())
+    if (!m_recording)
         return;
-    if (m_file.write(m_buffer) != m_buffer.size()) {
-        fail();
-        return;
+    handOver();
+    {
+        std::unique_lock lock(m_mutex);
+        m_progress.wait(lock, [this] { return m_written >= m_handedOver || m_failed; });
     }
-    m_committed += m_buffer.size();
-    m_buffer.resize(0); // keeps its room for the next lines
+    if (m_failed)
+        finishAfterFailure();
 }
 
-void SessionRecorder::fail() {
-    m_error = m_file.errorString();
-    // A partly written block would leave half a line at the end; cut the file back to its last whole
-    // line where the file system allows it.
-    m_file.resize(m_committed);
+void SessionRecorder::finishAfterFailure() {
+    if (!m_recording)
+        return;
+    if (m_writer.joinable())
+        m_writer.join();
+    m_error = m_writerError;
     m_file.close();
     release();
     emit recordingFailed(m_error);
+}
+
+void SessionRecorder::release() {
+    m_recording = false;
+    m_headerPending = false;
+    m_handOverTimer.stop();
+    if (TrafficTap::observer() == this)
+        TrafficTap::setObserver(nullptr);
+    NotificationCenter::defaultCenter().removeObserver(this);
+    m_batch = Batch();
+    m_queue.clear();
+    m_spare.clear();
+    m_lines = QByteArray();
 }
 
 void SessionRecorder::appendLine(SessionChannel channel, SessionEventKind kind, QByteArrayView payload) {
@@ -108,35 +162,149 @@ void SessionRecorder::appendLine(SessionChannel channel, SessionEventKind kind, 
 
 void SessionRecorder::appendEntry(
     qint64 ms, SessionChannel channel, SessionEventKind kind, QByteArrayView payload, bool payloadEscaped) {
-    const QByteArrayView channelText = SessionFormat::channelName(channel);
-    if (!isRecording() || channelText.isEmpty())
+    // This runs for every byte chunk and reply line while recording: it only copies.
+    if (!m_recording || m_failed || SessionFormat::channelName(channel).isEmpty())
         return;
-    // The offset only changes with the clocks (summer time); asking for it once a second keeps the time
-    // zone lookup out of the path of every line.
-    if (ms / 1000 != m_offsetSecond) {
-        m_offsetSecond = ms / 1000;
-        m_utcOffset = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
-    }
-    SessionFormat::appendTimestamp(m_buffer, ms, m_utcOffset);
-    m_buffer += ' ';
-    m_buffer += channelText;
-    m_buffer += ' ';
-    m_buffer += SessionFormat::kindName(kind);
-    m_buffer += ' ';
-    if (payloadEscaped)
-        m_buffer += payload;
-    else
-        SessionFormat::appendEscaped(m_buffer, payload);
-    m_buffer += '\n';
+    const EventHead head{ms, payload.size(), quint8(channel), quint8(kind), payloadEscaped};
+    const qsizetype needed = qsizetype(sizeof head) + payload.size();
+    if (m_batch.used + needed > m_batch.data.size())
+        m_batch.data.resize(qMax(m_batch.used + needed, qMax(batchBytes, 2 * m_batch.data.size())));
+    char* const p = m_batch.data.data() + m_batch.used;
+    std::memcpy(p, &head, sizeof head);
+    copyBytes(p + sizeof head, payload);
+    const bool wasEmpty = m_batch.used == 0;
+    m_batch.used += needed;
 
-    if (m_oldestPendingMs < 0)
+    if (wasEmpty)
         m_oldestPendingMs = ms;
     // A flood of traffic can keep the event loop from serving the timer for a while; the age check keeps
     // the promise then.
-    if (m_buffer.size() >= flushThresholdBytes || ms - m_oldestPendingMs >= flushIntervalMs)
-        flush();
-    else if (!m_flushTimer.isActive())
-        m_flushTimer.start();
+    if (m_batch.used >= batchBytes || ms - m_oldestPendingMs >= flushIntervalMs)
+        handOver();
+    else if (wasEmpty)
+        m_handOverTimer.start();
+}
+
+void SessionRecorder::handOver() {
+    m_handOverTimer.stop();
+    if (!m_recording || m_batch.used == 0)
+        return;
+    m_handedOver += m_batch.used;
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_queuedBytes >= maxQueuedBytes) {
+            // The disk cannot keep up: wait for it rather than lose events or run out of memory.
+            m_progress.wait(lock, [this] { return m_queuedBytes < maxQueuedBytes || m_failed; });
+        }
+        m_queuedBytes += m_batch.used;
+        m_queue.push_back(std::move(m_batch));
+        m_batch = Batch();
+        if (!m_spare.isEmpty())
+            m_batch = m_spare.takeLast();
+    }
+    m_wake.notify_one();
+}
+
+void SessionRecorder::writerLoop(quint64 generation) {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return !m_queue.empty() || m_stopping; });
+        if (m_queue.empty())
+            return; // stopping, and everything is written
+        Batch batch = std::move(m_queue.front());
+        m_queue.pop_front();
+        lock.unlock();
+        const bool written = writeBatch(batch);
+        lock.lock();
+        m_queuedBytes -= batch.used;
+        if (!written) {
+            m_failed = true;
+            m_progress.notify_all();
+            lock.unlock();
+            // The recorder learns of it on its own thread, where its users are; unless stop() or flush()
+            // has dealt with it already and a new recording has begun.
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation] {
+                    if (generation == m_generation)
+                        finishAfterFailure();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        m_written += batch.used;
+        batch.used = 0;
+        if (m_spare.size() < spareBatches)
+            m_spare.append(std::move(batch));
+        m_progress.notify_all();
+    }
+}
+
+bool SessionRecorder::writeBatch(const Batch& batch) {
+    // The longest line an event can make: time, names, spaces, every byte escaped, the line end.
+    constexpr qsizetype lineOverhead = SessionFormat::timestampLength + 32;
+    char stamp[SessionFormat::timestampLength];
+    qint64 stampSecond = INT64_MIN;
+    qsizetype used = 0;
+    const char* in = batch.data.constData();
+    const char* const end = in + batch.used;
+    while (in < end) {
+        EventHead head;
+        std::memcpy(&head, in, sizeof head);
+        const QByteArrayView payload(in + sizeof head, head.length);
+        in += sizeof head + head.length;
+
+        const qsizetype room = lineOverhead + head.length * 4;
+        if (used + room > m_lines.size())
+            m_lines.resize(qMax(used + room, 2 * m_lines.size()));
+        char* const begin = m_lines.data() + used;
+        char* p = begin;
+        const qint64 second = head.ms >= 0 ? head.ms / 1000 : (head.ms - 999) / 1000;
+        if (second != stampSecond) {
+            stampSecond = second;
+            // The offset only changes with the clocks (summer time): asked for once a second, not per line.
+            if (second != m_offsetSecond) {
+                m_offsetSecond = second;
+                m_utcOffset = QDateTime::fromMSecsSinceEpoch(second * 1000).offsetFromUtc();
+            }
+            SessionFormat::writeTimestamp(stamp, second * 1000, m_utcOffset);
+        }
+        std::memcpy(p, stamp, sizeof stamp);
+        const int milliseconds = int(head.ms - second * 1000);
+        p[20] = char('0' + milliseconds / 100);
+        p[21] = char('0' + milliseconds / 10 % 10);
+        p[22] = char('0' + milliseconds % 10);
+        p += sizeof stamp;
+        *p++ = ' ';
+        const QByteArrayView channel = SessionFormat::channelName(SessionChannel(head.channel));
+        std::memcpy(p, channel.data(), size_t(channel.size()));
+        p += channel.size();
+        *p++ = ' ';
+        const QByteArrayView kind = SessionFormat::kindName(SessionEventKind(head.kind));
+        std::memcpy(p, kind.data(), size_t(kind.size()));
+        p += kind.size();
+        *p++ = ' ';
+        if (head.escaped) {
+            if (!payload.isEmpty())
+                std::memcpy(p, payload.data(), size_t(payload.size()));
+            p += payload.size();
+        } else {
+            p = SessionFormat::writeEscaped(p, payload);
+        }
+        *p++ = '\n';
+        used += p - begin;
+    }
+    if (used == 0)
+        return true;
+    if (m_file.write(m_lines.constData(), used) == used) {
+        m_committed += used;
+        return true;
+    }
+    m_writerError = m_file.errorString();
+    // A partly written block would leave half a line at the end; cut the file back to its last whole
+    // line where the file system allows it.
+    m_file.resize(m_committed);
+    return false;
 }
 
 void SessionRecorder::writeHeader(qint64 ms, const QString& gateway) {

@@ -5,24 +5,40 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 // Writes a session to a file as it happens, one line per event (see SessionFormat): every byte sent
 // and received on the control connection and the six COM channels, connection states, warnings and the
 // gateways discovery finds, with a header line for the recording and for every new control connection.
 //
-// Lines are gathered in memory and written out at least every flushIntervalMs, whenever a good amount
-// has gathered, and when recording stops, so a crash loses at most the last moments. A write that fails
-// (disk full, file system gone) stops the recording and reports recordingFailed; the traffic itself is
-// never held up or changed.
+// Recording must not slow the traffic down. Turning bytes into text and copying that into a file costs
+// more than the traffic's own handling of them, so an event only takes its time and a copy of its bytes
+// into a batch; a full batch, or one that has waited flushIntervalMs, goes to a writer thread of the
+// recorder's own, which formats and writes it. So a crash loses at most the last moments. The writer
+// thread touches nothing but its batches and the file; every call of the class, and its signal, belong to
+// the thread that created it (the main thread).
+//
+// A write that fails (disk full, file system gone) stops the recording and reports recordingFailed; the
+// traffic itself is never held up or changed.
 class SessionRecorder : public QObject, public TrafficObserver {
     Q_OBJECT
 
 public:
     static constexpr int flushIntervalMs = 100;
-    static constexpr qsizetype flushThresholdBytes = 64 * 1024;
+    static_assert(flushIntervalMs <= 200, "a crash may lose at most the last 200 ms");
+    static constexpr qsizetype batchBytes = 64 * 1024;
+    // Handed over but not yet written: beyond this the traffic waits for the writer, so that neither the
+    // memory taken nor what a crash could lose grows while a slow disk falls behind a flood.
+    static constexpr qsizetype maxQueuedBytes = 4 * 1024 * 1024;
 
     explicit SessionRecorder(QObject* parent = nullptr);
     ~SessionRecorder() override;
@@ -36,16 +52,17 @@ public:
                const QString& version,
                const QString& gateway,
                bool connectionOpen);
-    // Writes what is pending and a closing line, and closes the file.
+    // Writes everything recorded and a closing line, and closes the file.
     void stop();
+    // Returns once everything recorded so far is in the file (or the recording has failed).
+    void flush();
 
-    bool isRecording() const { return m_file.isOpen(); }
+    // False once stopped, and once a failed write has been noticed: at once by flush() and stop(),
+    // otherwise when the event loop next runs.
+    bool isRecording() const { return m_recording; }
     QString path() const { return m_path; }
     // Why start failed or why the recording stopped by itself.
     QString errorString() const { return m_error; }
-
-    // Writes out what has gathered now.
-    void flush();
 
     // Recorded on the session channel; for the window's own notes.
     void note(const QString& text);
@@ -59,34 +76,63 @@ public:
     void gatewayFound(const KVVarnelC& gateway, const QString& interfaceName) override;
 
 signals:
-    // The file could not be written; the recording has stopped. message names the file and the reason.
-    void recordingFailed(const QString& message);
+    // The file could not be written; the recording has stopped. reason is the system's word for it.
+    void recordingFailed(const QString& reason);
 
 private:
+    struct Batch {
+        QByteArray data; // kept at its full size; used bytes hold events
+        qsizetype used = 0;
+    };
+
     void appendLine(SessionChannel channel, SessionEventKind kind, QByteArrayView payload);
     void
     appendEntry(qint64 ms, SessionChannel channel, SessionEventKind kind, QByteArrayView payload, bool payloadEscaped);
     void writeHeader(qint64 ms, const QString& gateway);
     void writePendingHeader();
-    void fail();
+    void handOver();
+    void finishAfterFailure();
     void release();
 
-    QFile m_file;
+    // The writer thread.
+    void writerLoop(quint64 generation);
+    bool writeBatch(const Batch& batch);
+
+    // The recorder's thread only.
+    bool m_recording = false;
     QString m_path;
     QString m_error;
     QString m_program;
     QString m_version;
-    QByteArray m_buffer;
-    qint64 m_committed = 0;            // bytes of whole lines already in the file
-    qint64 m_oldestPendingMs = -1;     // when the oldest line still in m_buffer was added
-    qint64 m_offsetSecond = INT64_MIN; // the second for which m_utcOffset holds
-    qint32 m_utcOffset = 0;
-    QTimer m_flushTimer;
-
+    Batch m_batch;                 // events not yet handed over
+    qint64 m_oldestPendingMs = -1; // when the oldest of them happened
+    QTimer m_handOverTimer;        // hands over a batch that is not filling up
+    qint64 m_handedOver = 0;       // bytes of events handed over so far
     // The header that opens the recording waits for the first event, so that a first connection can
     // claim it (the recording is then about that gateway) instead of writing a second header at once.
     bool m_headerPending = false;
     qint64 m_headerMs = 0;
     QString m_headerGateway;
     bool m_headerClaimed = false; // the last header already belongs to a connection
+    quint64 m_generation = 0;     // counts recordings, so a late failure report finds its own
+
+    // Shared with the writer thread, under m_mutex.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;     // the writer waits for batches
+    std::condition_variable m_progress; // the recorder waits for the writer
+    std::deque<Batch> m_queue;          // handed over, not yet written
+    qsizetype m_queuedBytes = 0;
+    QList<Batch> m_spare; // written, kept for reuse
+    qint64 m_written = 0; // bytes of events written
+    bool m_stopping = false;
+    std::atomic<bool> m_failed{false};
+    QString m_writerError;
+    std::thread m_writer;
+
+    // The writer thread's while it runs; the recorder's before and after.
+    QFile m_file;
+    qint64 m_committed = 0;            // bytes of whole lines in the file
+    qint64 m_offsetSecond = INT64_MIN; // the second for which m_utcOffset holds
+    qint32 m_utcOffset = 0;
+    QByteArray m_lines;
 };

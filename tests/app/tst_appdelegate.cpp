@@ -1,6 +1,9 @@
 #include "GatewaySimulator.h"
 #include "app/AppDelegate.h"
+#include "app/KVBottomView.h"
 #include "app/KVFindTableModel.h"
+#include "app/KVMainMenu.h"
+#include "app/KVSessionRecordingController.h"
 #include "app/KVWindowShell.h"
 #include "app/Localisation.h"
 #include "app/StatusImages.h"
@@ -10,6 +13,7 @@
 #include "ui_KVMasterViewController.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
@@ -140,6 +144,10 @@ void TestAppDelegate::launchState() {
     QCOMPARE(app.windowShell()->titleBarView()->height(), 70);
     QCOMPARE(app.windowShell()->bottomBarView()->height(), 25);
     QCOMPARE(app.masterViewController()->parentWidget(), app.windowShell()->contentView());
+    QVERIFY(app.sessionRecording());
+    QVERIFY(app.mainMenu()->recordSessionAction()->isEnabled());
+    QVERIFY(!app.mainMenu()->stopRecordingAction()->isEnabled());
+    QCOMPARE(app.bottomView()->recordingStatusLabel()->accessibleName(), QStringLiteral("Session recording"));
 }
 
 void TestAppDelegate::savedLanguageIsRestored() {

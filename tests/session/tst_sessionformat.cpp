@@ -13,6 +13,7 @@ private slots:
     void impossibleTimesAreRefused();
     void escapes_data();
     void escapes();
+    void everyByteAtEveryPositionOfAWord();
     void malformedEscapesAreRefused_data();
     void malformedEscapesAreRefused();
     void headerValuesKeepSpacesAndNonAscii();
@@ -96,6 +97,25 @@ void TestSessionFormat::escapes() {
     QCOMPARE(SessionFormat::unescape(text), std::optional<QByteArray>(bytes));
 }
 
+void TestSessionFormat::everyByteAtEveryPositionOfAWord() {
+    // Plain runs are copied eight bytes at a time: each byte value must be caught wherever it falls.
+    for (int value = 0; value < 256; ++value) {
+        for (int at = 0; at < 17; ++at) {
+            QByteArray bytes(17, 'a');
+            bytes[at] = char(value);
+            const bool plain = value >= 0x20 && value <= 0x7E && value != 0x5C;
+            const QByteArray expected =
+                bytes.left(at) +
+                (plain ? QByteArray(1, char(value))
+                       : "\\x" + QByteArray::number(value, 16).toUpper().rightJustified(2, '0')) +
+                bytes.mid(at + 1);
+            QByteArray out;
+            SessionFormat::appendEscaped(out, bytes);
+            QCOMPARE(out, expected);
+        }
+    }
+}
+
 void TestSessionFormat::malformedEscapesAreRefused_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("message");
@@ -156,13 +176,20 @@ void TestSessionFormat::lineProblems_data() {
     const QByteArray t = "2025-03-02T14:05:09.120+01:00 ";
     QTest::newRow("no time") << QByteArray("control sent x") << "begin with a time";
     QTest::newRow("bad time") << QByteArray("2025-03-02T14:05:09.120+01:0x control sent x") << "not a valid time";
-    QTest::newRow("unknown channel") << t + "COM7 sent x" << "unknown channel 'COM7'";
-    QTest::newRow("channel in lower case") << t + "com1 sent x" << "unknown channel";
-    QTest::newRow("unknown event") << t + "control echoed x" << "unknown event 'echoed'";
-    QTest::newRow("header on a link") << t + "control header format=1" << "cannot happen";
-    QTest::newRow("found on a COM port") << t + "COM1 found ip=1.2.3.4" << "cannot happen";
-    QTest::newRow("raw byte in the payload") << t + "control sent a\x01" << "column 45";
-    QTest::newRow("control bytes in a name are not echoed") << t + "\x1B[2J sent" << "\\x1B[2J";
+    QTest::newRow("unknown channel") << t + "COM7 sent x"
+                                     << "unknown channel 'COM7'";
+    QTest::newRow("channel in lower case") << t + "com1 sent x"
+                                           << "unknown channel";
+    QTest::newRow("unknown event") << t + "control echoed x"
+                                   << "unknown event 'echoed'";
+    QTest::newRow("header on a link") << t + "control header format=1"
+                                      << "cannot happen";
+    QTest::newRow("found on a COM port") << t + "COM1 found ip=1.2.3.4"
+                                         << "cannot happen";
+    QTest::newRow("raw byte in the payload") << t + "control sent a\x01"
+                                             << "column 45";
+    QTest::newRow("control bytes in a name are not echoed") << t + "\x1B[2J sent"
+                                                            << "\\x1B[2J";
 }
 
 void TestSessionFormat::lineProblems() {

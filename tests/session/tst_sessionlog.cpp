@@ -91,7 +91,10 @@ void TestSessionLog::filesThatAreNotWholeRecordings_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("empty") << QByteArray() << 0 << 1 << "empty";
     QTest::newRow("plain text") << QByteArray("hello world\n") << 0 << 1 << "not a session recording";
-    QTest::newRow("binary") << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10) << 0 << 1 << "not a session recording";
+    QTest::newRow("binary") << QByteArray("\x7F"
+                                          "ELF\x02\x01\x01\0\0\0",
+                                          10)
+                            << 0 << 1 << "not a session recording";
     QTest::newRow("events without a header") << goodLine + goodLine << 0 << 1 << "not a session recording";
     QTest::newRow("later format") << QByteArray(header).replace("format=1", "format=2") << 0 << 1 << "format 2";
     QTest::newRow("cut off mid-line") << header + goodLine + goodLine.left(40) << 2 << 3 << "cut off";
@@ -102,8 +105,8 @@ void TestSessionLog::filesThatAreNotWholeRecordings_data() {
     QTest::newRow("empty line") << header + "\n" + goodLine << 1 << 2 << "begin with a time";
     QTest::newRow("NUL bytes") << header + QByteArray(40, '\0') + "\n" << 1 << 2 << "begin with a time";
     QTest::newRow("whole recording") << header + goodLine + header + goodLine << 4 << 0 << "";
-    QTest::newRow("line ends rewritten as CR LF")
-        << header.chopped(1) + "\r\n" + goodLine.chopped(1) + "\r\n" << 2 << 0 << "";
+    QTest::newRow("line ends rewritten as CR LF") << header.chopped(1) + "\r\n" + goodLine.chopped(1) + "\r\n"
+                                                  << 2 << 0 << "";
 }
 
 void TestSessionLog::filesThatAreNotWholeRecordings() {
@@ -131,10 +134,8 @@ void TestSessionLog::overlongLineStopsTheReader() {
 
 void TestSessionLog::missingFileIsReported() {
     int events = 0;
-    const SessionLog::ReadResult result =
-        SessionLog::readFile(m_dir.filePath(QStringLiteral("no such file.log")), [&events](const SessionEvent&) {
-            ++events;
-        });
+    const SessionLog::ReadResult result = SessionLog::readFile(m_dir.filePath(QStringLiteral("no such file.log")),
+                                                               [&events](const SessionEvent&) { ++events; });
     QCOMPARE(result.errorLine, -1);
     QVERIFY(!result.error.isEmpty());
     QCOMPARE(events, 0);

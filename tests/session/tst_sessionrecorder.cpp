@@ -6,8 +6,10 @@
 #include "session/SessionLog.h"
 #include "session/SessionRecorder.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -109,7 +111,8 @@ void TestSessionRecorder::recordsEveryChannelOfAVisit() {
                  qsizetype(3));
 
     KVVarnelFindManager finder;
-    QVERIFY(finder.handleDatagram(QByteArray::fromHex("021A010201900206001A2B3C4D5E0304C0A80164" "0404FFFFFF00")));
+    QVERIFY(finder.handleDatagram(QByteArray::fromHex("021A010201900206001A2B3C4D5E0304C0A80164"
+                                                      "0404FFFFFF00")));
     QVERIFY(!finder.handleDatagram(QByteArray::fromHex("03")));
 
     NotificationCenter::defaultCenter().post(
@@ -139,7 +142,8 @@ void TestSessionRecorder::recordsEveryChannelOfAVisit() {
         {SessionChannel::COM3, SessionEventKind::State, "Connected"},
         {SessionChannel::COM3, SessionEventKind::Sent, QByteArray("A\0", 2)},
         {SessionChannel::COM3, SessionEventKind::Received, QByteArray("\0\x80z", 3)},
-        {SessionChannel::Discovery, SessionEventKind::Found, "ip=192.168.1.100 mask=255.255.255.0 mac=00:1a:2b:3c:4d:5e"},
+        {SessionChannel::Discovery, SessionEventKind::Found,
+         "ip=192.168.1.100 mask=255.255.255.0 mac=00:1a:2b:3c:4d:5e"},
         {SessionChannel::Control, SessionEventKind::Warning, "Could not connect to Varnel-C"},
         {SessionChannel::Control, SessionEventKind::State, "Disconnected"},
         {SessionChannel::Session, SessionEventKind::State, "Recording stopped"},
@@ -219,20 +223,25 @@ void TestSessionRecorder::floodIsWrittenOutWithoutTheEventLoop() {
     SessionRecorder recorder;
     QVERIFY(recorder.start(file, QStringLiteral("tst"), QStringLiteral("1"), QString(), false));
     recorder.received(SessionChannel::COM1, "first");
-    QCOMPARE(fileSize(file), 0);
-    // No event loop turns here, as in a flood that keeps it busy: the age of the oldest line decides.
+    // No event loop turns from here on, as in a flood that keeps it busy: once the first event is old
+    // enough, the next one sends both on their way to the file.
     QTest::qSleep(SessionRecorder::flushIntervalMs + 50);
     recorder.received(SessionChannel::COM1, "second");
+    QDeadlineTimer deadline(10000);
+    while (readBack(file).size() < 3 && !deadline.hasExpired())
+        QThread::msleep(5);
     QCOMPARE(readBack(file).size(), 3);
-    // And whatever the clock, a large amount goes out at once.
-    recorder.received(SessionChannel::COM2, QByteArray(SessionRecorder::flushThresholdBytes, 'x'));
-    QCOMPARE(readBack(file).size(), 4);
+    // flush() returns once everything so far is written.
+    for (int i = 0; i < 1000; ++i)
+        recorder.received(SessionChannel::COM2, QByteArray(1000, char('a' + i % 26)));
+    recorder.flush();
+    QCOMPARE(readBack(file).size(), 1003);
 }
 
 void TestSessionRecorder::fileThatCannotBeCreated() {
     SessionRecorder recorder;
-    QVERIFY(!recorder.start(path("no such folder/x.log"), QStringLiteral("tst"), QStringLiteral("1"), QString(),
-                            false));
+    QVERIFY(
+        !recorder.start(path("no such folder/x.log"), QStringLiteral("tst"), QStringLiteral("1"), QString(), false));
     QVERIFY(!recorder.isRecording());
     QVERIFY(!recorder.errorString().isEmpty());
     QCOMPARE(TrafficTap::observer(), nullptr);
@@ -249,8 +258,8 @@ void TestSessionRecorder::fullDiskStopsRecordingButNotTheSession() {
 
     SessionRecorder recorder;
     QSignalSpy failed(&recorder, &SessionRecorder::recordingFailed);
-    QVERIFY(recorder.start(QStringLiteral("/dev/full"), QStringLiteral("tst"), QStringLiteral("1"), control.host(),
-                           true));
+    QVERIFY(
+        recorder.start(QStringLiteral("/dev/full"), QStringLiteral("tst"), QStringLiteral("1"), control.host(), true));
     EventRecorder lines({EventNames::didReceiveData});
     control.write("RELAY 1 : OPEN\r\n");
     QTRY_COMPARE(failed.size(), 1);

@@ -771,5 +771,29 @@
         <source>JSON data</source>
         <translation>JSON-Daten</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Aufzeichnung in %1</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>Aufzeichnung gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Could not record to %1 (%2)</source>
+        <translation>Aufzeichnung in %1 nicht möglich (%2)</translation>
+    </message>
+    <message>
+        <source>Recording stopped: could not write %1 (%2)</source>
+        <translation>Aufzeichnung angehalten: %1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>Session recording</source>
+        <translation>Sitzungsaufzeichnung</translation>
+    </message>
 </context>
 </TS>

@@ -771,5 +771,29 @@
         <source>JSON data</source>
         <translation>JSON data</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Recording to %1</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>Recording saved to %1</translation>
+    </message>
+    <message>
+        <source>Could not record to %1 (%2)</source>
+        <translation>Could not record to %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Recording stopped: could not write %1 (%2)</source>
+        <translation>Recording stopped: could not write %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Session recording</source>
+        <translation>Session recording</translation>
+    </message>
 </context>
 </TS>

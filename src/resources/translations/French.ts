@@ -771,5 +771,29 @@
         <source>JSON data</source>
         <translation>Données JSON</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Enregistrement dans %1</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>Enregistrement sauvegardé dans %1</translation>
+    </message>
+    <message>
+        <source>Could not record to %1 (%2)</source>
+        <translation>Impossible d'enregistrer dans %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Recording stopped: could not write %1 (%2)</source>
+        <translation>Enregistrement arrêté : impossible d'écrire %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Session recording</source>
+        <translation>Enregistrement de la session</translation>
+    </message>
 </context>
 </TS>

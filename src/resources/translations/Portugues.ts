@@ -771,5 +771,29 @@
         <source>JSON data</source>
         <translation>Dados JSON</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Gravando em %1</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>Gravação salva em %1</translation>
+    </message>
+    <message>
+        <source>Could not record to %1 (%2)</source>
+        <translation>Não foi possível gravar em %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Recording stopped: could not write %1 (%2)</source>
+        <translation>Gravação interrompida: não foi possível escrever %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Session recording</source>
+        <translation>Gravação da sessão</translation>
+    </message>
 </context>
 </TS>

@@ -771,5 +771,29 @@
         <source>JSON data</source>
         <translation>Datos JSON</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Grabando en %1</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>Grabación guardada en %1</translation>
+    </message>
+    <message>
+        <source>Could not record to %1 (%2)</source>
+        <translation>No se pudo grabar en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Recording stopped: could not write %1 (%2)</source>
+        <translation>Grabación detenida: no se pudo escribir %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Session recording</source>
+        <translation>Grabación de la sesión</translation>
+    </message>
 </context>
 </TS>

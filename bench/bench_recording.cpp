@@ -1,0 +1,206 @@
+// What a running session recording costs the two busiest paths, with recording off and on.
+//
+// BM_ReplyRouting/recording: one reply line delivered to the control connection (the read callback:
+// the recorder's tap, strict UTF-8 decoding, the six marker tests, the events to one observer of every
+// line event), over the same mix of replies as bench_replyrouting.
+// BM_ComIngest/recording/binary: one 1 KiB chunk delivered to a COM channel until its
+// "com.kelvora.didReceiveCOMData" has been observed; text (80-character lines) or every byte value.
+// BM_ReplyEndToEnd/recording and BM_ComEndToEnd/recording: the same through a loopback connection, from
+// the peer's write until the last line or byte has been announced.
+// Recording writes to a real file in the temporary folder; "recording" 0 is off, 1 is on.
+#include "events/EventNames.h"
+#include "events/NotificationCenter.h"
+#include "link/KVVarnelSocketManager.h"
+#include "serial/KVVarnelCOMPortSocketManager.h"
+#include "session/SessionRecorder.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+const std::array<QByteArray, 10> replyMix = {
+    QByteArray("RELAY 1 IS OPEN\r\n"),
+    QByteArray("INPUTSTATUS 0101000011110000\r\n"),
+    QByteArray("COM 1 IS SET TO : 9600,8,NONE,1\r\n"),
+    QByteArray("IP : 192.168.1.20\r\n"),
+    QByteArray("SN : 255.255.255.0\r\n"),
+    QByteArray("GW : 192.168.1.1\r\n"),
+    QByteArray("VARNEL-C VERSION 1.144\r\n"),
+    QByteArray("OK\r\n"),
+    QByteArray("RELAY 2 IS CLOSED\r\n"),
+    QByteArray("IR EMIT DONE ON PORT 3\r\n"),
+};
+
+const std::array<QLatin1StringView, 7> lineEvents = {
+    EventNames::didReceiveRelayStatus, EventNames::didReceiveInputStatus,   EventNames::didReceiveCOMParameters,
+    EventNames::didReceiveIPAddress,   EventNames::didReceiveSubnetAddress, EventNames::didReceiveGatewayAddress,
+    EventNames::didReceiveData};
+
+// One subscriber for every line event and for COM data, counting what it is told.
+struct Counter {
+    Counter() {
+        auto& center = NotificationCenter::defaultCenter();
+        for (const auto name : lineEvents)
+            center.addObserver(this, name, [this](const Notification& n) {
+                ++events;
+                bytes += n.object ? n.object->size() : 0;
+            });
+        center.addObserver(this, EventNames::didReceiveData, [this](const Notification&) { ++lines; });
+        center.addObserver(this, EventNames::didReceiveCOMData, [this](const Notification& n) {
+            ++events;
+            comBytes += n.userInfo->value(EventKeys::byteStr).toString().size() / 4;
+        });
+    }
+    ~Counter() { NotificationCenter::defaultCenter().removeObserver(this); }
+    qint64 events = 0;
+    qint64 lines = 0;
+    qint64 bytes = 0;
+    qint64 comBytes = 0;
+};
+
+// A recorder writing to a fresh file while it exists, when asked for.
+struct Recording {
+    QTemporaryDir dir;
+    SessionRecorder recorder;
+
+    explicit Recording(bool on, benchmark::State& state) {
+        if (on && !recorder.start(dir.filePath(QStringLiteral("bench.log")), QStringLiteral("bench"),
+                                  QStringLiteral("1"), QStringLiteral("127.0.0.1"), true))
+            state.SkipWithError("cannot record");
+    }
+    ~Recording() { recorder.stop(); }
+};
+
+QByteArray serialText(qsizetype size) {
+    QByteArray line(78, 'x');
+    for (int i = 0; i < line.size(); ++i)
+        line[i] = char('A' + i % 26);
+    line += "\r\n";
+    QByteArray text;
+    while (text.size() < size)
+        text += line;
+    text.truncate(size);
+    return text;
+}
+
+QByteArray everyByteValue(qsizetype size) {
+    QByteArray bytes(size, '\0');
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(i);
+    return bytes;
+}
+
+void BM_ReplyRouting(benchmark::State& state) {
+    Counter counter;
+    Recording recording(state.range(0) != 0, state);
+    KVVarnelSocketManager manager;
+    size_t i = 0;
+    for (auto _ : state) {
+        manager.socketDidReadData(nullptr, replyMix[i], 1);
+        i = (i + 1) % replyMix.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["events/line"] = double(counter.events) / double(state.iterations());
+}
+BENCHMARK(BM_ReplyRouting)->ArgName("recording")->Arg(0)->Arg(1);
+
+void BM_ComIngest(benchmark::State& state) {
+    Counter counter;
+    Recording recording(state.range(0) != 0, state);
+    const QByteArray chunk = state.range(1) ? everyByteValue(1024) : serialText(1024);
+    KVVarnelCOMPortSocketManager channel;
+    channel.setPortNo(3);
+    for (auto _ : state)
+        channel.socketDidReadData(nullptr, chunk, 3);
+    if (counter.comBytes != state.iterations() * chunk.size())
+        state.SkipWithError("bytes lost");
+    state.SetBytesProcessed(state.iterations() * chunk.size());
+}
+BENCHMARK(BM_ComIngest)->ArgNames({"recording", "binary"})->ArgsProduct({{0, 1}, {0, 1}});
+
+// A loopback peer connected to the object under test.
+template <typename Connect> std::unique_ptr<QTcpSocket> connectedPeer(QTcpServer& server, Connect connect) {
+    server.listen(QHostAddress(QHostAddress::LocalHost), 0);
+    connect(server.serverPort());
+    while (!server.hasPendingConnections())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+    // Let the client side see its connection too.
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    return peer;
+}
+
+void BM_ReplyEndToEnd(benchmark::State& state) {
+    constexpr qint64 lineCount = 100'000;
+    QByteArray stream;
+    for (qint64 i = 0; i < lineCount; ++i)
+        stream += replyMix[size_t(i) % replyMix.size()];
+    Recording recording(state.range(0) != 0, state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTcpServer server;
+        Counter counter;
+        auto manager = std::make_unique<KVVarnelSocketManager>();
+        auto peer = connectedPeer(
+            server, [&](quint16 port) { manager->connectMainSocketWithIP(QStringLiteral("127.0.0.1"), port); });
+        state.ResumeTiming();
+
+        peer->write(stream);
+        while (counter.lines < lineCount)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+        state.PauseTiming();
+        manager.reset();
+        peer.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * lineCount);
+}
+BENCHMARK(BM_ReplyEndToEnd)->ArgName("recording")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ComEndToEnd(benchmark::State& state) {
+    const QByteArray stream = serialText(10 * 1024 * 1024);
+    Recording recording(state.range(0) != 0, state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTcpServer server;
+        Counter counter;
+        auto channel = std::make_unique<KVVarnelCOMPortSocketManager>();
+        auto peer = connectedPeer(
+            server, [&](quint16 port) { channel->connectSocketWithIP(QStringLiteral("127.0.0.1"), port, 3); });
+        state.ResumeTiming();
+
+        peer->write(stream);
+        while (counter.comBytes < stream.size())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+        state.PauseTiming();
+        channel.reset();
+        peer.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * stream.size());
+}
+BENCHMARK(BM_ComEndToEnd)->ArgName("recording")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

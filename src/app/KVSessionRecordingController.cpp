@@ -1,0 +1,142 @@
+#include "KVSessionRecordingController.h"
+
+#include "AppContext.h"
+#include "KVBottomView.h"
+#include "KVMainMenu.h"
+#include "link/KVVarnelSocketManager.h"
+#include "panel/FileDialogProvider.h"
+#include "session/SessionRecorder.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStandardPaths>
+
+namespace {
+constexpr qsizetype maxGatewayNameLength = 64;
+constexpr const char* programName = "varnel-tester";
+} // namespace
+
+KVSessionRecordingController::KVSessionRecordingController(KVMainMenu* menu, KVBottomView* bottomView, QObject* parent)
+    : QObject(parent), m_menu(menu), m_bottomView(bottomView), m_recorder(new SessionRecorder(this)) {
+    connect(menu->recordSessionAction(), &QAction::triggered, this,
+            &KVSessionRecordingController::recordSessionPressed);
+    connect(menu->stopRecordingAction(), &QAction::triggered, this,
+            &KVSessionRecordingController::stopRecordingPressed);
+    connect(m_recorder, &SessionRecorder::recordingFailed, this, [this](const QString& reason) {
+        m_reason = reason;
+        showStatus(Status::Failed);
+    });
+}
+
+KVSessionRecordingController::~KVSessionRecordingController() {
+    // Whatever is still gathered reaches the file when the window closes; the bar may be gone by then.
+    m_recorder->disconnect(this);
+    m_recorder->stop();
+}
+
+QString KVSessionRecordingController::defaultFileName(const QString& gateway, const QDateTime& when) {
+    QString safe;
+    for (const QChar c : gateway.left(maxGatewayNameLength)) {
+        const bool keep = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                          c == u'.' || c == u'-' || c == u'_';
+        safe += keep ? c : u'_';
+    }
+    // Dots alone would read as a folder reference to some tools.
+    if (safe.count(u'.') == safe.size())
+        safe.clear();
+    const QString time = when.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    return safe.isEmpty() ? QStringLiteral("Varnel-C %1.log").arg(time)
+                          : QStringLiteral("Varnel-C %1 %2.log").arg(safe, time);
+}
+
+QString KVSessionRecordingController::connectedGateway() {
+    const AppContext* context = AppContext::current();
+    if (!context || !context->isConnected() || !context->socketManager() || !context->socketManager()->socket())
+        return QString();
+    return context->socketManager()->socket()->connectedHost();
+}
+
+void KVSessionRecordingController::recordSessionPressed() {
+    if (m_recorder->isRecording())
+        return;
+    const AppContext* context = AppContext::current();
+    QString gateway = connectedGateway();
+    if (gateway.isEmpty() && context && context->IPAddressTextField())
+        gateway = context->IPAddressTextField()->text().trimmed();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString proposed = QDir(folder).filePath(defaultFileName(gateway, QDateTime::currentDateTime()));
+    const QPointer<KVSessionRecordingController> self(this);
+    FileDialogProvider::current().chooseFileToSave(context ? context->window() : nullptr, proposed,
+                                                   translated(QStringLiteral("Record")),
+                                                   [self](const std::optional<QString>& path) {
+                                                       if (self && path && !path->isEmpty())
+                                                           self->startRecording(*path);
+                                                   });
+}
+
+void KVSessionRecordingController::startRecording(const QString& path) {
+    if (m_recorder->isRecording())
+        return;
+    m_path = path;
+    const QString gateway = connectedGateway();
+    if (!m_recorder->start(path, QString::fromLatin1(programName), QCoreApplication::applicationVersion(), gateway,
+                           !gateway.isEmpty())) {
+        m_reason = m_recorder->errorString();
+        showStatus(Status::CouldNotStart);
+        return;
+    }
+    showStatus(Status::Recording);
+}
+
+void KVSessionRecordingController::stopRecordingPressed() {
+    if (!m_recorder->isRecording())
+        return;
+    m_recorder->stop();
+    // Stopping writes what was gathered; that last write can fail too.
+    if (m_status == Status::Recording)
+        showStatus(Status::Saved);
+}
+
+void KVSessionRecordingController::setLanguage() {
+    showStatus(m_status);
+}
+
+QString KVSessionRecordingController::translated(const QString& text) const {
+    const AppContext* context = AppContext::current();
+    return context ? context->getTranslationForString(text, context->currentLanguage()) : text;
+}
+
+void KVSessionRecordingController::showStatus(Status status) {
+    m_status = status;
+    const QString path = QDir::toNativeSeparators(m_path);
+    switch (status) {
+    case Status::Idle:
+        m_bottomView->setRecordingStatus(QString(), false);
+        break;
+    case Status::Recording:
+        m_bottomView->setRecordingStatus(QStringLiteral("● ") + translated(QStringLiteral("Recording to %1")).arg(path),
+                                         false);
+        break;
+    case Status::Saved:
+        m_bottomView->setRecordingStatus(translated(QStringLiteral("Recording saved to %1")).arg(path), false);
+        break;
+    case Status::CouldNotStart:
+        m_bottomView->setRecordingStatus(translated(QStringLiteral("Could not record to %1 (%2)")).arg(path, m_reason),
+                                         true);
+        break;
+    case Status::Failed:
+        m_bottomView->setRecordingStatus(
+            translated(QStringLiteral("Recording stopped: could not write %1 (%2)")).arg(path, m_reason), true);
+        break;
+    }
+    const bool recording = m_recorder->isRecording();
+    m_menu->recordSessionAction()->setEnabled(!recording);
+    m_menu->stopRecordingAction()->setEnabled(recording);
+    m_bottomView->recordingStatusLabel()->setAccessibleName(translated(QStringLiteral("Session recording")));
+}
