@@ -79,6 +79,8 @@ void TestVarnelctl::usageErrors_data() {
     QTest::newRow("wait not a number") << QStringList{"send", "127.0.0.40", "$VERSION", "--wait", "soon"} << "--wait";
     QTest::newRow("ir convert without port") << QStringList{"ir", "convert", "0000 0067"} << "--port";
     QTest::newRow("ir unknown") << QStringList{"ir", "learn"} << "unknown ir command";
+    QTest::newRow("log unknown") << QStringList{"log", "play", "x.log"} << "unknown log command";
+    QTest::newRow("log show without file") << QStringList{"log", "show"} << "missing arguments";
 }
 
 void TestVarnelctl::usageErrors() {
@@ -97,6 +99,7 @@ void TestVarnelctl::helpForEverySubcommand_data() {
         QTest::newRow(sub) << QStringList{sub, "--help"};
     QTest::newRow("ir convert") << QStringList{"ir", "convert", "--help"};
     QTest::newRow("ir batch") << QStringList{"ir", "batch", "--help"};
+    QTest::newRow("log show") << QStringList{"log", "show", "--help"};
     QTest::newRow("top level") << QStringList{"--help"};
 }
 
