@@ -33,8 +33,8 @@ QByteArray referenceEscape(const QByteArray& bytes) {
 }
 
 bool sameEvent(const SessionEvent& a, const SessionEvent& b) {
-    if (a.msecsSinceEpoch != b.msecsSinceEpoch || a.utcOffsetSeconds != b.utcOffsetSeconds ||
-        a.channel != b.channel || a.kind != b.kind || a.header.has_value() != b.header.has_value())
+    if (a.msecsSinceEpoch != b.msecsSinceEpoch || a.utcOffsetSeconds != b.utcOffsetSeconds || a.channel != b.channel ||
+        a.kind != b.kind || a.header.has_value() != b.header.has_value())
         return false;
     if (a.header)
         return a.header->program == b.header->program && a.header->version == b.header->version &&

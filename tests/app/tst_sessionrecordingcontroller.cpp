@@ -237,8 +237,8 @@ void TestSessionRecordingController::statusFollowsTheLanguage() {
     w.record(path);
     w.context.language = 6;
     w.controller.setLanguage();
-    QCOMPARE(w.status(), QStringLiteral("● 正在录制到 %1").arg(QDir::toNativeSeparators(path)));
-    QCOMPARE(w.bottom->recordingStatusLabel()->accessibleName(), QStringLiteral("会话录制"));
+    QCOMPARE(w.status(), QStringLiteral("● 正在记录到 %1").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(w.bottom->recordingStatusLabel()->accessibleName(), QStringLiteral("会话记录"));
     w.context.language = 0;
     w.controller.setLanguage();
     QCOMPARE(w.bottom->recordingStatusLabel()->accessibleName(), QStringLiteral("Session recording"));

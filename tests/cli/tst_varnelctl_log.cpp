@@ -91,8 +91,8 @@ void TestVarnelctlLog::logRecordsTheControlExchange() {
     QStringList lines;
     for (const SessionEvent& e : events)
         if (e.kind != SessionEventKind::Header)
-            lines << QStringLiteral("%1 %2")
-                         .arg(QString::fromLatin1(SessionFormat::kindName(e.kind)), QString::fromLatin1(e.payload));
+            lines << QStringLiteral("%1 %2").arg(QString::fromLatin1(SessionFormat::kindName(e.kind)),
+                                                 QString::fromLatin1(e.payload));
     const QString version = m_sim->state().version;
     QCOMPARE(lines, (QStringList{QStringLiteral("state Connecting to %1:7500").arg(m_host), "state Connected",
                                  "sent $VERSION\r", QStringLiteral("received VERSION : %1\r\n").arg(version),
@@ -102,9 +102,8 @@ void TestVarnelctlLog::logRecordsTheControlExchange() {
 
 void TestVarnelctlLog::logRecordsSerialBytesExactly() {
     const QString path = m_dir.filePath(QStringLiteral("com.log"));
-    const VarnelctlRun run =
-        runVarnelctl({QStringLiteral("--log=") + path, "com", m_host, "3", "--send", "A\\x00\\x5C\\xFF", "--listen",
-                      "500", "--hex"});
+    const VarnelctlRun run = runVarnelctl({QStringLiteral("--log=") + path, "com", m_host, "3", "--send",
+                                           "A\\x00\\x5C\\xFF", "--listen", "500", "--hex"});
     QCOMPARE(run.exitCode, 0);
     QByteArray sent;
     QByteArray received;
@@ -183,15 +182,15 @@ void TestVarnelctlLog::showStopsAtTheFirstBadLine_data() {
     QTest::addColumn<int>("linesPrinted");
     QTest::addColumn<QString>("message");
     const QList<QByteArray> lines = sample.split('\n');
-    QTest::newRow("cut off mid-line")
-        << lines.mid(0, 4).join('\n') + "\n" + lines.at(4).left(50) << QStringList{} << 1 << 4 << "line 5: cut off";
+    QTest::newRow("cut off mid-line") << lines.mid(0, 4).join('\n') + "\n" + lines.at(4).left(50) << QStringList{} << 1
+                                      << 4 << "line 5: cut off";
     QTest::newRow("garbage in the middle") << lines.mid(0, 3).join('\n') + "\nnot a line\n" + lines.at(3) + "\n"
                                            << QStringList{} << 1 << 3 << "line 4: does not begin with a time";
     QTest::newRow("not a recording") << QByteArray("hello\n") << QStringList{} << 1 << 0
                                      << "line 1: not a session recording";
     QTest::newRow("empty file") << QByteArray() << QStringList{} << 1 << 0 << "the file is empty";
-    QTest::newRow("unknown channel option") << sample << QStringList{"--channel", "COM7"} << 2 << 0
-                                            << "--channel takes control, COM1 to COM6 or discovery";
+    QTest::newRow("unknown channel option")
+        << sample << QStringList{"--channel", "COM7"} << 2 << 0 << "--channel takes control, COM1 to COM6 or discovery";
 }
 
 void TestVarnelctlLog::showStopsAtTheFirstBadLine() {

@@ -773,27 +773,27 @@
     </message>
     <message>
         <source>Record</source>
-        <translation>录制</translation>
+        <translation>记录</translation>
     </message>
     <message>
         <source>Recording to %1</source>
-        <translation>正在录制到 %1</translation>
+        <translation>正在记录到 %1</translation>
     </message>
     <message>
         <source>Recording saved to %1</source>
-        <translation>录制已保存到 %1</translation>
+        <translation>记录已保存到 %1</translation>
     </message>
     <message>
         <source>Could not record to %1 (%2)</source>
-        <translation>无法录制到 %1（%2）</translation>
+        <translation>无法记录到 %1（%2）</translation>
     </message>
     <message>
         <source>Recording stopped: could not write %1 (%2)</source>
-        <translation>录制已停止：无法写入 %1（%2）</translation>
+        <translation>记录已停止：无法写入 %1（%2）</translation>
     </message>
     <message>
         <source>Session recording</source>
-        <translation>会话录制</translation>
+        <translation>会话记录</translation>
     </message>
 </context>
 </TS>
