@@ -8,6 +8,7 @@
 // BM_ReplyEndToEnd/recording and BM_ComEndToEnd/recording: the same through a loopback connection, from
 // the peer's write until the last line or byte has been announced.
 // Recording writes to a real file in the temporary folder; "recording" 0 is off, 1 is on.
+#include "GatewayReplyMix.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/KVVarnelSocketManager.h"
@@ -23,33 +24,16 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace {
-
-const std::array<QByteArray, 10> replyMix = {
-    QByteArray("RELAY 1 IS OPEN\r\n"),
-    QByteArray("INPUTSTATUS 0101000011110000\r\n"),
-    QByteArray("COM 1 IS SET TO : 9600,8,NONE,1\r\n"),
-    QByteArray("IP : 192.168.1.20\r\n"),
-    QByteArray("SN : 255.255.255.0\r\n"),
-    QByteArray("GW : 192.168.1.1\r\n"),
-    QByteArray("VARNEL-C VERSION 1.144\r\n"),
-    QByteArray("OK\r\n"),
-    QByteArray("RELAY 2 IS CLOSED\r\n"),
-    QByteArray("IR EMIT DONE ON PORT 3\r\n"),
-};
-
-const std::array<QLatin1StringView, 7> lineEvents = {
-    EventNames::didReceiveRelayStatus, EventNames::didReceiveInputStatus,   EventNames::didReceiveCOMParameters,
-    EventNames::didReceiveIPAddress,   EventNames::didReceiveSubnetAddress, EventNames::didReceiveGatewayAddress,
-    EventNames::didReceiveData};
 
 // One subscriber for every line event and for COM data, counting what it is told.
 struct Counter {
     Counter() {
         auto& center = NotificationCenter::defaultCenter();
-        for (const auto name : lineEvents)
+        for (const auto name : replyLineEvents)
             center.addObserver(this, name, [this](const Notification& n) {
                 ++events;
                 bytes += n.object ? n.object->size() : 0;
@@ -105,8 +89,8 @@ void BM_ReplyRouting(benchmark::State& state) {
     KVVarnelSocketManager manager;
     size_t i = 0;
     for (auto _ : state) {
-        manager.socketDidReadData(nullptr, replyMix[i], 1);
-        i = (i + 1) % replyMix.size();
+        manager.socketDidReadData(nullptr, gatewayReplyMix[i], 1);
+        i = (i + 1) % gatewayReplyMix.size();
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["events/line"] = double(counter.events) / double(state.iterations());
@@ -127,43 +111,52 @@ void BM_ComIngest(benchmark::State& state) {
 }
 BENCHMARK(BM_ComIngest)->ArgNames({"recording", "binary"})->ArgsProduct({{0, 1}, {0, 1}});
 
-// A loopback peer connected to the object under test.
-template <typename Connect> std::unique_ptr<QTcpSocket> connectedPeer(QTcpServer& server, Connect connect) {
-    server.listen(QHostAddress(QHostAddress::LocalHost), 0);
-    connect(server.serverPort());
-    while (!server.hasPendingConnections())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
-    // Let the client side see its connection too.
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-    return peer;
+// Times a loopback peer's write of stream to a fresh object that connectTo(port) connects to it, until
+// done(counter) says everything has been announced.
+template <typename Object>
+void timeThroughLoopback(benchmark::State& state,
+                         const QByteArray& stream,
+                         const std::function<std::unique_ptr<Object>(quint16)>& connectTo,
+                         const std::function<bool(const Counter&)>& done) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTcpServer server;
+        Counter counter;
+        server.listen(QHostAddress(QHostAddress::LocalHost), 0);
+        std::unique_ptr<Object> object = connectTo(server.serverPort());
+        while (!server.hasPendingConnections())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+        // Let the object see its connection too.
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        peer->write(stream);
+        while (!done(counter))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+        state.PauseTiming();
+        object.reset();
+        peer.reset();
+        state.ResumeTiming();
+    }
 }
 
 void BM_ReplyEndToEnd(benchmark::State& state) {
     constexpr qint64 lineCount = 100'000;
     QByteArray stream;
     for (qint64 i = 0; i < lineCount; ++i)
-        stream += replyMix[size_t(i) % replyMix.size()];
+        stream += gatewayReplyMix[size_t(i) % gatewayReplyMix.size()];
     Recording recording(state.range(0) != 0, state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTcpServer server;
-        Counter counter;
-        auto manager = std::make_unique<KVVarnelSocketManager>();
-        auto peer = connectedPeer(
-            server, [&](quint16 port) { manager->connectMainSocketWithIP(QStringLiteral("127.0.0.1"), port); });
-        state.ResumeTiming();
-
-        peer->write(stream);
-        while (counter.lines < lineCount)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
-        state.PauseTiming();
-        manager.reset();
-        peer.reset();
-        state.ResumeTiming();
-    }
+    timeThroughLoopback<KVVarnelSocketManager>(
+        state, stream,
+        [](quint16 port) {
+            auto manager = std::make_unique<KVVarnelSocketManager>();
+            manager->connectMainSocketWithIP(QStringLiteral("127.0.0.1"), port);
+            return manager;
+        },
+        [](const Counter& counter) { return counter.lines >= lineCount; });
     state.SetItemsProcessed(state.iterations() * lineCount);
 }
 BENCHMARK(BM_ReplyEndToEnd)->ArgName("recording")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -171,24 +164,14 @@ BENCHMARK(BM_ReplyEndToEnd)->ArgName("recording")->Arg(0)->Arg(1)->Unit(benchmar
 void BM_ComEndToEnd(benchmark::State& state) {
     const QByteArray stream = serialText(10 * 1024 * 1024);
     Recording recording(state.range(0) != 0, state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTcpServer server;
-        Counter counter;
-        auto channel = std::make_unique<KVVarnelCOMPortSocketManager>();
-        auto peer = connectedPeer(
-            server, [&](quint16 port) { channel->connectSocketWithIP(QStringLiteral("127.0.0.1"), port, 3); });
-        state.ResumeTiming();
-
-        peer->write(stream);
-        while (counter.comBytes < stream.size())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
-        state.PauseTiming();
-        channel.reset();
-        peer.reset();
-        state.ResumeTiming();
-    }
+    timeThroughLoopback<KVVarnelCOMPortSocketManager>(
+        state, stream,
+        [](quint16 port) {
+            auto channel = std::make_unique<KVVarnelCOMPortSocketManager>();
+            channel->connectSocketWithIP(QStringLiteral("127.0.0.1"), port, 3);
+            return channel;
+        },
+        [&stream](const Counter& counter) { return counter.comBytes >= stream.size(); });
     state.SetBytesProcessed(state.iterations() * stream.size());
 }
 BENCHMARK(BM_ComEndToEnd)->ArgName("recording")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -4,6 +4,7 @@
 // with one observer of every line event, over a mix of the replies a gateway sends.
 // BM_EndToEnd/N: a loopback server writes N reply lines at once to a real KVVarnelSocketManager; the
 // time runs from the write until the N-th "com.kelvora.didReceiveData" has been observed.
+#include "GatewayReplyMix.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/KVVarnelSocketManager.h"
@@ -21,28 +22,10 @@
 
 namespace {
 
-const std::array<QByteArray, 10> replyMix = {
-    QByteArray("RELAY 1 IS OPEN\r\n"),
-    QByteArray("INPUTSTATUS 0101000011110000\r\n"),
-    QByteArray("COM 1 IS SET TO : 9600,8,NONE,1\r\n"),
-    QByteArray("IP : 192.168.1.20\r\n"),
-    QByteArray("SN : 255.255.255.0\r\n"),
-    QByteArray("GW : 192.168.1.1\r\n"),
-    QByteArray("VARNEL-C VERSION 1.144\r\n"),
-    QByteArray("OK\r\n"),
-    QByteArray("RELAY 2 IS CLOSED\r\n"),
-    QByteArray("IR EMIT DONE ON PORT 3\r\n"),
-};
-
-const std::array<QLatin1StringView, 7> lineEvents = {
-    EventNames::didReceiveRelayStatus, EventNames::didReceiveInputStatus,   EventNames::didReceiveCOMParameters,
-    EventNames::didReceiveIPAddress,   EventNames::didReceiveSubnetAddress, EventNames::didReceiveGatewayAddress,
-    EventNames::didReceiveData};
-
 // One subscriber for every line event, counting what it is told.
 struct Counter {
     Counter() {
-        for (const auto name : lineEvents)
+        for (const auto name : replyLineEvents)
             NotificationCenter::defaultCenter().addObserver(this, name, [this](const Notification& n) {
                 ++events;
                 bytes += n.object ? n.object->size() : 0;
@@ -60,8 +43,8 @@ void BM_RouteReplyLine(benchmark::State& state) {
     Counter counter;
     size_t i = 0;
     for (auto _ : state) {
-        KVVarnelSocketManager::routeReplyLine(replyMix[i]);
-        i = (i + 1) % replyMix.size();
+        KVVarnelSocketManager::routeReplyLine(gatewayReplyMix[i]);
+        i = (i + 1) % gatewayReplyMix.size();
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["events/line"] = double(counter.events) / double(state.iterations());
@@ -72,7 +55,7 @@ void BM_EndToEnd(benchmark::State& state) {
     const qint64 lineCount = state.range(0);
     QByteArray stream;
     for (qint64 i = 0; i < lineCount; ++i)
-        stream += replyMix[size_t(i) % replyMix.size()];
+        stream += gatewayReplyMix[size_t(i) % gatewayReplyMix.size()];
 
     for (auto _ : state) {
         state.PauseTiming();

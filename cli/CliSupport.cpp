@@ -96,6 +96,23 @@ int parseArguments(QCommandLineParser& parser,
     return -1;
 }
 
+int runGroupCommand(const QStringList& args,
+                    const QString& group,
+                    const char* usage,
+                    const std::map<QString, Command>& commands) {
+    if (args.size() < 2 || args.at(1) == QLatin1StringView("--help") || args.at(1) == QLatin1StringView("-h")) {
+        printOut(QString::fromLatin1(usage));
+        return args.size() < 2 ? ExitCode::usage : ExitCode::ok;
+    }
+    QStringList rest = args;
+    const QString name = rest.takeAt(1);
+    const auto it = commands.find(name);
+    if (it == commands.end())
+        return usageError(QStringLiteral("unknown %1 command '%2'").arg(group, name), group);
+    rest[0] = QStringLiteral("varnelctl %1 %2").arg(group, name);
+    return it->second(rest);
+}
+
 bool readInteger(const QString& text, int min, int max, int* out) {
     bool ok = false;
     const int v = text.toInt(&ok);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 class QCommandLineParser;
 
@@ -54,6 +55,14 @@ int printHelp(const QCommandLineParser& parser, const QString& subcommand);
 // Reads a non-negative integer option; prints a usage error and returns false when it is not one.
 bool readMilliseconds(const QCommandLineParser& parser, const QString& name, int* out);
 bool readInteger(const QString& text, int min, int max, int* out);
+
+// Runs "varnelctl <group> <name> ..." with the group's command of that name, which sees
+// "varnelctl <group> <name>" as its program name. Without a name, or with --help, prints usage.
+using Command = std::function<int(const QStringList&)>;
+int runGroupCommand(const QStringList& args,
+                    const QString& group,
+                    const char* usage,
+                    const std::map<QString, Command>& commands);
 
 // Runs the event loop for at most ms milliseconds, or until done() turns true (checked on a short tick).
 void waitUntil(int ms, const std::function<bool()>& done);

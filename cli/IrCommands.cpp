@@ -111,17 +111,7 @@ int batch(const QStringList& args) {
 
 namespace Subcommands {
 int ir(const QStringList& args) {
-    if (args.size() < 2 || args.at(1) == QLatin1StringView("--help") || args.at(1) == QLatin1StringView("-h")) {
-        printOut(QString::fromLatin1(irUsage));
-        return args.size() < 2 ? ExitCode::usage : ExitCode::ok;
-    }
-    QStringList rest = args;
-    const QString what = rest.takeAt(1);
-    rest[0] = QStringLiteral("varnelctl ir ") + what;
-    if (what == QLatin1StringView("convert"))
-        return convert(rest);
-    if (what == QLatin1StringView("batch"))
-        return batch(rest);
-    return usageError(QStringLiteral("unknown ir command '%1'").arg(what), QStringLiteral("ir"));
+    return runGroupCommand(args, QStringLiteral("ir"), irUsage,
+                           {{QStringLiteral("convert"), convert}, {QStringLiteral("batch"), batch}});
 }
 } // namespace Subcommands

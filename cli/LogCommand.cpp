@@ -158,15 +158,6 @@ int show(const QStringList& args) {
 
 namespace Subcommands {
 int log(const QStringList& args) {
-    if (args.size() < 2 || args.at(1) == QLatin1StringView("--help") || args.at(1) == QLatin1StringView("-h")) {
-        printOut(QString::fromLatin1(logUsage));
-        return args.size() < 2 ? ExitCode::usage : ExitCode::ok;
-    }
-    QStringList rest = args;
-    const QString what = rest.takeAt(1);
-    rest[0] = QStringLiteral("varnelctl log ") + what;
-    if (what == QLatin1StringView("show"))
-        return show(rest);
-    return usageError(QStringLiteral("unknown log command '%1'").arg(what), QStringLiteral("log"));
+    return runGroupCommand(args, QStringLiteral("log"), logUsage, {{QStringLiteral("show"), show}});
 }
 } // namespace Subcommands

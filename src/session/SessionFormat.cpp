@@ -90,6 +90,19 @@ QByteArrayView nextField(QByteArrayView& rest) {
     return field;
 }
 
+// The names of an enumeration's values, which count from 0: a value outside them has no name.
+template <size_t N> QByteArrayView nameOf(const std::array<QByteArrayView, N>& names, int value) {
+    return value >= 0 && size_t(value) < N ? names[size_t(value)] : QByteArrayView();
+}
+
+template <typename T, size_t N>
+std::optional<T> valueNamed(const std::array<QByteArrayView, N>& names, QByteArrayView name) {
+    for (size_t i = 0; i < N; ++i)
+        if (names[i] == name)
+            return T(int(i));
+    return std::nullopt;
+}
+
 QString shown(QByteArrayView bytes) {
     // Quoted in an error message: never more than a few characters, and never a control byte.
     QByteArray out;
@@ -102,27 +115,19 @@ QString shown(QByteArrayView bytes) {
 namespace SessionFormat {
 
 QByteArrayView channelName(SessionChannel channel) {
-    const auto i = qsizetype(channel);
-    return i >= 0 && i < qsizetype(channelNames.size()) ? channelNames[size_t(i)] : QByteArrayView();
+    return nameOf(channelNames, int(channel));
 }
 
 std::optional<SessionChannel> channelFromName(QByteArrayView name) {
-    for (size_t i = 0; i < channelNames.size(); ++i)
-        if (channelNames[i] == name)
-            return SessionChannel(int(i));
-    return std::nullopt;
+    return valueNamed<SessionChannel>(channelNames, name);
 }
 
 QByteArrayView kindName(SessionEventKind kind) {
-    const auto i = qsizetype(kind);
-    return i >= 0 && i < qsizetype(kindNames.size()) ? kindNames[size_t(i)] : QByteArrayView();
+    return nameOf(kindNames, int(kind));
 }
 
 std::optional<SessionEventKind> kindFromName(QByteArrayView name) {
-    for (size_t i = 0; i < kindNames.size(); ++i)
-        if (kindNames[i] == name)
-            return SessionEventKind(int(i));
-    return std::nullopt;
+    return valueNamed<SessionEventKind>(kindNames, name);
 }
 
 bool kindFitsChannel(SessionEventKind kind, SessionChannel channel) {
