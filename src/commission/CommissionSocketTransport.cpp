@@ -4,6 +4,7 @@
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/ReplyClassifier.h"
+#include "session/TrafficObserver.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -19,6 +20,11 @@ QString withoutLineEnd(QString line) {
 bool isComNumber(int com) {
     return com >= 1 && com <= 6;
 }
+
+// Where a session recording files the traffic of a socket: COM 1 to 6, or the control connection (0).
+SessionChannel channelOf(int com) {
+    return com ? TrafficTap::comChannel(com) : SessionChannel::Control;
+}
 } // namespace
 
 CommissionSocketTransport::CommissionSocketTransport(const QString& host, quint16 controlPort)
@@ -31,6 +37,11 @@ CommissionSocketTransport::~CommissionSocketTransport() {
     for (auto& socket : m_serial) {
         if (socket)
             socket->setDelegate(nullptr);
+    }
+    if (TrafficObserver* tap = TrafficTap::observer()) {
+        for (int com = 0; com <= 6; ++com)
+            if (com ? m_serialUp[com - 1] : m_controlUp)
+                tap->disconnected(channelOf(com), QString());
     }
 }
 
@@ -46,6 +57,8 @@ void CommissionSocketTransport::open(int timeoutMs, std::function<void(bool, con
     // The socket gives up itself, as the window's connection does; 0 leaves it to the system.
     m_control->setConnectTimeout(timeoutMs);
     KVVarnelSocketManager::queueLineRead(m_control.get());
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->connecting(SessionChannel::Control, m_host, m_controlPort);
     m_control->connectToHost(m_host, m_controlPort);
 }
 
@@ -59,8 +72,12 @@ bool CommissionSocketTransport::isConnected() const {
 }
 
 void CommissionSocketTransport::sendCommand(const QString& command, qint32 tag) {
-    if (m_control)
-        m_control->writeData(KVHexCode::dataWithHexCodesAllowUppercaseX(command, false) + '\r', tag);
+    if (!m_control)
+        return;
+    const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(command, false) + '\r';
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->sent(SessionChannel::Control, bytes);
+    m_control->writeData(bytes, tag);
 }
 
 void CommissionSocketTransport::openSerial(int com) {
@@ -75,13 +92,18 @@ void CommissionSocketTransport::openSerial(int com) {
         socket->setDelegate(nullptr);
     m_serialUp[com - 1] = false;
     socket = std::make_unique<AsyncTcpSocket>(this);
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->connecting(channelOf(com), m_host, quint16(m_controlPort + com));
     socket->connectToHost(m_host, quint16(m_controlPort + com));
     socket->readData(com);
 }
 
 void CommissionSocketTransport::sendSerial(int com, const QByteArray& bytes) {
-    if (isComNumber(com) && m_serial[com - 1])
-        m_serial[com - 1]->writeData(bytes, CommandTag::serialData);
+    if (!isComNumber(com) || !m_serial[com - 1])
+        return;
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->sent(channelOf(com), bytes);
+    m_serial[com - 1]->writeData(bytes, CommandTag::serialData);
 }
 
 void CommissionSocketTransport::findIdentity(int timeoutMs) {
@@ -97,6 +119,8 @@ int CommissionSocketTransport::comOf(const AsyncTcpSocket* sock) const {
 }
 
 void CommissionSocketTransport::socketDidConnect(AsyncTcpSocket* sock, const QString&, quint16) {
+    if (TrafficObserver* tap = TrafficTap::observer(); tap && (sock == m_control.get() || comOf(sock)))
+        tap->connected(channelOf(comOf(sock)));
     if (sock == m_control.get()) {
         m_controlUp = true;
         finishOpening(true, QString());
@@ -109,6 +133,9 @@ void CommissionSocketTransport::socketDidConnect(AsyncTcpSocket* sock, const QSt
 void CommissionSocketTransport::socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64) {
     // A handler may end the run and let go of this transport's sockets; re-arm only one still in place.
     const QPointer<AsyncTcpSocket> delivering(sock);
+    if (TrafficObserver* tap = TrafficTap::observer();
+        tap && !data.isEmpty() && (sock == m_control.get() || comOf(sock)))
+        tap->received(channelOf(comOf(sock)), data);
     if (sock == m_control.get()) {
         // A line that is not UTF-8 is kept as escaped bytes, so the report shows what came.
         const std::optional<QString> text = ReplyClassifier::decodeUtf8(data);
@@ -123,7 +150,9 @@ void CommissionSocketTransport::socketDidReadData(AsyncTcpSocket* sock, const QB
     }
 }
 
-void CommissionSocketTransport::socketDidDisconnect(AsyncTcpSocket* sock, bool, const QString& errorText) {
+void CommissionSocketTransport::socketDidDisconnect(AsyncTcpSocket* sock, bool withError, const QString& errorText) {
+    if (TrafficObserver* tap = TrafficTap::observer(); tap && (sock == m_control.get() || comOf(sock)))
+        tap->disconnected(channelOf(comOf(sock)), withError ? errorText : QString());
     if (sock == m_control.get()) {
         if (!m_controlUp) {
             finishOpening(false, QStringLiteral("cannot connect to %1: %2").arg(endpoint(m_controlPort), errorText));

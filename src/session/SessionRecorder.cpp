@@ -360,8 +360,8 @@ void SessionRecorder::received(SessionChannel channel, const QByteArray& bytes) 
 }
 
 void SessionRecorder::gatewayFound(const KVVarnelC& gateway, const QString& interfaceName) {
-    QString text = QStringLiteral("ip=%1 mask=%2 mac=%3")
-                       .arg(gateway.ipAddress(), gateway.subnetAddress(), gateway.macAddress());
+    QString text =
+        QStringLiteral("ip=%1 mask=%2 mac=%3").arg(gateway.ipAddress(), gateway.subnetAddress(), gateway.macAddress());
     if (!interfaceName.isEmpty())
         text += QStringLiteral(" interface=%1").arg(interfaceName);
     appendLine(SessionChannel::Discovery, SessionEventKind::Found, text.toUtf8());

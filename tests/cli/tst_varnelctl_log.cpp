@@ -17,6 +17,7 @@ private slots:
 
     void logRecordsTheControlExchange();
     void logRecordsSerialBytesExactly();
+    void logRecordsACommissioningCheck();
     void logThatCannotBeWritten_data();
     void logThatCannotBeWritten();
     void showPrintsAReadableRecording_data();
@@ -117,6 +118,23 @@ void TestVarnelctlLog::logRecordsSerialBytesExactly() {
     }
     QCOMPARE(sent, QByteArray("A\0\\\xFF", 4));
     QCOMPARE(received, sent); // the simulator's serial ports echo
+}
+
+void TestVarnelctlLog::logRecordsACommissioningCheck() {
+    // The check opens connections of its own; they are recorded like any other.
+    const QString path = m_dir.filePath(QStringLiteral("check.log"));
+    const VarnelctlRun run = runVarnelctl({"--log", path, "check", m_host, "--no-discovery", "--com-loopback", "2"});
+    QCOMPARE(run.exitCode, 0);
+    QList<QByteArray> sent;
+    QByteArray com2;
+    for (const SessionEvent& e : eventsOf(path)) {
+        if (e.channel == SessionChannel::Control && e.kind == SessionEventKind::Sent)
+            sent << e.payload;
+        if (e.channel == SessionChannel::COM2 && e.kind == SessionEventKind::Received)
+            com2 += e.payload;
+    }
+    QVERIFY2(sent.contains("$VERSION\r") && sent.contains("$TRIGGER\r"), qPrintable(sent.join(' ')));
+    QCOMPARE(com2.size(), 256); // every byte value, back through the loopback
 }
 
 void TestVarnelctlLog::logThatCannotBeWritten_data() {
