@@ -296,13 +296,24 @@ bool SessionRecorder::writeBatch(const Batch& batch) {
     }
     if (used == 0)
         return true;
-    if (m_file.write(m_lines.constData(), used) == used) {
+    // A file system that fills up takes part of a block first and refuses the rest; asking again for the
+    // rest brings out the reason.
+    qint64 written = 0;
+    while (written < used) {
+        const qint64 n = m_file.write(m_lines.constData() + written, used - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written == used) {
         m_committed += used;
         return true;
     }
-    m_writerError = m_file.errorString();
-    // A partly written block would leave half a line at the end; cut the file back to its last whole
-    // line where the file system allows it.
+    m_writerError = m_file.error() != QFileDevice::NoError ? m_file.errorString()
+                                                           : QStringLiteral("the file system took only part of it");
+    // Keep the whole lines that made it, and no half line after them, where the file system allows it.
+    const qsizetype lastLineEnd = written > 0 ? m_lines.lastIndexOf('\n', written - 1) : -1;
+    m_committed += lastLineEnd + 1;
     m_file.resize(m_committed);
     return false;
 }

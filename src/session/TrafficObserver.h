@@ -22,7 +22,8 @@ public:
     // Exactly the bytes handed to the socket, and exactly the bytes it delivered.
     virtual void sent(SessionChannel channel, const QByteArray& bytes) = 0;
     virtual void received(SessionChannel channel, const QByteArray& bytes) = 0;
-    // A discovery reply accepted as a gateway, and the interface it came in on (empty when unknown).
+    // A gateway discovery found, or heard again on another interface or after going silent, and the
+    // interface its reply came in on (empty when unknown).
     virtual void gatewayFound(const KVVarnelC& gateway, const QString& interfaceName) = 0;
 };
 
