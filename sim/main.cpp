@@ -5,36 +5,13 @@
 #include "GatewaySimulator.h"
 
 #include "link/HexCode.h"
+#include "platform/TerminationSignals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTextStream>
 
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void onTerminationSignal(int) {
-    const char byte = 1;
-    // Only async-signal-safe work here: the event loop picks the byte up and quits.
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
-}
-
-bool installSignalHandlers() {
-    if (::pipe(signalPipe) != 0)
-        return false;
-    ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
-    struct sigaction action {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0;
-}
 
 QTextStream& out() {
     static QTextStream stream(stdout);
@@ -274,10 +251,8 @@ int main(int argc, char* argv[]) {
         err().flush();
     }
 
-    if (!installSignalHandlers())
+    if (!TerminationSignals::quitOnTermination(&app))
         return usageError(QStringLiteral("cannot install the signal handlers"));
-    QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
 
     GatewaySimulator simulator(config);
     const bool quiet = parser.isSet(quietOption);

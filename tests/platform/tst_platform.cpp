@@ -1,0 +1,285 @@
+#include "platform/AddressText.h"
+#include "platform/FileIdentity.h"
+#include "platform/TerminationSignals.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <random>
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+namespace {
+
+bool systemReadsIPv4(const QByteArray& text) {
+    unsigned char address[16];
+    return inet_pton(AF_INET, text.constData(), address) == 1;
+}
+
+bool systemReadsIPv6(const QByteArray& text) {
+    unsigned char address[16];
+    return inet_pton(AF_INET6, text.constData(), address) == 1;
+}
+
+// Texts near the address forms: groups of digits and hex digits, dots and colons, and a few characters the
+// forms never contain.
+QByteArray nearAddress(std::mt19937& random) {
+    static const char* const pieces[] = {"0",
+                                         "1",
+                                         "00",
+                                         "01",
+                                         "9",
+                                         "25",
+                                         "255",
+                                         "256",
+                                         "999",
+                                         "ffff",
+                                         "F",
+                                         "abc",
+                                         "0a",
+                                         "g",
+                                         "12345",
+                                         ".",
+                                         ".",
+                                         ":",
+                                         ":",
+                                         "::",
+                                         ":::",
+                                         "%",
+                                         " ",
+                                         "/",
+                                         "1.2.3.4",
+                                         "ffff:",
+                                         "x",
+                                         "-",
+                                         "1:2:3:4:5:6:7"};
+    std::uniform_int_distribution<int> count(0, 12);
+    std::uniform_int_distribution<int> piece(0, int(std::size(pieces)) - 1);
+    QByteArray text;
+    for (int n = count(random); n > 0; --n)
+        text += pieces[piece(random)];
+    return text;
+}
+
+// Well-formed IPv6 texts, some shortened with "::" and some ending in an IPv4 address, then sometimes
+// damaged by one edit.
+QByteArray aroundIPv6(std::mt19937& random) {
+    std::uniform_int_distribution<int> small(0, 7);
+    std::uniform_int_distribution<int> digits(0, 5);
+    std::uniform_int_distribution<int> hex(0, 15);
+    const bool withIPv4 = small(random) < 2;
+    const int groups = withIPv4 ? 6 : 8;
+    QList<QByteArray> parts;
+    for (int g = 0; g < groups; ++g) {
+        QByteArray group;
+        for (int d = std::max(1, digits(random) % 5); d > 0; --d)
+            group += "0123456789abcdefABCDEF"[hex(random)];
+        parts << group;
+    }
+    if (small(random) < 5) {
+        const int from = small(random) % groups;
+        const int length = small(random) % (groups - from + 1);
+        parts.remove(from, length);
+        parts.insert(from, QByteArray());
+        if (from == 0)
+            parts.insert(0, QByteArray());
+        if (from + 1 == parts.size())
+            parts.append(QByteArray());
+    }
+    QByteArray text = parts.join(':');
+    if (withIPv4)
+        text += (text.isEmpty() || text.endsWith(':') ? "" : ":") + QByteArray("192.168.") +
+                QByteArray::number(small(random) * 40) + '.' + QByteArray::number(small(random));
+    switch (small(random)) {
+    case 0:
+        text.remove(small(random) % std::max<qsizetype>(1, text.size()), 1);
+        break;
+    case 1:
+        text.insert(small(random) % (text.size() + 1), ':');
+        break;
+    case 2:
+        text.insert(small(random) % (text.size() + 1), "0.");
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+} // namespace
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void portableAddressReadingMatchesTheSystem_data();
+    void portableAddressReadingMatchesTheSystem();
+    void portableAddressReadingMatchesTheSystemOnGeneratedTexts();
+    void addressTextStopsNowhereButTheEnd();
+    void sameFile();
+    void canonicalPathsMissOnlyHardLinks();
+    void sameOpenFile();
+    void portableTerminationQuitsTheEventLoop();
+};
+
+void TestPlatform::portableAddressReadingMatchesTheSystem_data() {
+    QTest::addColumn<QByteArray>("text");
+    for (const char* text : {"",
+                             "0.0.0.0",
+                             "255.255.255.255",
+                             "1.2.3.4",
+                             "01.2.3.4",
+                             "1.2.3.04",
+                             "0.0.0.00",
+                             "1.2.3",
+                             "1.2.3.4.5",
+                             "1.2.3.4.",
+                             ".1.2.3.4",
+                             "1..2.3",
+                             "256.0.0.1",
+                             "1.2.3.256",
+                             "1.2.3.-4",
+                             " 1.2.3.4",
+                             "1.2.3.4 ",
+                             "1.2.3.4/8",
+                             "0x1.2.3.4",
+                             "::",
+                             "::1",
+                             "1::",
+                             "1::2",
+                             ":1::2",
+                             "1::2:",
+                             ":::",
+                             "1:::2",
+                             "1::2::3",
+                             "::ffff:1.2.3.4",
+                             "::1.2.3.4",
+                             "1.2.3.4::",
+                             "1:2:3:4:5:6:1.2.3.4",
+                             "1:2:3:4:5:6:7:1.2.3.4",
+                             "1:2:3:4:5:1.2.3.4",
+                             "1:2:3:4:5::1.2.3.4",
+                             "1:2:3:4:5:6::1.2.3.4",
+                             "1:2:3:4:5:6:7:8",
+                             "1:2:3:4:5:6:7:8:9",
+                             "1:2:3:4:5:6:7::",
+                             "::2:3:4:5:6:7:8",
+                             "1:2:3:4:5:6:7:8::",
+                             "::1:2:3:4:5:6:7:8",
+                             "12345::",
+                             "0000:0000::ffff",
+                             "fe80::1%eth0",
+                             "::ffff:01.2.3.4",
+                             "::ffff:1.2.3",
+                             "::a.2.3.4",
+                             "2001:DB8::A",
+                             "g::1",
+                             "1:2:3:4:5:6:7:"})
+        QTest::newRow(*text ? text : "empty") << QByteArray(text);
+}
+
+void TestPlatform::portableAddressReadingMatchesTheSystem() {
+    QFETCH(QByteArray, text);
+    QCOMPARE(AddressText::isIPv4Portable(text), systemReadsIPv4(text));
+    QCOMPARE(AddressText::isIPv6Portable(text), systemReadsIPv6(text));
+}
+
+void TestPlatform::portableAddressReadingMatchesTheSystemOnGeneratedTexts() {
+    std::mt19937 random(20261215);
+    int accepted = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const QByteArray text = (i % 2) ? nearAddress(random) : aroundIPv6(random);
+        const bool v4 = systemReadsIPv4(text);
+        const bool v6 = systemReadsIPv6(text);
+        if (AddressText::isIPv4Portable(text) != v4 || AddressText::isIPv6Portable(text) != v6)
+            QFAIL(qPrintable(QStringLiteral("differs from inet_pton on \"%1\"").arg(QString::fromLatin1(text))));
+        accepted += (v4 || v6) ? 1 : 0;
+    }
+    // The generated texts reach both answers often enough to mean something.
+    QVERIFY(accepted > 10000);
+    QVERIFY(accepted < 90000);
+}
+
+void TestPlatform::addressTextStopsNowhereButTheEnd() {
+    QVERIFY(AddressText::isIPAddress("1.2.3.4"));
+    QVERIFY(AddressText::isIPAddress("::1"));
+    QVERIFY(!AddressText::isIPAddress(QByteArray("1.2.3.4\0junk", 12)));
+    QVERIFY(!AddressText::isIPAddress(QByteArray("::1\0", 4)));
+    QVERIFY(!AddressText::isIPAddress(QByteArray()));
+}
+
+void TestPlatform::sameFile() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("codes.txt"));
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
+    for (const QString& path : {file, other}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(file, dir.filePath(QStringLiteral("symbolic.txt"))));
+    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(dir.filePath("hard.txt")).constData()), 0);
+    QVERIFY(FileIdentity::isSameFile(file, file));
+    QVERIFY(FileIdentity::isSameFile(file, dir.filePath(QStringLiteral("symbolic.txt"))));
+    QVERIFY(FileIdentity::isSameFile(file, dir.filePath(QStringLiteral("hard.txt"))));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(FileIdentity::isSameFile(file, dir.filePath(QStringLiteral("sub/../codes.txt"))));
+    QVERIFY(!FileIdentity::isSameFile(file, other));
+    QVERIFY(!FileIdentity::isSameFile(file, dir.filePath(QStringLiteral("missing.txt"))));
+    QVERIFY(!FileIdentity::isSameFile(file, QString()));
+}
+
+// The portable test, which systems without file identities use.
+void TestPlatform::canonicalPathsMissOnlyHardLinks() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("codes.txt"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(QFile::link(file, dir.filePath(QStringLiteral("symbolic.txt"))));
+    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(dir.filePath("hard.txt")).constData()), 0);
+    QVERIFY(FileIdentity::haveSameCanonicalPath(file, file));
+    QVERIFY(FileIdentity::haveSameCanonicalPath(file, dir.filePath(QStringLiteral("symbolic.txt"))));
+    QVERIFY(FileIdentity::haveSameCanonicalPath(file, dir.filePath(QStringLiteral("sub/../codes.txt"))));
+    QVERIFY(!FileIdentity::haveSameCanonicalPath(file, dir.filePath(QStringLiteral("hard.txt"))));
+    QVERIFY(!FileIdentity::haveSameCanonicalPath(dir.filePath(QStringLiteral("missing.txt")),
+                                                 dir.filePath(QStringLiteral("missing.txt"))));
+}
+
+void TestPlatform::sameOpenFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("codes.txt"));
+    QFile reading(path);
+    QFile writing(dir.filePath(QStringLiteral("symbolic.txt")));
+    QFile other(dir.filePath(QStringLiteral("other.txt")));
+    QVERIFY(QFile::link(path, writing.fileName()));
+    QVERIFY(!FileIdentity::isSameOpenFile(reading, writing));
+    QVERIFY(writing.open(QIODevice::WriteOnly | QIODevice::Append));
+    QVERIFY(reading.open(QIODevice::ReadOnly));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    QVERIFY(FileIdentity::isSameOpenFile(reading, writing));
+    QVERIFY(!FileIdentity::isSameOpenFile(reading, other));
+}
+
+void TestPlatform::portableTerminationQuitsTheEventLoop() {
+    QVERIFY(TerminationSignals::quitOnTerminationPortable(QCoreApplication::instance()));
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    // Only a guard against hanging: a working handler ends the loop with 0 long before.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(60000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
+QTEST_GUILESS_MAIN(TestPlatform)
+#include "tst_platform.moc"
