@@ -10,6 +10,7 @@
 namespace {
 const char* const usageText =
     "Usage: varnelctl <command> [options]\n"
+    "Tests a Varnel-C gateway from a terminal: the checks of the desktop tester, for scripts.\n"
     "\n"
     "Commands:\n"
     "  discover [--timeout MS] [--json]            find gateways on the local network\n"
@@ -24,6 +25,10 @@ const char* const usageText =
     "  check HOST [--relays 1,3] [--com-loopback 2,5] [--com-set 3=19200,8,NONE,1] [--ir PORT=CODE]\n"
     "        [--report FILE.pdf|.html|.json] [--installer NAME --site NAME]\n"
     "                                              commissioning check of every function, with a report\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help                                  print this text\n"
+    "  --version                                   print the version\n"
     "\n"
     "'varnelctl <command> --help' describes a command.\n"
     "Exit codes: 0 success, 1 the test failed or nothing was found, 2 usage error, 3 connection error.\n";
@@ -42,6 +47,10 @@ int main(int argc, char** argv) {
     if (command == QLatin1StringView("--help") || command == QLatin1StringView("-h") ||
         command == QLatin1StringView("help")) {
         CliSupport::printOut(QString::fromLatin1(usageText));
+        return ExitCode::ok;
+    }
+    if (command == QLatin1StringView("--version")) {
+        CliSupport::printLine(QStringLiteral("varnelctl " VARNEL_VERSION));
         return ExitCode::ok;
     }
     static const std::map<QString, std::function<int(const QStringList&)>> commands{

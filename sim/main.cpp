@@ -38,6 +38,7 @@ QString joined(const QStringList& values) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varnel-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
             .arg(joined(GatewayCommandTable::baudRates()), joined(GatewayCommandTable::dataBits()),
                  joined(GatewayCommandTable::parities()), joined(GatewayCommandTable::stopBits())));
     parser.addHelpOption();
+    parser.addVersionOption();
 
     const QCommandLineOption addressOption(
         {QStringLiteral("a"), QStringLiteral("address")},

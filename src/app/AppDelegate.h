@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class KVAboutBox;
 class KVBottomView;
 class KVCommissioningDialog;
 class KVFindTableModel;
@@ -57,6 +58,7 @@ public:
     void setUIElementsLanguage(qint32 language);
     // Opens the commissioning check on the open connection (made on first use).
     void showCommissioningCheck();
+    void showAboutBox();
 
     // Find table data source.
     int numberOfRowsInTableView() const;
@@ -76,6 +78,7 @@ public:
     KVTitleView* titleView() const { return m_titleView; }
     KVBottomView* bottomView() const { return m_bottomView; }
     KVMainMenu* mainMenu() const { return m_mainMenu; }
+    KVAboutBox* aboutBox() const { return m_aboutBox; }
     KVMasterViewController* masterViewController() const { return m_masterViewController; }
     KVVarnelFindManager* findManager() const { return m_findManager.get(); }
     KVFindTableModel* findTableModel() const { return m_findTableModel; }
@@ -121,6 +124,7 @@ private:
     KVTitleView* m_titleView = nullptr;
     KVBottomView* m_bottomView = nullptr;
     KVMainMenu* m_mainMenu = nullptr;
+    KVAboutBox* m_aboutBox = nullptr;
     KVMasterViewController* m_masterViewController = nullptr;
     QDialog* m_discoverSheet = nullptr;
     std::unique_ptr<Ui::KVFindSheet> m_findSheetUi;

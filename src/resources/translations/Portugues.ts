@@ -771,5 +771,17 @@
         <source>JSON data</source>
         <translation>Dados JSON</translation>
     </message>
+    <message>
+        <source>A test tool for the Varnel-C network gateway.</source>
+        <translation>Uma ferramenta de teste para o gateway de rede Varnel-C.</translation>
+    </message>
+    <message>
+        <source>Uses Qt %1</source>
+        <translation>Usa Qt %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>Distribuído sob a licença MIT.</translation>
+    </message>
 </context>
 </TS>
