@@ -118,14 +118,18 @@ class TestPlatform : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void portableAddressReadingMatchesTheSystem_data();
     void portableAddressReadingMatchesTheSystem();
     void portableAddressReadingMatchesTheSystemOnGeneratedTexts();
     void addressTextStopsNowhereButTheEnd();
+    void sameFile_data();
     void sameFile();
-    void canonicalPathsMissOnlyHardLinks();
     void sameOpenFile();
     void portableTerminationQuitsTheEventLoop();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void TestPlatform::portableAddressReadingMatchesTheSystem_data() {
@@ -214,52 +218,47 @@ void TestPlatform::addressTextStopsNowhereButTheEnd() {
     QVERIFY(!AddressText::isIPAddress(QByteArray()));
 }
 
-void TestPlatform::sameFile() {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("codes.txt"));
-    const QString other = dir.filePath(QStringLiteral("other.txt"));
-    for (const QString& path : {file, other}) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
+void TestPlatform::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    for (const char* name : {"codes.txt", "other.txt"}) {
+        QFile file(m_dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QVERIFY(QFile::link(file, dir.filePath(QStringLiteral("symbolic.txt"))));
-    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(dir.filePath("hard.txt")).constData()), 0);
-    QVERIFY(FileIdentity::isSameFile(file, file));
-    QVERIFY(FileIdentity::isSameFile(file, dir.filePath(QStringLiteral("symbolic.txt"))));
-    QVERIFY(FileIdentity::isSameFile(file, dir.filePath(QStringLiteral("hard.txt"))));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
-    QVERIFY(FileIdentity::isSameFile(file, dir.filePath(QStringLiteral("sub/../codes.txt"))));
-    QVERIFY(!FileIdentity::isSameFile(file, other));
-    QVERIFY(!FileIdentity::isSameFile(file, dir.filePath(QStringLiteral("missing.txt"))));
-    QVERIFY(!FileIdentity::isSameFile(file, QString()));
+    const QString codes = m_dir.filePath(QStringLiteral("codes.txt"));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(QFile::link(codes, m_dir.filePath(QStringLiteral("symbolic.txt"))));
+    QCOMPARE(::link(QFile::encodeName(codes).constData(), QFile::encodeName(m_dir.filePath("hard.txt")).constData()),
+             0);
 }
 
-// The portable test, which systems without file identities use.
-void TestPlatform::canonicalPathsMissOnlyHardLinks() {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("codes.txt"));
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
-    QVERIFY(QFile::link(file, dir.filePath(QStringLiteral("symbolic.txt"))));
-    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(dir.filePath("hard.txt")).constData()), 0);
-    QVERIFY(FileIdentity::haveSameCanonicalPath(file, file));
-    QVERIFY(FileIdentity::haveSameCanonicalPath(file, dir.filePath(QStringLiteral("symbolic.txt"))));
-    QVERIFY(FileIdentity::haveSameCanonicalPath(file, dir.filePath(QStringLiteral("sub/../codes.txt"))));
-    QVERIFY(!FileIdentity::haveSameCanonicalPath(file, dir.filePath(QStringLiteral("hard.txt"))));
-    QVERIFY(!FileIdentity::haveSameCanonicalPath(dir.filePath(QStringLiteral("missing.txt")),
-                                                 dir.filePath(QStringLiteral("missing.txt"))));
+// The file identities, and the portable test of canonical paths that systems without them use.
+void TestPlatform::sameFile_data() {
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("identity");
+    QTest::addColumn<bool>("canonical");
+    QTest::newRow("same path") << "codes.txt" << true << true;
+    QTest::newRow("symbolic link") << "symbolic.txt" << true << true;
+    QTest::newRow("hard link") << "hard.txt" << true << false;
+    QTest::newRow("through ..") << "sub/../codes.txt" << true << true;
+    QTest::newRow("another file") << "other.txt" << false << false;
+    QTest::newRow("missing file") << "missing.txt" << false << false;
+    QTest::newRow("no path") << "" << false << false;
+}
+
+void TestPlatform::sameFile() {
+    QFETCH(QString, other);
+    QFETCH(bool, identity);
+    QFETCH(bool, canonical);
+    const QString codes = m_dir.filePath(QStringLiteral("codes.txt"));
+    const QString otherPath = other.isEmpty() ? QString() : m_dir.filePath(other);
+    QCOMPARE(FileIdentity::isSameFile(codes, otherPath), identity);
+    QCOMPARE(FileIdentity::haveSameCanonicalPath(codes, otherPath), canonical);
 }
 
 void TestPlatform::sameOpenFile() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("codes.txt"));
-    QFile reading(path);
-    QFile writing(dir.filePath(QStringLiteral("symbolic.txt")));
-    QFile other(dir.filePath(QStringLiteral("other.txt")));
-    QVERIFY(QFile::link(path, writing.fileName()));
+    QFile reading(m_dir.filePath(QStringLiteral("codes.txt")));
+    QFile writing(m_dir.filePath(QStringLiteral("symbolic.txt")));
+    QFile other(m_dir.filePath(QStringLiteral("other.txt")));
     QVERIFY(!FileIdentity::isSameOpenFile(reading, writing));
     QVERIFY(writing.open(QIODevice::WriteOnly | QIODevice::Append));
     QVERIFY(reading.open(QIODevice::ReadOnly));
