@@ -24,11 +24,15 @@ int hexValue(char c) {
     return -1;
 }
 
+// The system's reader stops at the first NUL, which would accept "1.2.3.4\0junk".
+bool readableBySystem(const QByteArray& text) {
+    return !text.isEmpty() && !text.contains('\0');
+}
+
 } // namespace
 
 bool isIPAddress(const QByteArray& text) {
-    // The system's reader stops at the first NUL, which would accept "1.2.3.4\0junk".
-    if (text.isEmpty() || text.contains('\0'))
+    if (!readableBySystem(text))
         return false;
 #ifdef Q_OS_UNIX
     unsigned char address[IPv6Bytes];
@@ -38,33 +42,54 @@ bool isIPAddress(const QByteArray& text) {
 #endif
 }
 
+std::optional<quint32> ipv4Value(const QByteArray& text) {
+    if (!readableBySystem(text))
+        return std::nullopt;
+#ifdef Q_OS_UNIX
+    unsigned char address[IPv4Bytes];
+    if (inet_pton(AF_INET, text.constData(), address) != 1)
+        return std::nullopt;
+    return quint32(address[0]) << 24 | quint32(address[1]) << 16 | quint32(address[2]) << 8 | address[3];
+#else
+    return ipv4ValuePortable(text);
+#endif
+}
+
 // Four decimal parts of 0 to 255, no leading zeros, nothing else.
-bool isIPv4Portable(QByteArrayView text) {
+std::optional<quint32> ipv4ValuePortable(QByteArrayView text) {
     int parts = 0;
     bool inPart = false;
-    int value = 0;
+    quint32 part = 0;
+    quint32 value = 0;
     for (const char c : text) {
         if (c >= '0' && c <= '9') {
-            if (inPart && value == 0)
-                return false;
-            value = value * 10 + (c - '0');
-            if (value > 255)
-                return false;
+            if (inPart && part == 0)
+                return std::nullopt;
+            part = part * 10 + quint32(c - '0');
+            if (part > 255)
+                return std::nullopt;
             if (!inPart) {
                 if (++parts > IPv4Bytes)
-                    return false;
+                    return std::nullopt;
                 inPart = true;
             }
         } else if (c == '.' && inPart) {
             if (parts == IPv4Bytes)
-                return false;
-            value = 0;
+                return std::nullopt;
+            value = value << 8 | part;
+            part = 0;
             inPart = false;
         } else {
-            return false;
+            return std::nullopt;
         }
     }
-    return parts == IPv4Bytes;
+    if (parts != IPv4Bytes)
+        return std::nullopt;
+    return value << 8 | part;
+}
+
+bool isIPv4Portable(QByteArrayView text) {
+    return ipv4ValuePortable(text).has_value();
 }
 
 // Groups of one to four hex digits separated by colons, at most one "::" standing for one or more zero

@@ -17,9 +17,11 @@
 
 namespace {
 
-bool systemReadsIPv4(const QByteArray& text) {
-    unsigned char address[16];
-    return inet_pton(AF_INET, text.constData(), address) == 1;
+std::optional<quint32> systemIPv4Value(const QByteArray& text) {
+    unsigned char address[4];
+    if (inet_pton(AF_INET, text.constData(), address) != 1)
+        return std::nullopt;
+    return quint32(address[0]) << 24 | quint32(address[1]) << 16 | quint32(address[2]) << 8 | address[3];
 }
 
 bool systemReadsIPv6(const QByteArray& text) {
@@ -190,7 +192,8 @@ void TestPlatform::portableAddressReadingMatchesTheSystem_data() {
 
 void TestPlatform::portableAddressReadingMatchesTheSystem() {
     QFETCH(QByteArray, text);
-    QCOMPARE(AddressText::isIPv4Portable(text), systemReadsIPv4(text));
+    QCOMPARE(AddressText::ipv4ValuePortable(text), systemIPv4Value(text));
+    QCOMPARE(AddressText::isIPv4Portable(text), systemIPv4Value(text).has_value());
     QCOMPARE(AddressText::isIPv6Portable(text), systemReadsIPv6(text));
 }
 
@@ -199,11 +202,11 @@ void TestPlatform::portableAddressReadingMatchesTheSystemOnGeneratedTexts() {
     int accepted = 0;
     for (int i = 0; i < 100000; ++i) {
         const QByteArray text = (i % 2) ? nearAddress(random) : aroundIPv6(random);
-        const bool v4 = systemReadsIPv4(text);
+        const std::optional<quint32> v4 = systemIPv4Value(text);
         const bool v6 = systemReadsIPv6(text);
-        if (AddressText::isIPv4Portable(text) != v4 || AddressText::isIPv6Portable(text) != v6)
+        if (AddressText::ipv4ValuePortable(text) != v4 || AddressText::isIPv6Portable(text) != v6)
             QFAIL(qPrintable(QStringLiteral("differs from inet_pton on \"%1\"").arg(QString::fromLatin1(text))));
-        accepted += (v4 || v6) ? 1 : 0;
+        accepted += (v4.has_value() || v6) ? 1 : 0;
     }
     // The generated texts reach both answers often enough to mean something.
     QVERIFY(accepted > 10000);
@@ -216,6 +219,10 @@ void TestPlatform::addressTextStopsNowhereButTheEnd() {
     QVERIFY(!AddressText::isIPAddress(QByteArray("1.2.3.4\0junk", 12)));
     QVERIFY(!AddressText::isIPAddress(QByteArray("::1\0", 4)));
     QVERIFY(!AddressText::isIPAddress(QByteArray()));
+    QCOMPARE(AddressText::ipv4Value("192.168.1.20"), std::optional<quint32>(0xC0A80114));
+    QCOMPARE(AddressText::ipv4Value("255.255.255.0"), std::optional<quint32>(0xFFFFFF00));
+    QCOMPARE(AddressText::ipv4Value(QByteArray("1.2.3.4\0junk", 12)), std::nullopt);
+    QCOMPARE(AddressText::ipv4Value("::1"), std::nullopt);
 }
 
 void TestPlatform::initTestCase() {
