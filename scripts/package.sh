@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 
 ./scripts/deps.sh
 cmake --preset release >/dev/null
+# Built twice: a build that regenerates a form's header does not recompile the files that include it until
+# the next build, and the package must not mix objects made from an old and a new form.
+cmake --build --preset release -j "$(nproc)" >&2
 cmake --build --preset release -j "$(nproc)" --target package >&2
 version=$(sed -n 's/^project(VarnelTester VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 deb="$PWD/build/release/varnel-tester_${version}_$(dpkg --print-architecture).deb"

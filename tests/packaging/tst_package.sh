@@ -86,6 +86,15 @@ sim_help=$(run "$root/usr/bin/varnel-sim" --help) || fail "varnel-sim --help exi
 check "varnel-sim --help" grep -q -- '--address' <<<"$sim_help"
 tester_help=$(run "$root/usr/bin/varnel-tester" --help) || fail "varnel-tester --help exit status"
 check "varnel-tester --help" grep -q -- '--version' <<<"$tester_help"
+# The window starts and keeps running until it is stopped: a crash at start ends it long before. It runs in
+# a network of its own with no interface up, so its discovery search sends nothing anywhere.
+netns=(unshare --net)
+[ "$(id -u)" -ne 0 ] && netns+=(--map-root-user)
+status=0
+"${netns[@]}" env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" \
+    timeout 10 "$root/usr/bin/varnel-tester" >"$work/tester.log" 2>&1 || status=$?
+check "varnel-tester starts and runs (exit status $status, 124 when stopped): $(cat "$work/tester.log")" \
+    test "$status" -eq 124
 
 # --- validators ----------------------------------------------------------------------------------------------
 check "desktop-file-validate" desktop-file-validate "$root/usr/share/applications/$id.desktop"
