@@ -5,7 +5,7 @@
 #include "GatewaySimulator.h"
 
 #include "link/HexCode.h"
-#include "platform/TerminationSignals.h"
+#include "platform/TerminationWatch.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -253,7 +253,8 @@ int main(int argc, char* argv[]) {
         err().flush();
     }
 
-    if (!TerminationSignals::quitOnTermination(&app))
+    const TerminationWatch terminationWatch([] { QCoreApplication::quit(); });
+    if (!terminationWatch.isWatching())
         return usageError(QStringLiteral("cannot install the signal handlers"));
 
     GatewaySimulator simulator(config);

@@ -1,13 +1,12 @@
 #include "platform/AddressText.h"
 #include "platform/FileIdentity.h"
-#include "platform/TerminationSignals.h"
+#include "platform/TerminationWatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <csignal>
 #include <random>
@@ -128,7 +127,9 @@ private slots:
     void sameFile_data();
     void sameFile();
     void sameOpenFile();
-    void portableTerminationQuitsTheEventLoop();
+    void terminationCallsTheWatchAndPutsTheHandlersBack_data();
+    void terminationCallsTheWatchAndPutsTheHandlersBack();
+    void nestedWatchesPutEachOtherBack();
 
 private:
     QTemporaryDir m_dir;
@@ -274,17 +275,52 @@ void TestPlatform::sameOpenFile() {
     QVERIFY(!FileIdentity::isSameOpenFile(reading, other));
 }
 
-void TestPlatform::portableTerminationQuitsTheEventLoop() {
-    QVERIFY(TerminationSignals::quitOnTerminationPortable(QCoreApplication::instance()));
-    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-    // Only a guard against hanging: a working handler ends the loop with 0 long before.
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(60000);
-    QCOMPARE(QCoreApplication::exec(), 0);
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+namespace {
+bool handlerIs(int signal, void (*handler)(int)) {
+    struct sigaction current {};
+    ::sigaction(signal, nullptr, &current);
+    return current.sa_handler == handler;
+}
+} // namespace
+
+void TestPlatform::terminationCallsTheWatchAndPutsTheHandlersBack_data() {
+    QTest::addColumn<TerminationWatch::Mechanism>("mechanism");
+    QTest::addColumn<int>("signal");
+    QTest::newRow("self-pipe, Ctrl-C") << TerminationWatch::Mechanism::System << SIGINT;
+    QTest::newRow("self-pipe, termination request") << TerminationWatch::Mechanism::System << SIGTERM;
+    QTest::newRow("portable, Ctrl-C") << TerminationWatch::Mechanism::Portable << SIGINT;
+    QTest::newRow("portable, termination request") << TerminationWatch::Mechanism::Portable << SIGTERM;
+}
+
+void TestPlatform::terminationCallsTheWatchAndPutsTheHandlersBack() {
+    QFETCH(TerminationWatch::Mechanism, mechanism);
+    QFETCH(int, signal);
+    struct sigaction before {};
+    ::sigaction(signal, nullptr, &before);
+    int calls = 0;
+    {
+        const TerminationWatch watch([&calls] { ++calls; }, mechanism);
+        QVERIFY(watch.isWatching());
+        std::raise(signal);
+        QTRY_COMPARE(calls, 1);
+        std::raise(signal);
+        QTRY_COMPARE(calls, 2);
+    }
+    QVERIFY(handlerIs(signal, before.sa_handler));
+}
+
+void TestPlatform::nestedWatchesPutEachOtherBack() {
+    int outerCalls = 0;
+    int innerCalls = 0;
+    const TerminationWatch outer([&outerCalls] { ++outerCalls; });
+    {
+        const TerminationWatch inner([&innerCalls] { ++innerCalls; });
+        std::raise(SIGINT);
+        QTRY_COMPARE(innerCalls, 1);
+    }
+    std::raise(SIGINT);
+    QTRY_COMPARE(outerCalls, 1);
+    QCOMPARE(innerCalls, 1);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)
