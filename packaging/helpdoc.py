@@ -85,9 +85,13 @@ def parse_help(text, name):
             continue
         if block not in (None, "usage"):
             entries = help.blocks[block]
+            head, _, rest = line.strip().partition("  ")
             if re.match(r"  \S", line) or not entries:
-                term, _, rest = line.strip().partition("  ")
-                entries.append(Entry(term.strip(), rest.strip()))
+                entries.append(Entry(head.strip(), rest.strip()))
+            elif not entries[-1].text and head.startswith(("[", "-", "<")):
+                # A synopsis too long for one line goes on before its description starts.
+                entries[-1].term += " " + head.strip()
+                entries[-1].text = rest.strip()
             else:
                 entries[-1].text = (entries[-1].text + " " + line.strip()).strip()
             continue
@@ -225,8 +229,11 @@ def manpage(args):
         "%s \\- %s" % (args.name, roff_text(summary_of(top, args.name))),
         ".SH SYNOPSIS",
     ]
+    # Synopses are set ragged: stretched spaces would read as part of the command.
+    lines.append(".ad l")
     for usage in top.usage or [args.name]:
         lines += [".br", roff_synopsis(usage)]
+    lines.append(".ad")
     lines.append(".SH DESCRIPTION")
     exit_status = []
     for paragraph in top.paragraphs:
@@ -238,7 +245,7 @@ def manpage(args):
     if commands:
         lines.append(".SH COMMANDS")
         for command in commands:
-            lines += [".SS %s" % " ".join(command.path), roff_synopsis(args.name + " " + command.synopsis)]
+            lines += [".SS %s" % " ".join(command.path), ".ad l", roff_synopsis(args.name + " " + command.synopsis), ".ad"]
             paragraphs = command.help.paragraphs or [command.summary]
             for paragraph in paragraphs:
                 lines += [".PP", roff_line(paragraph)]
