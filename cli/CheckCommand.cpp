@@ -6,15 +6,11 @@
 #include "commission/CommissionRunner.h"
 #include "commission/CommissionSocketTransport.h"
 #include "commission/CommissionTexts.h"
+#include "platform/TerminationWatch.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QSocketNotifier>
-
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace CliSupport;
 
@@ -38,49 +34,6 @@ bool asksForPdf(const QStringList& args) {
     }
     return false;
 }
-
-// Ctrl-C during a run cancels it, so a relay being switched is put back before the program ends.
-class InterruptWatch {
-public:
-    explicit InterruptWatch(const std::function<void()>& onInterrupt) {
-        if (::pipe(s_pipe) != 0)
-            return;
-        ::fcntl(s_pipe[1], F_SETFL, O_NONBLOCK);
-        struct sigaction action {};
-        action.sa_handler = [](int) {
-            const char byte = 1;
-            // Only async-signal-safe work here; the event loop reads the byte.
-            [[maybe_unused]] const ssize_t written = ::write(s_pipe[1], &byte, 1);
-        };
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        ::sigaction(SIGINT, &action, &m_oldInt);
-        ::sigaction(SIGTERM, &action, &m_oldTerm);
-        m_notifier = std::make_unique<QSocketNotifier>(s_pipe[0], QSocketNotifier::Read);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [onInterrupt] {
-            char byte = 0;
-            [[maybe_unused]] const ssize_t got = ::read(s_pipe[0], &byte, 1);
-            onInterrupt();
-        });
-    }
-    ~InterruptWatch() {
-        if (!m_notifier)
-            return;
-        ::sigaction(SIGINT, &m_oldInt, nullptr);
-        ::sigaction(SIGTERM, &m_oldTerm, nullptr);
-        m_notifier.reset();
-        ::close(s_pipe[0]);
-        ::close(s_pipe[1]);
-    }
-    InterruptWatch(const InterruptWatch&) = delete;
-    InterruptWatch& operator=(const InterruptWatch&) = delete;
-
-private:
-    static inline int s_pipe[2] = {-1, -1};
-    struct sigaction m_oldInt {};
-    struct sigaction m_oldTerm {};
-    std::unique_ptr<QSocketNotifier> m_notifier;
-};
 
 QString padded(const QString& text, int width) {
     return text.leftJustified(width, u' ');
@@ -225,7 +178,8 @@ int check(const QStringList& args) {
     QEventLoop loop;
     QObject::connect(&runner, &CommissionRunner::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     {
-        InterruptWatch watch([&runner, &interruptedByUser] {
+        // Ctrl-C during a run cancels it, so a relay being switched is put back before the program ends.
+        const TerminationWatch watch([&runner, &interruptedByUser] {
             interruptedByUser = true;
             runner.cancel();
         });

@@ -13,6 +13,7 @@
 namespace {
 const char* const usageText =
     "Usage: varnelctl [--log FILE] <command> [options]\n"
+    "Tests a Varnel-C gateway from a terminal: the checks of the desktop tester, for scripts.\n"
     "\n"
     "Commands:\n"
     "  discover [--timeout MS] [--json]            find gateways on the local network\n"
@@ -29,8 +30,13 @@ const char* const usageText =
     "                                              commissioning check of every function, with a report\n"
     "  log show FILE [--channel CH] [--hex]        print a session recording\n"
     "\n"
-    "--log FILE records the command's whole exchange with the gateway (every byte both ways, with times)\n"
-    "in FILE; 'varnelctl log show FILE' reads it. A recording that cannot be written makes the exit code 1.\n"
+    "Options:\n"
+    "  --log FILE                                  record the command's whole exchange with the gateway\n"
+    "                                              (every byte both ways, with times) in FILE; 'varnelctl\n"
+    "                                              log show FILE' reads it; a recording that cannot be\n"
+    "                                              written makes the exit code 1\n"
+    "  -h, --help                                  print this text\n"
+    "  --version                                   print the version\n"
     "\n"
     "'varnelctl <command> --help' describes a command.\n"
     "Exit codes: 0 success, 1 the test failed or nothing was found, 2 usage error, 3 connection error.\n";
@@ -75,6 +81,10 @@ int main(int argc, char** argv) {
     if (command == QLatin1StringView("--help") || command == QLatin1StringView("-h") ||
         command == QLatin1StringView("help")) {
         CliSupport::printOut(QString::fromLatin1(usageText));
+        return ExitCode::ok;
+    }
+    if (command == QLatin1StringView("--version")) {
+        CliSupport::printLine(QStringLiteral("varnelctl " VARNEL_VERSION));
         return ExitCode::ok;
     }
     static const std::map<QString, std::function<int(const QStringList&)>> commands{

@@ -5,36 +5,13 @@
 #include "GatewaySimulator.h"
 
 #include "link/HexCode.h"
+#include "platform/TerminationWatch.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTextStream>
 
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void onTerminationSignal(int) {
-    const char byte = 1;
-    // Only async-signal-safe work here: the event loop picks the byte up and quits.
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
-}
-
-bool installSignalHandlers() {
-    if (::pipe(signalPipe) != 0)
-        return false;
-    ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
-    struct sigaction action {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0;
-}
 
 QTextStream& out() {
     static QTextStream stream(stdout);
@@ -61,6 +38,7 @@ QString joined(const QStringList& values) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varnel-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -78,6 +56,7 @@ int main(int argc, char* argv[]) {
             .arg(joined(GatewayCommandTable::baudRates()), joined(GatewayCommandTable::dataBits()),
                  joined(GatewayCommandTable::parities()), joined(GatewayCommandTable::stopBits())));
     parser.addHelpOption();
+    parser.addVersionOption();
 
     const QCommandLineOption addressOption(
         {QStringLiteral("a"), QStringLiteral("address")},
@@ -274,10 +253,9 @@ int main(int argc, char* argv[]) {
         err().flush();
     }
 
-    if (!installSignalHandlers())
+    const TerminationWatch terminationWatch([] { QCoreApplication::quit(); });
+    if (!terminationWatch.isWatching())
         return usageError(QStringLiteral("cannot install the signal handlers"));
-    QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
 
     GatewaySimulator simulator(config);
     const bool quiet = parser.isSet(quietOption);

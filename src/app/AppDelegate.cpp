@@ -1,5 +1,7 @@
 #include "AppDelegate.h"
 
+#include "AppIcon.h"
+#include "KVAboutBox.h"
 #include "KVBottomView.h"
 #include "KVCommissioningDialog.h"
 #include "KVFindTableModel.h"
@@ -19,6 +21,7 @@
 #include "ui_KVWarningSheet.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
 #include <QSettings>
@@ -30,10 +33,14 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
 
     m_window->setObjectName(QStringLiteral("window"));
     m_window->setWindowTitle(QStringLiteral("Varnel-C Test Tool"));
+    // The window and every dialog draw the icon the desktop entry names.
+    QApplication::setWindowIcon(AppIcon::icon());
     m_titleView = new KVTitleView(m_window.get());
     m_bottomView = new KVBottomView(m_window.get());
     m_mainMenu = new KVMainMenu(m_window.get());
     m_sessionRecording = new KVSessionRecordingController(m_mainMenu, m_bottomView, this);
+    m_aboutBox = new KVAboutBox(m_window.get());
+    m_aboutBox->setObjectName(QStringLiteral("aboutBox"));
 
     m_discoverSheet = new QDialog(m_window.get());
     m_findSheetUi->setupUi(m_discoverSheet);
@@ -73,6 +80,7 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
     });
     connect(m_warningSheetUi->closeButton, &QPushButton::clicked, this, &AppDelegate::doneSheetAction);
     connect(m_mainMenu->commissioningCheckAction(), &QAction::triggered, this, &AppDelegate::showCommissioningCheck);
+    connect(m_mainMenu->aboutAction(), &QAction::triggered, this, &AppDelegate::showAboutBox);
 }
 
 AppDelegate::~AppDelegate() {
@@ -268,7 +276,9 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
     connectButton()->setText(connect);
     cancelButton()->setText(cancel);
     m_findTableModel->setHeaderTitles({ipAddress, subnet, macAddress, interface, note});
-    m_mainMenu->setLanguage([this](const QString& text) { return getTranslationForString(text, m_currentLanguage); });
+    const auto translate = [this](const QString& text) { return getTranslationForString(text, m_currentLanguage); };
+    m_mainMenu->setLanguage(translate);
+    m_aboutBox->setLanguage(translate);
     languageLabel()->setText(translated("Language:"));
     m_sessionRecording->setLanguage();
 
@@ -309,6 +319,10 @@ void AppDelegate::showConnectionState(ConnectionDisplay state) {
     const bool idle = state == ConnectionDisplay::Disconnected;
     mainFindButton()->setEnabled(idle);
     IPAddressTextField()->setEnabled(idle);
+}
+
+void AppDelegate::showAboutBox() {
+    m_aboutBox->open();
 }
 
 int AppDelegate::numberOfRowsInTableView() const {

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class KVAboutBox;
 class KVBottomView;
 class KVCommissioningDialog;
 class KVFindTableModel;
@@ -58,6 +59,7 @@ public:
     void setUIElementsLanguage(qint32 language);
     // Opens the commissioning check on the open connection (made on first use).
     void showCommissioningCheck();
+    void showAboutBox();
 
     // Find table data source.
     int numberOfRowsInTableView() const;
@@ -78,6 +80,7 @@ public:
     KVBottomView* bottomView() const { return m_bottomView; }
     KVMainMenu* mainMenu() const { return m_mainMenu; }
     KVSessionRecordingController* sessionRecording() const { return m_sessionRecording; }
+    KVAboutBox* aboutBox() const { return m_aboutBox; }
     KVMasterViewController* masterViewController() const { return m_masterViewController; }
     KVVarnelFindManager* findManager() const { return m_findManager.get(); }
     KVFindTableModel* findTableModel() const { return m_findTableModel; }
@@ -124,6 +127,7 @@ private:
     KVBottomView* m_bottomView = nullptr;
     KVMainMenu* m_mainMenu = nullptr;
     KVSessionRecordingController* m_sessionRecording = nullptr;
+    KVAboutBox* m_aboutBox = nullptr;
     KVMasterViewController* m_masterViewController = nullptr;
     QDialog* m_discoverSheet = nullptr;
     std::unique_ptr<Ui::KVFindSheet> m_findSheetUi;

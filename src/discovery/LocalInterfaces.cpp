@@ -1,10 +1,9 @@
 #include "LocalInterfaces.h"
 
 #include "link/NetworkValidation.h"
+#include "platform/AddressText.h"
 
 #include <QNetworkInterface>
-
-#include <arpa/inet.h>
 
 #include <bit>
 #include <optional>
@@ -16,13 +15,7 @@ namespace {
 // Strict dotted-quad reading: the decoder writes a four-byte address TLV as exactly that, and anything else
 // (three or five parts, an IPv6 text) is not an address this computer could be on the same network as.
 std::optional<quint32> ipv4Value(const QString& text) {
-    const QByteArray latin1 = text.toLatin1();
-    if (text.isEmpty() || latin1.contains('\0'))
-        return std::nullopt;
-    in_addr address{};
-    if (inet_pton(AF_INET, latin1.constData(), &address) != 1)
-        return std::nullopt;
-    return ntohl(address.s_addr);
+    return AddressText::ipv4Value(text.toLatin1());
 }
 
 quint32 maskOfPrefix(int prefixLength) {

@@ -4,6 +4,7 @@
 #include "KVIRConvert.h"
 #include "SendirEmit.h"
 #include "link/ReplyClassifier.h"
+#include "platform/FileIdentity.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,10 +12,6 @@
 
 #include <cstring>
 #include <string_view>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace KorbitConversion {
 
@@ -37,22 +34,6 @@ Result failure(Error error, const char* wording, const QStringList& arguments = 
     setError(result, error, wording, arguments);
     return result;
 }
-
-#ifdef Q_OS_UNIX
-bool sameFileIdentity(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Both open files are the same file on disk (the check that cannot be fooled by a path changing
-// between the path test and the opening).
-bool sameOpenFile(int fdA, int fdB) {
-    struct stat a;
-    struct stat b;
-    if (fdA < 0 || fdB < 0 || ::fstat(fdA, &a) != 0 || ::fstat(fdB, &b) != 0)
-        return false;
-    return sameFileIdentity(a, b);
-}
-#endif
 
 } // namespace
 
@@ -203,18 +184,7 @@ QString defaultOutputFileName(const QString& inputPath) {
 }
 
 bool isSameFile(const QString& pathA, const QString& pathB) {
-    if (pathA.isEmpty() || pathB.isEmpty())
-        return false;
-#ifdef Q_OS_UNIX
-    struct stat a;
-    struct stat b;
-    const QByteArray nativeA = QFile::encodeName(pathA);
-    const QByteArray nativeB = QFile::encodeName(pathB);
-    if (::stat(nativeA.constData(), &a) == 0 && ::stat(nativeB.constData(), &b) == 0)
-        return sameFileIdentity(a, b);
-#endif
-    const QString canonicalA = QFileInfo(pathA).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(pathB).canonicalFilePath();
+    return FileIdentity::isSameFile(pathA, pathB);
 }
 
 Result
@@ -233,10 +203,8 @@ convertFile(const QString& inputPath, const QString& outputPath, const QString& 
     if (QFileInfo(outputPath).isDir() || !output.open(QIODevice::WriteOnly | QIODevice::Append))
         return failure(Error::CannotOpenOutput, "Cannot write the output file %1: %2",
                        {outputPath, output.errorString()});
-#ifdef Q_OS_UNIX
-    if (reader && sameOpenFile(reader->fileHandle()->handle(), output.handle()))
+    if (reader && FileIdentity::isSameOpenFile(*reader->fileHandle(), output))
         return failure(Error::SameFile, sameFileWording, {outputPath});
-#endif
     if (!output.resize(0))
         return failure(Error::CannotOpenOutput, "Cannot empty the output file %1: %2",
                        {outputPath, output.errorString()});

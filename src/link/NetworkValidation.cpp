@@ -1,20 +1,12 @@
 #include "NetworkValidation.h"
 
 #include "TextScanner.h"
-
-#include <arpa/inet.h>
+#include "platform/AddressText.h"
 
 namespace NetworkValidation {
 
 bool isValidIPAddress(const QString& text) {
-    if (text.isEmpty())
-        return false;
-    const QByteArray utf8 = text.toUtf8();
-    // inet_pton stops at the first NUL, which would accept "1.2.3.4\0junk".
-    if (utf8.contains('\0'))
-        return false;
-    unsigned char buf[16];
-    return inet_pton(AF_INET, utf8.constData(), buf) == 1 || inet_pton(AF_INET6, utf8.constData(), buf) == 1;
+    return AddressText::isIPAddress(text.toUtf8());
 }
 
 qint64 getIPFromString(const QString& text) {

@@ -795,5 +795,17 @@
         <source>Session recording</source>
         <translation>会话记录</translation>
     </message>
+    <message>
+        <source>A test tool for the Varnel-C network gateway.</source>
+        <translation>Varnel-C 网络网关的测试工具。</translation>
+    </message>
+    <message>
+        <source>Uses Qt %1</source>
+        <translation>使用 Qt %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>依据 MIT 许可证发布。</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,17 @@
         <source>Session recording</source>
         <translation>Sitzungsaufzeichnung</translation>
     </message>
+    <message>
+        <source>A test tool for the Varnel-C network gateway.</source>
+        <translation>Ein Testwerkzeug für das Netzwerk-Gateway Varnel-C.</translation>
+    </message>
+    <message>
+        <source>Uses Qt %1</source>
+        <translation>Verwendet Qt %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
+    </message>
 </context>
 </TS>

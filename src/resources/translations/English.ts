@@ -795,5 +795,17 @@
         <source>Session recording</source>
         <translation>Session recording</translation>
     </message>
+    <message>
+        <source>A test tool for the Varnel-C network gateway.</source>
+        <translation>A test tool for the Varnel-C network gateway.</translation>
+    </message>
+    <message>
+        <source>Uses Qt %1</source>
+        <translation>Uses Qt %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>Released under the MIT License.</translation>
+    </message>
 </context>
 </TS>

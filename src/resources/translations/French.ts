@@ -795,5 +795,17 @@
         <source>Session recording</source>
         <translation>Enregistrement de la session</translation>
     </message>
+    <message>
+        <source>A test tool for the Varnel-C network gateway.</source>
+        <translation>Un outil de test pour la passerelle réseau Varnel-C.</translation>
+    </message>
+    <message>
+        <source>Uses Qt %1</source>
+        <translation>Utilise Qt %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>Distribué sous licence MIT.</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,17 @@
         <source>Session recording</source>
         <translation>Gravação da sessão</translation>
     </message>
+    <message>
+        <source>A test tool for the Varnel-C network gateway.</source>
+        <translation>Uma ferramenta de teste para o gateway de rede Varnel-C.</translation>
+    </message>
+    <message>
+        <source>Uses Qt %1</source>
+        <translation>Usa Qt %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>Distribuído sob a licença MIT.</translation>
+    </message>
 </context>
 </TS>

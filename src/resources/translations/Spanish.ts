@@ -795,5 +795,17 @@
         <source>Session recording</source>
         <translation>Grabación de la sesión</translation>
     </message>
+    <message>
+        <source>A test tool for the Varnel-C network gateway.</source>
+        <translation>Una herramienta de prueba para la pasarela de red Varnel-C.</translation>
+    </message>
+    <message>
+        <source>Uses Qt %1</source>
+        <translation>Usa Qt %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>Publicado bajo la licencia MIT.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QFile;
+
+// Whether two names or two open files are one file on disk. The one place that asks the system for file
+// identities (device and inode numbers); where a system has none, the canonical paths are compared, which
+// catches the same path, symbolic links and ".." spellings but not hard links.
+namespace FileIdentity {
+
+// Both paths name one existing file.
+bool isSameFile(const QString& pathA, const QString& pathB);
+
+// Both open files are one file: unlike a test of the paths, it cannot be fooled by a path that changes
+// between the test and the opening.
+bool isSameOpenFile(const QFile& a, const QFile& b);
+
+// The portable test: both paths exist and have the same canonical path.
+bool haveSameCanonicalPath(const QString& pathA, const QString& pathB);
+
+} // namespace FileIdentity
