@@ -7,7 +7,8 @@
 // BM_SixPortStream/prefillMB: a simulated gateway streams about 11.5 KB/s (115,200 baud) into each of
 // the six COM ports for three seconds while the shown port's views already hold prefillMB megabytes.
 // Counter max_gap_ms is the longest time between two turns of the event loop, as a 1 ms timer sees it.
-// Both report peak_rss_MB (ru_maxrss of the whole run so far).
+// Both report peak_rss_MB (ru_maxrss of the whole run so far; run one argument alone for its own peak).
+// BM_ReceiveShownPort's time ends with a paint of the shown (ASCII) view after the last chunk.
 #include "GatewaySimulator.h"
 #include "StandInContext.h"
 #include "app/AppContext.h"
@@ -34,10 +35,34 @@ namespace {
 
 constexpr qsizetype chunkSize = 1024;
 
+// --- what the benchmarks need to know of the views
 // Hex characters shown (the view's line breaks are not part of the data).
 int hexCharacters(const KVMasterViewController& panel) {
     const QTextDocument* document = panel.findChild<QPlainTextEdit*>(QStringLiteral("comPortHEXData"))->document();
     return document->characterCount() - document->blockCount();
+}
+QWidget* paintedPartOfShownView(const KVMasterViewController& panel) {
+    return panel.findChild<QPlainTextEdit*>(QStringLiteral("comPortASCIIData"))->viewport();
+}
+// ---
+
+// Tells the benchmark when a paint of the watched widget has finished.
+class BenchApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    QWidget* watched = nullptr;
+    bool painted = false;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const bool paintOfWatched = event->type() == QEvent::Paint && receiver == watched && watched;
+        const bool result = QApplication::notify(receiver, event);
+        painted = painted || paintOfWatched;
+        return result;
+    }
+};
+
+BenchApplication* benchApp() {
+    return static_cast<BenchApplication*>(QCoreApplication::instance());
 }
 
 class BenchContext : public StandInContext {
@@ -82,6 +107,8 @@ void receiveOnShownPort(KVMasterViewController& panel, const QByteArray& text, b
         NotificationCenter::defaultCenter().post(
             EventNames::didReceiveCOMData, std::nullopt,
             KVVarnelCOMPortSocketManager::receivedDataUserInfo(text.mid(at, chunkSize), panel.currentCOMPort()));
+        // Only a paint after the last chunk shows everything.
+        benchApp()->painted = false;
         if (turnPerChunk)
             QCoreApplication::processEvents();
     }
@@ -96,7 +123,13 @@ void BM_ReceiveShownPort(benchmark::State& state) {
     for (auto _ : state) {
         panel->comPortClearPressed();
         QCoreApplication::processEvents();
+        benchApp()->watched = paintedPartOfShownView(*panel);
         receiveOnShownPort(*panel, text, true);
+        QElapsedTimer waited;
+        waited.start();
+        while (!benchApp()->painted && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        benchApp()->watched = nullptr;
         benchmark::DoNotOptimize(hexCharacters(*panel));
     }
     if (hexCharacters(*panel) != text.size() * 4)
@@ -170,7 +203,7 @@ BENCHMARK(BM_SixPortStream)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->Ite
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

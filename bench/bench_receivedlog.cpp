@@ -1,9 +1,16 @@
-// The tester panel's received log under a flood of reply lines.
+// The tester panel's received log under a flood of reply lines and under a steady stream.
 //
-// BM_ReceivedLog/N: a loopback server writes N reply lines at once to a real KVVarnelSocketManager
-// feeding a shown tester panel; the time runs from the write until the N-th line is in the log.
-// Counters: ns/line (should stay flat as N grows) and max_gap_ms, the longest time between two turns of
-// the event loop, as a 0 ms timer sees it (the window's responsiveness while the lines arrive).
+// BM_ReceivedLog/N: a loopback server on the main thread writes N reply lines at once to a real
+// KVVarnelSocketManager feeding a shown tester panel; the time runs from the write until the N-th line is
+// in the log. Counters: ns/line (should stay flat as N grows), max_gap_ms (the longest time between two
+// turns of the event loop, as a 0 ms timer sees it), heap_MB (heap held after the run, against the empty
+// panel) and bound_MB (twice the text's bytes plus 16 bytes a line).
+// BM_Burst/N: the same N lines written at once by a gateway on a thread of its own, so only the window's
+// side runs on the main thread. Counters: max_gap_ms; after_last_byte_ms, from the moment the gateway's
+// last byte was written until a paint of the log has shown the N-th line.
+// BM_PacedStream: one reply line every 4 ms for 10 s from a gateway on its own thread. Counters:
+// cpu_s_per_s (CPU time of the main thread per second of stream) and screen_p50_ms / screen_p99_ms /
+// screen_max_ms (from a line's sending until a paint of the log has shown it).
 #include "StandInContext.h"
 #include "app/AppContext.h"
 #include "app/Localisation.h"
@@ -16,16 +23,29 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QPlainTextEdit>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <time.h>
+
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 const std::array<QByteArray, 8> replyMix = {
     QByteArray("RELAY 1 : OPEN\r\n"),
@@ -38,90 +58,294 @@ const std::array<QByteArray, 8> replyMix = {
     QByteArray("A LONGER REPLY LINE OF THE KIND A GATEWAY SENDS WHEN IT LISTS ITS SETTINGS, 96 CHARACTERS\r\n"),
 };
 
-using BenchContext = StandInContext;
-
-void BM_ReceivedLog(benchmark::State& state) {
-    const qint64 lineCount = state.range(0);
+QByteArray replyStream(qint64 lineCount) {
     QByteArray stream;
     for (qint64 i = 0; i < lineCount; ++i)
         stream += replyMix[size_t(i) % replyMix.size()];
+    return stream;
+}
 
-    double maxGapMs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        BenchContext context;
+// --- what the benchmarks need to know of the log view
+QWidget* receivedLog(KVMasterViewController& panel) {
+    return panel.findChild<QPlainTextEdit*>(QStringLiteral("lastCommandReceivedTextField"));
+}
+QWidget* paintedPart(QWidget* log) {
+    return static_cast<QPlainTextEdit*>(log)->viewport();
+}
+qint64 linesInLog(QWidget* log) {
+    return static_cast<QPlainTextEdit*>(log)->document()->blockCount() - 1;
+}
+// ---
+
+// Tells the benchmark when a paint of the watched widget has finished.
+class BenchApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    QWidget* watched = nullptr;
+    std::function<void()> painted;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const bool paintOfWatched = event->type() == QEvent::Paint && receiver == watched && watched;
+        const bool result = QApplication::notify(receiver, event);
+        if (paintOfWatched && painted)
+            painted();
+        return result;
+    }
+};
+
+BenchApplication* benchApp() {
+    return static_cast<BenchApplication*>(QCoreApplication::instance());
+}
+
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+double heapInUseMB() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// A shown panel whose control connection is up to a gateway listening on the given port.
+struct ConnectedPanel {
+    StandInContext context;
+    std::unique_ptr<KVMasterViewController> panel;
+    std::unique_ptr<KVVarnelSocketManager> manager;
+    QWidget* log = nullptr;
+    qint64 lines = 0;
+    bool connected = false;
+    int observer = 0;
+
+    explicit ConnectedPanel(const std::function<bool()>& peerReady, quint16 port) {
         AppContext::setCurrent(&context);
-        auto panel = std::make_unique<KVMasterViewController>();
+        panel = std::make_unique<KVMasterViewController>();
         panel->resize(1280, 625);
         panel->show();
         panel->disableSubViews(false);
-        auto* log = panel->findChild<QPlainTextEdit*>(QStringLiteral("lastCommandReceivedTextField"));
-
-        QTcpServer server;
-        server.listen(QHostAddress(QHostAddress::LocalHost), 0);
-        bool connected = false;
-        qint64 lines = 0;
-        int observer = 0;
+        log = receivedLog(*panel);
         auto& center = NotificationCenter::defaultCenter();
-        center.addObserver(&observer, EventNames::connectionStatusDidChange, [&](const Notification& n) {
+        center.addObserver(&observer, EventNames::connectionStatusDidChange, [this](const Notification& n) {
             connected = n.object == QString(ConnectionStatus::connected);
         });
-        center.addObserver(&observer, EventNames::didReceiveData, [&](const Notification&) { ++lines; });
-        auto manager = std::make_unique<KVVarnelSocketManager>();
+        center.addObserver(&observer, EventNames::didReceiveData, [this](const Notification&) { ++lines; });
+        manager = std::make_unique<KVVarnelSocketManager>();
         context.manager = manager.get();
-        manager->connectMainSocketWithIP(QStringLiteral("127.0.0.1"), server.serverPort());
-        while (!connected || !server.hasPendingConnections())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+        manager->connectMainSocketWithIP(QStringLiteral("127.0.0.1"), port);
+        while (!connected || !peerReady())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         QCoreApplication::processEvents();
+    }
+    ~ConnectedPanel() {
+        benchApp()->watched = nullptr;
+        benchApp()->painted = nullptr;
+        manager.reset();
+        panel.reset();
+        NotificationCenter::defaultCenter().removeObserver(&observer);
+        AppContext::setCurrent(nullptr);
+    }
+};
 
-        QElapsedTimer sinceLastTurn;
-        qint64 longestGapNs = 0;
-        QTimer heartbeat;
+// The longest time between two turns of the main event loop while it runs.
+struct StallProbe {
+    QTimer heartbeat;
+    QElapsedTimer sinceLastTurn;
+    qint64 longestGapNs = 0;
+
+    StallProbe() {
         heartbeat.setInterval(0);
-        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        QObject::connect(&heartbeat, &QTimer::timeout, [this] {
             longestGapNs = std::max(longestGapNs, sinceLastTurn.nsecsElapsed());
             sinceLastTurn.restart();
         });
-        state.ResumeTiming();
-
+    }
+    void start() {
         heartbeat.start();
         sinceLastTurn.start();
+    }
+    double longestGapMs() const { return double(longestGapNs) / 1e6; }
+};
+
+void BM_ReceivedLog(benchmark::State& state) {
+    const qint64 lineCount = state.range(0);
+    const QByteArray stream = replyStream(lineCount);
+
+    double maxGapMs = 0;
+    double heapMB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTcpServer server;
+        server.listen(QHostAddress(QHostAddress::LocalHost), 0);
+        auto session =
+            std::make_unique<ConnectedPanel>([&server] { return server.hasPendingConnections(); }, server.serverPort());
+        std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        const double heapBefore = heapInUseMB();
+        StallProbe probe;
+        state.ResumeTiming();
+
+        probe.start();
         peer->write(stream);
         // The log is complete once the last line is in it and the view has caught up with it.
-        while (lines < lineCount || log->document()->blockCount() < lineCount + 1)
+        while (session->lines < lineCount || linesInLog(session->log) < lineCount)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
-        heartbeat.stop();
 
         state.PauseTiming();
-        if (lines != lineCount || log->document()->blockCount() != lineCount + 1)
+        if (session->lines != lineCount || linesInLog(session->log) != lineCount)
             state.SkipWithError("lines lost or duplicated");
-        maxGapMs = std::max(maxGapMs, double(longestGapNs) / 1e6);
-        manager.reset();
+        malloc_trim(0);
+        heapMB = heapInUseMB() - heapBefore;
+        maxGapMs = std::max(maxGapMs, probe.longestGapMs());
         peer.reset();
-        panel.reset();
-        center.removeObserver(&observer);
-        AppContext::setCurrent(nullptr);
+        session.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * lineCount);
     state.counters["max_gap_ms"] = maxGapMs;
+    state.counters["heap_MB"] = heapMB;
+    state.counters["bound_MB"] = (2.0 * double(stream.size()) + 16.0 * double(lineCount)) / (1024.0 * 1024.0);
     state.counters["ns/line"] = benchmark::Counter(double(state.iterations() * lineCount),
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReceivedLog)
     ->Arg(10'000)
     ->Arg(100'000)
-    ->Arg(200'000)
+    ->Arg(1'000'000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// A gateway on a thread of its own: it accepts one connection, then writes what it is told to.
+class GatewayThread : public QThread {
+public:
+    // burst: written at once. Otherwise pacedLines lines of the mix, one every pace.
+    QByteArray burst;
+    qint64 pacedLines = 0;
+    std::chrono::microseconds pace{4000};
+
+    std::atomic<quint16> port{0};
+    std::atomic<bool> accepted{false};
+    QSemaphore listening;
+    QSemaphore go;
+    std::vector<Clock::time_point> sentAt;
+    Clock::time_point lastByteWritten;
+
+    void run() override {
+        QTcpServer server;
+        server.listen(QHostAddress(QHostAddress::LocalHost), 0);
+        port = server.serverPort();
+        listening.release();
+        if (!server.waitForNewConnection(30000))
+            return;
+        std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+        accepted = true;
+        go.acquire();
+        if (!burst.isEmpty()) {
+            peer->write(burst);
+            while (peer->bytesToWrite() > 0)
+                peer->waitForBytesWritten(30000);
+            lastByteWritten = Clock::now();
+        } else {
+            sentAt.resize(size_t(pacedLines));
+            const Clock::time_point start = Clock::now();
+            for (qint64 i = 0; i < pacedLines; ++i) {
+                std::this_thread::sleep_until(start + pace * i);
+                sentAt[size_t(i)] = Clock::now();
+                peer->write(replyMix[size_t(i) % replyMix.size()]);
+                while (peer->bytesToWrite() > 0)
+                    peer->waitForBytesWritten(30000);
+            }
+        }
+        // Stay connected until the window has read everything.
+        go.acquire();
+    }
+};
+
+void BM_Burst(benchmark::State& state) {
+    const qint64 lineCount = state.range(0);
+    double maxGapMs = 0;
+    double afterLastByteMs = 0;
+    for (auto _ : state) {
+        GatewayThread gateway;
+        gateway.burst = replyStream(lineCount);
+        gateway.start();
+        gateway.listening.acquire();
+        ConnectedPanel session([&gateway] { return gateway.accepted.load(); }, gateway.port);
+        Clock::time_point shownAt{};
+        benchApp()->watched = paintedPart(session.log);
+        benchApp()->painted = [&] {
+            if (shownAt == Clock::time_point{} && linesInLog(session.log) == lineCount)
+                shownAt = Clock::now();
+        };
+        StallProbe probe;
+        probe.start();
+        gateway.go.release();
+        while (shownAt == Clock::time_point{})
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        gateway.go.release();
+        gateway.wait();
+        if (session.lines != lineCount || linesInLog(session.log) != lineCount)
+            state.SkipWithError("lines lost or duplicated");
+        maxGapMs = std::max(maxGapMs, probe.longestGapMs());
+        afterLastByteMs = std::max(afterLastByteMs, msBetween(gateway.lastByteWritten, shownAt));
+    }
+    state.counters["max_gap_ms"] = maxGapMs;
+    state.counters["after_last_byte_ms"] = afterLastByteMs;
+}
+BENCHMARK(BM_Burst)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PacedStream(benchmark::State& state) {
+    constexpr qint64 lineCount = 2500; // 10 s at one line per 4 ms
+    double cpuPerSecond = 0;
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        GatewayThread gateway;
+        gateway.pacedLines = lineCount;
+        gateway.start();
+        gateway.listening.acquire();
+        ConnectedPanel session([&gateway] { return gateway.accepted.load(); }, gateway.port);
+        std::vector<Clock::time_point> shownAt;
+        shownAt.reserve(size_t(lineCount));
+        benchApp()->watched = paintedPart(session.log);
+        benchApp()->painted = [&] {
+            const auto now = Clock::now();
+            while (qint64(shownAt.size()) < linesInLog(session.log))
+                shownAt.push_back(now);
+        };
+        const double cpuBefore = threadCpuSeconds();
+        const Clock::time_point start = Clock::now();
+        gateway.go.release();
+        while (qint64(shownAt.size()) < lineCount)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        const double seconds = msBetween(start, Clock::now()) / 1000.0;
+        cpuPerSecond = (threadCpuSeconds() - cpuBefore) / seconds;
+        gateway.go.release();
+        gateway.wait();
+        for (qint64 i = 0; i < lineCount; ++i)
+            latencies.push_back(msBetween(gateway.sentAt[size_t(i)], shownAt[size_t(i)]));
+    }
+    std::sort(latencies.begin(), latencies.end());
+    const auto at = [&latencies](double fraction) {
+        return latencies[std::min(latencies.size() - 1, size_t(fraction * double(latencies.size())))];
+    };
+    state.counters["cpu_s_per_s"] = cpuPerSecond;
+    state.counters["screen_p50_ms"] = at(0.5);
+    state.counters["screen_p99_ms"] = at(0.99);
+    state.counters["screen_max_ms"] = latencies.back();
+}
+BENCHMARK(BM_PacedStream)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -19,6 +19,7 @@
 #include "ui_KVFindSheet.h"
 #include "ui_KVTitleView.h"
 #include "ui_KVWarningSheet.h"
+#include "views/text/KVLogText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,6 +106,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     m_masterViewController = new KVMasterViewController();
     m_masterViewController->setObjectName(QStringLiteral("masterViewController"));
+    m_masterViewController->setScrollbackLimit(scrollbackLimit());
     KVWindowShell::fill(m_window->contentView(), m_masterViewController);
 
     auto& center = NotificationCenter::defaultCenter();
@@ -123,6 +125,13 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationWillTerminate() {}
+
+qint64 AppDelegate::scrollbackLimit() const {
+    bool isNumber = false;
+    const qint64 lines =
+        m_settings->value(QLatin1String(KVMasterViewController::scrollbackSettingsKey)).toLongLong(&isNumber);
+    return isNumber && lines > 0 ? lines : KVLogText::defaultLineLimit;
+}
 
 void AppDelegate::connectButtonPressed() {
     if (m_isConnected) {

@@ -118,6 +118,8 @@ private:
     void showConnectionTexts(ConnectionDisplay state);
     // Those, and the lamp, Find and the address field.
     void showConnectionState(ConnectionDisplay state);
+    // The most lines each received-data view keeps, from the settings; large unless set otherwise.
+    qint64 scrollbackLimit() const;
 
     QSettings* m_settings;
     std::unique_ptr<KVVarnelSocketManager> m_socketManager;

@@ -1,5 +1,7 @@
 #include "DisableSubviews.h"
 
+#include "views/KVLogView.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -42,6 +44,12 @@ bool isControl(const QWidget* widget) {
     if (qobject_cast<const QTabBar*>(widget->parentWidget())) {
         return false;
     }
+    // A received-data view is read at any time; what it holds (its find bar) belongs to it.
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const KVLogView*>(w)) {
+            return false;
+        }
+    }
     if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) {
         return !text->isReadOnly();
     }
@@ -56,8 +64,9 @@ bool isControl(const QWidget* widget) {
 void disableSubviews(QWidget* view, bool flag, const Filter& filter) {
     const auto children = view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
-        // Pop-ups and dialogs parented to the view are windows of their own, not part of it.
-        if (child->isWindow()) {
+        // Pop-ups and dialogs parented to the view are windows of their own, not part of it. The received
+        // data views are read, copied and searched whether or not a gateway is connected.
+        if (child->isWindow() || qobject_cast<const KVLogView*>(child)) {
             continue;
         }
         disableSubviews(child, flag, filter);

@@ -7,6 +7,7 @@
 #include "events/EventNames.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVMasterViewController.h"
+#include "views/text/KVLogDocument.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,6 +21,13 @@ KVMasterViewController::KVMasterViewController(QWidget* parent)
     for (QLabel* lamp : inputLamps()) {
         StatusImages::setStatusImage(lamp, QString::fromLatin1(StatusImages::unknown));
     }
+    // The shown COM port's bytes are held once; its ASCII and HEX views are two forms of them.
+    m_comReceivedData = new KVLogDocument(KVLogText::Encoding::Latin1, this);
+    m_ui->comPortASCIIData->setDocument(m_comReceivedData);
+    m_ui->comPortHEXData->setDocument(m_comReceivedData);
+    m_ui->comPortHEXData->setForm(KVLogView::Form::Hex);
+    m_ui->lastCommandReceivedTextField->setFindEnabled(true);
+    m_ui->comPortASCIIData->setFindEnabled(true);
     connectActions();
     // Relay status lines keep their CR LF, which the label shows as a second, empty line: room for two lines
     // from the start keeps the relay buttons from jumping when the first status arrives.
@@ -175,6 +183,11 @@ void KVMasterViewController::setLanguage() {
         describeInputLamp(input, lamps[input - 1]);
     }
     showKorbitStatusText();
+
+    // The data views' menus, find bars and notes.
+    const auto translate = [this](const QString& text) { return translated(text); };
+    for (KVLogView* view : {ui->lastCommandReceivedTextField, ui->comPortASCIIData, ui->comPortHEXData})
+        view->setTranslation(translate);
 }
 
 std::array<QLabel*, 16> KVMasterViewController::inputLamps() const {
@@ -219,14 +232,18 @@ void KVMasterViewController::copyCommandSentPressed() {
 }
 
 void KVMasterViewController::copyCommandReceivedPressed() {
-    flushReceivedLog();
+    // Every reply as it arrived, CR LF included.
     QGuiApplication::clipboard()->setText(m_ui->lastCommandReceivedTextField->toPlainText());
 }
 
 void KVMasterViewController::clearReceivedPressed() {
-    flushReceivedLog();
-    m_ui->lastCommandReceivedTextField->setPlainText(QString(""));
+    m_ui->lastCommandReceivedTextField->document()->clear();
     m_ui->lastCommandSentTextField->setText(QString(""));
+}
+
+void KVMasterViewController::setScrollbackLimit(qint64 lines) {
+    m_ui->lastCommandReceivedTextField->document()->setLineLimit(lines);
+    m_comReceivedData->setLineLimit(lines);
 }
 
 void KVMasterViewController::setIPConfigTextBoxesToEnabled(bool enabled) {

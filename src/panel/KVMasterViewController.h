@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class KVLogDocument;
 class KVVarnelCOMPortSocketManager;
 class QLabel;
 
@@ -25,6 +26,9 @@ class KVMasterViewController : public QWidget {
     Q_OBJECT
 
 public:
+    // The settings key of the most lines each received-data view keeps (the oldest go first).
+    static constexpr char scrollbackSettingsKey[] = "com.kelvora.testtool.scrollbackLines";
+
     explicit KVMasterViewController(QWidget* parent = nullptr);
     ~KVMasterViewController() override;
 
@@ -53,6 +57,8 @@ public:
     void setIPConfigTextBoxesToEnabled(bool enabled);
     // The lamps of inputs 1 to 16.
     std::array<QLabel*, 16> inputLamps() const;
+    // The most lines the received log and the COM data views keep.
+    void setScrollbackLimit(qint64 lines);
 
     // --- gateway commands (KVMasterViewController_Commands.cpp)
     // Hands a command to the control connection and shows it as the last command sent.
@@ -105,14 +111,6 @@ private:
     // --- COM ports (KVMasterViewController_COMPorts.cpp)
     // The six channel members, COM1 first.
     std::array<std::unique_ptr<KVVarnelCOMPortSocketManager>*, 6> comSocketManagers();
-    // Shows the received data gathered since the last pass of the event loop.
-    void flushReceivedCOMData();
-    // Forgets received data not shown yet.
-    void clearReceivedCOMData();
-
-    // --- reply displays (KVMasterViewController_Replies.cpp)
-    // Puts the reply lines received since the last turn of the event loop into the received log.
-    void flushReceivedLog();
 
     // --- infra red tab (KVMasterViewController_IRTab.cpp)
     // The IR port as the commands name it: the selected item's position counted from 1, 0 for none.
@@ -130,15 +128,8 @@ private:
     std::unique_ptr<KVVarnelCOMPortSocketManager> m_com5SocketManager;
     std::unique_ptr<KVVarnelCOMPortSocketManager> m_com6SocketManager;
     qint32 m_currentCOMPort = 1;
-    QString m_pendingCOMASCII;
-    QString m_pendingCOMHEX;
-    bool m_comDataFlushQueued = false;
-    bool m_comASCIIEndsWithCR = false;
-    qsizetype m_comASCIILineLength = 0;
-    qsizetype m_comHEXLineLength = 0;
+    // The shown port's received bytes, held once for its ASCII and HEX views.
+    KVLogDocument* m_comReceivedData = nullptr;
     bool m_korbitConversionRunning = false;
     KorbitConversion::Message m_korbitStatus;
-    // Reply lines not in the received log yet: they go in together once per event-loop turn.
-    QString m_pendingReceivedLog;
-    bool m_receivedLogFlushQueued = false;
 };

@@ -4,66 +4,13 @@
 #include "app/StatusImages.h"
 #include "link/ReplyClassifier.h"
 #include "ui_KVMasterViewController.h"
-
-#include <QElapsedTimer>
-#include <QScrollBar>
-#include <QTextCursor>
-
-namespace {
-// How much of a burst of replies goes into the received log per turn of the event loop: pieces of about
-// this many characters, until this much time is spent.
-constexpr qsizetype receivedLogChunk = 16 * 1024;
-constexpr qint64 receivedLogBudgetMs = 10;
-} // namespace
+#include "views/text/KVLogDocument.h"
 
 void KVMasterViewController::updateReceiveTextField(const Notification& notification) {
-    if (!notification.object) {
-        return;
-    }
-    // A gateway can send lines faster than the view can take them one by one; lines that arrive within
-    // one turn of the event loop go into the log together, before anything is painted.
-    m_pendingReceivedLog.append(*notification.object);
-    if (!m_receivedLogFlushQueued) {
-        m_receivedLogFlushQueued = true;
-        QMetaObject::invokeMethod(this, &KVMasterViewController::flushReceivedLog, Qt::QueuedConnection);
-    }
-}
-
-void KVMasterViewController::flushReceivedLog() {
-    m_receivedLogFlushQueued = false;
-    if (m_pendingReceivedLog.isEmpty()) {
-        return;
-    }
-    QPlainTextEdit* log = m_ui->lastCommandReceivedTextField;
-    // The log is read-only: an undo history would only grow with every reply.
-    if (log->document()->isUndoRedoEnabled()) {
-        log->document()->setUndoRedoEnabled(false);
-    }
-    // A cursor of its own keeps whatever the user has selected in the log; inserting at the end touches
-    // only the new blocks, however long the log has grown. Each line's CR LF ends its own block.
-    QTextCursor end(log->document());
-    QElapsedTimer spent;
-    spent.start();
-    qsizetype taken = 0;
-    while (taken < m_pendingReceivedLog.size() && spent.elapsed() < receivedLogBudgetMs) {
-        // Pieces end after a line feed, so a CR LF is never split into two line breaks.
-        qsizetype cut = m_pendingReceivedLog.lastIndexOf(u'\n', taken + receivedLogChunk - 1);
-        if (cut < taken) {
-            cut = m_pendingReceivedLog.indexOf(u'\n', taken + receivedLogChunk);
-        }
-        const qsizetype next = cut < 0 ? m_pendingReceivedLog.size() : cut + 1;
-        end.movePosition(QTextCursor::End);
-        end.insertText(QStringView(m_pendingReceivedLog).sliced(taken, next - taken).toString());
-        taken = next;
-    }
-    m_pendingReceivedLog.remove(0, taken);
-    log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum());
-    log->horizontalScrollBar()->setValue(log->horizontalScrollBar()->minimum());
-    // A burst too large for one turn goes on in the next, so the window keeps answering meanwhile.
-    if (!m_pendingReceivedLog.isEmpty()) {
-        m_receivedLogFlushQueued = true;
-        QMetaObject::invokeMethod(this, &KVMasterViewController::flushReceivedLog, Qt::QueuedConnection);
-    }
+    // The log holds the line at once (a few bytes copied); its view repaints once a frame however many
+    // lines arrive, so Copy and Clear always see every reply received before them.
+    if (notification.object)
+        m_ui->lastCommandReceivedTextField->document()->appendText(*notification.object);
 }
 
 void KVMasterViewController::updateRelayStatusField(const Notification& notification) {

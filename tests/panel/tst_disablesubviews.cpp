@@ -1,4 +1,6 @@
 #include "panel/DisableSubviews.h"
+#include "views/KVLogFindBar.h"
+#include "views/KVLogView.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -146,7 +148,13 @@ void TestDisableSubviews::enableRestoresWhatTheFilterPicks() {
 void TestDisableSubviews::containersAndReadOnlyViewsStay() {
     Fixture fixture;
     auto* editable = new QPlainTextEdit(&fixture.root);
+    auto* dataView = new KVLogView(&fixture.root);
+    dataView->setFindEnabled(true);
+    dataView->showFindBar();
     disableSubviews(&fixture.root, true);
+    QVERIFY(dataView->isEnabled());
+    QVERIFY(dataView->findBar()->field()->isEnabled());
+    QVERIFY(!isControl(dataView->findBar()->field()));
     QVERIFY(fixture.box->isEnabled());
     QVERIFY(fixture.tabs->isEnabled());
     QVERIFY(fixture.tabs->tabBar()->isEnabled());

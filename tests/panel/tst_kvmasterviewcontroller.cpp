@@ -7,13 +7,13 @@
 #include "panel/DisableSubviews.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "views/text/KVLogDocument.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -192,12 +192,12 @@ void TestKVMasterViewController::copyAndClear() {
     QCOMPARE(clipboard->text(), QString());
 
     ui->lastCommandSentTextField->setText(QStringLiteral("$VERSION\\x0D"));
-    ui->lastCommandReceivedTextField->setPlainText(QStringLiteral("VERSION 1.0\r\nRELAY 1 OPEN\r\n"));
-    ui->comPortASCIIData->setPlainText(QStringLiteral("AB"));
+    ui->lastCommandReceivedTextField->document()->appendText(QStringLiteral("VERSION 1.0\r\nRELAY 1 OPEN\r\n"));
+    ui->comPortASCIIData->document()->appendText(QStringLiteral("AB"));
     QTest::mouseClick(ui->topCopyToClipboardButton, Qt::LeftButton);
     QCOMPARE(clipboard->text(), QStringLiteral("$VERSION\\x0D"));
     QTest::mouseClick(ui->bottomCopyToClipboardButton, Qt::LeftButton);
-    QCOMPARE(clipboard->text(), QStringLiteral("VERSION 1.0\nRELAY 1 OPEN\n"));
+    QCOMPARE(clipboard->text(), QStringLiteral("VERSION 1.0\r\nRELAY 1 OPEN\r\n"));
 
     QTest::mouseClick(ui->clearButton, Qt::LeftButton);
     QCOMPARE(ui->lastCommandSentTextField->text(), QString());

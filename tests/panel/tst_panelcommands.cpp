@@ -8,13 +8,13 @@
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "views/text/KVLogDocument.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -93,6 +93,7 @@ private slots:
     void receivedLogAppendsEachLineAndShowsTheLast();
     void receivedLogKeepsEveryLineOfALongBurst();
     void copyAndClearTakeRepliesNotYetShown();
+    void copyAndClearRightAfterABacklogOfReplies();
     void inputStatusLines_data();
     void inputStatusLines();
     void comParameterReplies_data();
@@ -317,10 +318,10 @@ void TestPanelCommands::networkModeChoiceEnablesStaticFields() {
 
 void TestPanelCommands::gatewayRepliesLandInTheirControls() {
     const auto* ui = m_panel->ui();
-    QPlainTextEdit* log = ui->lastCommandReceivedTextField;
+    KVLogView* log = ui->lastCommandReceivedTextField;
 
     QTest::mouseClick(ui->ipGetVersionButton, Qt::LeftButton);
-    QTRY_VERIFY(log->toPlainText().contains(QStringLiteral("2.1.4\n")));
+    QTRY_VERIFY(log->toPlainText().contains(QStringLiteral("2.1.4\r\n")));
 
     QTest::mouseClick(ui->ipGetIPConfigurationButton, Qt::LeftButton);
     QTRY_COMPARE(ui->gatewayTextField->text(), m_simulator->state().gatewayAddress);
@@ -348,7 +349,7 @@ void TestPanelCommands::gatewayRepliesLandInTheirControls() {
     ui->comPortParityPopUp->setCurrentText(setting[2]);
     ui->comPortStopBitsPopUp->setCurrentText(setting[3]);
     QTest::mouseClick(ui->setComPortParametersButton, Qt::LeftButton);
-    QTRY_VERIFY(log->toPlainText().contains(QStringLiteral("COM 4 IS SET TO : 19200,7,EVEN,2\n")));
+    QTRY_VERIFY(log->toPlainText().contains(QStringLiteral("COM 4 IS SET TO : 19200,7,EVEN,2\r\n")));
     for (QComboBox* popUp :
          {ui->comPortBaudRatePopUp, ui->comPortDataBitsPopUp, ui->comPortParityPopUp, ui->comPortStopBitsPopUp}) {
         popUp->setCurrentIndex(0);
@@ -359,39 +360,35 @@ void TestPanelCommands::gatewayRepliesLandInTheirControls() {
 }
 
 void TestPanelCommands::receivedLogAppendsEachLineAndShowsTheLast() {
-    QPlainTextEdit* log = m_panel->ui()->lastCommandReceivedTextField;
-    log->setPlainText(QStringLiteral("earlier\r\n"));
+    KVLogView* log = m_panel->ui()->lastCommandReceivedTextField;
+    log->document()->appendText(QStringLiteral("earlier\r\n"));
     // What the user selected stays selected while replies arrive.
-    QTextCursor selection(log->document());
-    selection.setPosition(0);
-    selection.setPosition(3, QTextCursor::KeepAnchor);
-    log->setTextCursor(selection);
+    log->setSelection(0, 3);
     QString lines;
     for (int i = 1; i <= 60; ++i) {
         lines += QStringLiteral("LINE %1\r\n").arg(i);
     }
     m_simulator->sendControlBytes(lines.toLatin1());
 
-    QTRY_VERIFY(log->toPlainText().endsWith(QStringLiteral("LINE 60\n")));
-    QString expected = QStringLiteral("earlier\n") + lines;
-    expected.remove(u'\r');
-    QCOMPARE(log->toPlainText(), expected);
-    QCOMPARE(log->textCursor().selectedText(), QStringLiteral("ear"));
+    QTRY_VERIFY(log->toPlainText().endsWith(QStringLiteral("LINE 60\r\n")));
+    QCOMPARE(log->toPlainText(), QStringLiteral("earlier\r\n") + lines);
+    QCOMPARE(log->selectedText(), QStringLiteral("ear"));
+    QTRY_VERIFY(log->verticalScrollBar()->maximum() > 0);
     QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
-    QVERIFY(log->verticalScrollBar()->maximum() > 0);
+    QVERIFY(log->isFollowingEnd());
 }
 
 void TestPanelCommands::receivedLogKeepsEveryLineOfALongBurst() {
-    QPlainTextEdit* log = m_panel->ui()->lastCommandReceivedTextField;
+    KVLogView* log = m_panel->ui()->lastCommandReceivedTextField;
     QString expected;
     for (int i = 0; i < 20000; ++i) {
         const QString line = QStringLiteral("REPLY %1 ").arg(i) + QString(i % 97, u'x') + QStringLiteral("\r\n");
         NotificationCenter::defaultCenter().post(EventNames::didReceiveData, line);
         expected += line;
     }
-    expected.remove(u'\r');
-    QTRY_COMPARE(log->document()->blockCount(), 20001);
+    QCOMPARE(log->document()->contents().lineCount(), 20001);
     QCOMPARE(log->toPlainText(), expected);
+    QTRY_VERIFY(log->verticalScrollBar()->maximum() > 0);
     QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
 }
 
@@ -399,13 +396,45 @@ void TestPanelCommands::copyAndClearTakeRepliesNotYetShown() {
     const auto* ui = m_panel->ui();
     NotificationCenter::defaultCenter().post(EventNames::didReceiveData, QStringLiteral("VERSION 2.1.4\r\n"));
     QTest::mouseClick(ui->bottomCopyToClipboardButton, Qt::LeftButton);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("VERSION 2.1.4\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("VERSION 2.1.4\r\n"));
 
     NotificationCenter::defaultCenter().post(EventNames::didReceiveData, QStringLiteral("RELAY 1 : OPEN\r\n"));
     QTest::mouseClick(ui->clearButton, Qt::LeftButton);
     QCOMPARE(ui->lastCommandReceivedTextField->toPlainText(), QString());
     QCoreApplication::processEvents();
     QCOMPARE(ui->lastCommandReceivedTextField->toPlainText(), QString());
+}
+
+void TestPanelCommands::copyAndClearRightAfterABacklogOfReplies() {
+    // 50,000 replies in one write arrive over many turns of the event loop; the buttons are pressed the
+    // moment the last one has been received, before the view has shown it.
+    QByteArray burst;
+    for (int i = 0; i < 50000; ++i) {
+        burst += "RELAY " + QByteArray::number(i) + " : OPEN\r\n";
+    }
+    const auto* ui = m_panel->ui();
+    int received = 0;
+    QString copied;
+    QString afterClear = QStringLiteral("not cleared");
+    int observer = 0;
+    NotificationCenter::defaultCenter().addObserver(&observer, EventNames::didReceiveData, [&](const Notification&) {
+        if (++received == 50000) {
+            QTest::mouseClick(ui->bottomCopyToClipboardButton, Qt::LeftButton);
+            copied = QGuiApplication::clipboard()->text();
+            QTest::mouseClick(ui->clearButton, Qt::LeftButton);
+            afterClear = ui->lastCommandReceivedTextField->toPlainText();
+        }
+    });
+    m_simulator->sendControlBytes(burst);
+    QTRY_COMPARE_WITH_TIMEOUT(received, 50000, 60000);
+    NotificationCenter::defaultCenter().removeObserver(&observer);
+    QCOMPARE(copied.size(), burst.size());
+    QVERIFY(copied == QString::fromLatin1(burst));
+    QCOMPARE(afterClear, QString());
+    // Nothing received before the click shows up after it.
+    QTest::qWait(100);
+    QCOMPARE(ui->lastCommandReceivedTextField->toPlainText(), QString());
+    QCOMPARE(ui->lastCommandReceivedTextField->document()->contents().lineCount(), 1);
 }
 
 void TestPanelCommands::inputStatusLines_data() {
@@ -448,8 +477,7 @@ void TestPanelCommands::comParameterReplies() {
     QFETCH(QByteArray, line);
     QFETCH(QStringList, selected);
     m_simulator->sendControlBytes(line);
-    QTRY_VERIFY(
-        m_panel->ui()->lastCommandReceivedTextField->toPlainText().endsWith(QString::fromLatin1(line).remove(u'\r')));
+    QTRY_VERIFY(m_panel->ui()->lastCommandReceivedTextField->toPlainText().endsWith(QString::fromLatin1(line)));
     QCOMPARE(selectedParameters(m_panel->ui()), selected);
 }
 

@@ -8,9 +8,9 @@
 #include "panel/KVMasterViewController.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVMasterViewController.h"
+#include "views/text/KVLogDocument.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -127,7 +127,7 @@ void TestPanelCOMPorts::connectedOpensSixEchoingChannels() {
         const QByteArray expected = QByteArray("COM") + QByteArray::number(index + 1) + '\r';
         QTRY_VERIFY(m_simulator->serialReceived(index + 1).endsWith(expected));
         QTRY_COMPARE(hexView(), HexByteString::escapedHexString(expected));
-        QCOMPARE(asciiView(), QStringLiteral("COM%1\n").arg(index + 1));
+        QCOMPARE(asciiView(), QStringLiteral("COM%1\r").arg(index + 1));
     }
     // Nothing sent is shown in the command log; the send field keeps its text.
     QCOMPARE(m_panel->ui()->lastCommandSentTextField->text(), QString());
@@ -185,33 +185,37 @@ void TestPanelCOMPorts::hiddenPortDataIsDroppedAndPortChoiceClears() {
 
 void TestPanelCOMPorts::chunksAppendWithoutSeparators_data() {
     QTest::addColumn<QList<QByteArray>>("chunks");
-    QTest::addColumn<QString>("ascii"); // as the view gives it back: every line break as LF
+    QTest::addColumn<QString>("ascii");
     QTest::addColumn<QString>("hex");
-    QTest::newRow("A B, CR, Z") << QList<QByteArray>{"AB", "\r", "Z"} << QStringLiteral("AB\nZ")
-                                << QStringLiteral("\\x41\\x42\\x0D\\x5A");
+    QTest::addColumn<int>("lines"); // as the ASCII view shows them
+    QTest::newRow("A B, CR, Z") << QList<QByteArray>{"AB", "\r", "Z"} << QStringLiteral("AB\rZ")
+                                << QStringLiteral("\\x41\\x42\\x0D\\x5A") << 2;
     QTest::newRow("CR LF split between chunks is one line break")
-        << QList<QByteArray>{"A\r", "\nB"} << QStringLiteral("A\nB") << QStringLiteral("\\x41\\x0D\\x0A\\x42");
+        << QList<QByteArray>{"A\r", "\nB"} << QStringLiteral("A\r\nB") << QStringLiteral("\\x41\\x0D\\x0A\\x42") << 2;
     QTest::newRow("two CRs stay two line breaks")
-        << QList<QByteArray>{"A\r", "\rB"} << QStringLiteral("A\n\nB") << QStringLiteral("\\x41\\x0D\\x0D\\x42");
+        << QList<QByteArray>{"A\r", "\rB"} << QStringLiteral("A\r\rB") << QStringLiteral("\\x41\\x0D\\x0D\\x42") << 3;
     QTest::newRow("bytes 80 to FF shown as Latin-1, none dropped")
         << QList<QByteArray>{"caf\xE9", "\x80\xFF"} << QStringLiteral(u"caf\u00E9\u0080\u00FF")
-        << QStringLiteral("\\x63\\x61\\x66\\xE9\\x80\\xFF");
-    // The view ends a line after 4,096 characters without a break, between two whole "\\xHH".
-    const QString longHex = QStringLiteral("\\x41").repeated(1100);
-    QTest::newRow("1,100 bytes without a line break")
-        << QList<QByteArray>{QByteArray(600, 'A'), QByteArray(500, 'A')} << QString(1100, u'A')
-        << longHex.first(4096) + u'\n' + longHex.sliced(4096);
+        << QStringLiteral("\\x63\\x61\\x66\\xE9\\x80\\xFF") << 1;
+    // However long a run without a line break, the views give back exactly what was received.
+    QTest::newRow("10,000 bytes without a line break")
+        << QList<QByteArray>{QByteArray(6000, 'A'), QByteArray(4000, 'A')} << QString(10000, u'A')
+        << QStringLiteral("\\x41").repeated(10000) << 3;
 }
 
 void TestPanelCOMPorts::chunksAppendWithoutSeparators() {
     QFETCH(QList<QByteArray>, chunks);
     QFETCH(QString, ascii);
     QFETCH(QString, hex);
+    QFETCH(int, lines);
     for (const QByteArray& chunk : chunks) {
         receive(1, chunk);
     }
     QCOMPARE(asciiView(), ascii);
     QCOMPARE(hexView(), hex);
+    QCOMPARE(m_panel->ui()->comPortASCIIData->document()->contents().lineCount(), lines);
+    // Both views show the one copy of the bytes.
+    QCOMPARE(m_panel->ui()->comPortHEXData->document(), m_panel->ui()->comPortASCIIData->document());
 }
 
 void TestPanelCOMPorts::disconnectedClosesTheChannelsAndConnectedReplacesThem() {

@@ -1,0 +1,912 @@
+#include "KVLogView.h"
+
+#include "KVLogFindBar.h"
+#include "views/text/KVLogDocument.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+namespace {
+
+// Space between the frame and the text, as a plain text view leaves it.
+constexpr qreal margin = 4;
+// A stream of appends repaints at most this often.
+constexpr qint64 frameMs = 16;
+// Layouts kept for lines out of sight; beyond this many they are all laid out again when next seen.
+constexpr size_t mostLayoutsKept = 2048;
+// Where a plain text view puts its tab stops.
+constexpr qreal tabStop = 80;
+
+qsizetype utf16Length(QByteArrayView utf8) {
+    qsizetype length = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            length += byte >= 0xF0 ? 2 : 1; // four-byte characters are surrogate pairs
+    }
+    return length;
+}
+
+qsizetype utf8Length(QStringView text) {
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            length += 1;
+        } else if (c < 0x800) {
+            length += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            length += 4;
+            ++i;
+        } else {
+            length += 3;
+        }
+    }
+    return length;
+}
+
+bool isWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+} // namespace
+
+KVLogView::KVLogView(QWidget* parent)
+    : QAbstractScrollArea(parent), m_ownDocument(new KVLogDocument(KVLogText::Encoding::Utf8, this)),
+      m_translate([](const QString& text) { return text; }) {
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setCursor(Qt::IBeamCursor);
+    m_layoutWidth = std::max<qreal>(1, viewport()->width() - 2 * margin);
+    m_refreshTimer.setSingleShot(true);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &KVLogView::refresh);
+    setTranslation(m_translate);
+    setDocument(nullptr);
+}
+
+KVLogView::~KVLogView() = default;
+
+KVLogDocument* KVLogView::document() const {
+    return m_document ? m_document.data() : m_ownDocument;
+}
+
+const KVLogText& KVLogView::contents() const {
+    return document()->contents();
+}
+
+void KVLogView::setDocument(KVLogDocument* newDocument) {
+    if (KVLogDocument* old = document())
+        disconnect(old, nullptr, this, nullptr);
+    m_document = newDocument;
+    KVLogDocument* shown = document();
+    connect(shown, &KVLogDocument::changed, this, &KVLogView::documentChanged);
+    connect(shown, &KVLogDocument::cleared, this, &KVLogView::documentCleared);
+    if (shown != m_ownDocument)
+        connect(shown, &QObject::destroyed, this, [this] { setDocument(nullptr); });
+    documentCleared();
+    m_anchor = m_caret = contents().endOffset();
+}
+
+void KVLogView::setForm(Form form) {
+    if (form == m_form)
+        return;
+    m_form = form;
+    forgetLayouts();
+    m_hexBase = contents().startOffset();
+    updateHexRowWidth();
+    m_follow = true;
+    refresh();
+}
+
+void KVLogView::setFindEnabled(bool enabled) {
+    m_findEnabled = enabled;
+    if (!enabled)
+        hideFindBar();
+}
+
+void KVLogView::setTranslation(std::function<QString(const QString&)> translate) {
+    m_translate = std::move(translate);
+    m_noteTemplate = m_translate(QStringLiteral("%1 older lines were dropped to keep at most %2 lines."));
+    if (m_findBar)
+        m_findBar->retranslate(m_translate);
+    // The note is laid out again in its new words.
+    forgetLayouts();
+    viewport()->update();
+}
+
+// --- document changes
+
+void KVLogView::documentChanged() {
+    scheduleRefresh();
+}
+
+void KVLogView::documentCleared() {
+    forgetLayouts();
+    m_hexBase = contents().startOffset();
+    m_anchor = m_caret = contents().startOffset();
+    m_follow = true;
+    m_top = {};
+    m_paintedEndOffset = -1;
+    if (m_findBar)
+        m_findBar->showFound(true);
+    refresh();
+}
+
+void KVLogView::scheduleRefresh() {
+    if (m_refreshTimer.isActive())
+        return;
+    // The first change after a quiet spell shows at once; later ones wait for the next frame, so any
+    // number of appends in between costs one layout and paint of what is in sight.
+    const qint64 since = m_sinceRefresh.isValid() ? m_sinceRefresh.elapsed() : frameMs;
+    m_refreshTimer.start(int(std::clamp<qint64>(frameMs - since, 0, frameMs)));
+}
+
+void KVLogView::refresh() {
+    m_refreshTimer.stop();
+    m_sinceRefresh.start();
+    const KVLogText& text = contents();
+    m_anchor = std::clamp(m_anchor, text.startOffset(), text.endOffset());
+    m_caret = std::clamp(m_caret, text.startOffset(), text.endOffset());
+    if (!isVisible()) {
+        // Nothing is laid out for a view nobody sees (a HEX view behind its tab renders nothing at all).
+        m_refreshWhenShown = true;
+        return;
+    }
+    m_refreshWhenShown = false;
+    if (m_layouts.size() > mostLayoutsKept)
+        m_layouts.clear();
+    updateScrollBar();
+    const bool changeInSight = m_follow || m_paintedEndOffset < 0 || hasNote() != m_paintedNote ||
+                               topPosition().unit != m_paintedFirstUnit ||
+                               unitAt(m_paintedEndOffset) <= m_paintedLastUnit;
+    if (changeInSight)
+        viewport()->update();
+}
+
+void KVLogView::forgetLayouts() {
+    m_layouts.clear();
+    m_paintedEndOffset = -1;
+}
+
+// --- units: stored lines (Text), rows of whole bytes (Hex), and the dropped-lines note above the first
+
+bool KVLogView::hasNote() const {
+    return contents().droppedLines() > 0;
+}
+
+qint64 KVLogView::firstContentUnit() const {
+    const KVLogText& text = contents();
+    if (m_form == Form::Text)
+        return text.firstLine();
+    return (text.startOffset() - m_hexBase) / m_hexBytesPerRow;
+}
+
+qint64 KVLogView::firstUnit() const {
+    return firstContentUnit() - (hasNote() ? 1 : 0);
+}
+
+qint64 KVLogView::endUnit() const {
+    const KVLogText& text = contents();
+    if (m_form == Form::Text)
+        return text.endLine();
+    const qint64 rows = (text.endOffset() - m_hexBase + m_hexBytesPerRow - 1) / m_hexBytesPerRow;
+    return std::max(firstContentUnit() + 1, rows);
+}
+
+KVLogText::Range KVLogView::unitRange(qint64 unit) const {
+    const KVLogText& text = contents();
+    if (unit < firstContentUnit())
+        return {text.startOffset(), text.startOffset()};
+    if (m_form == Form::Text)
+        return {text.lineStart(unit), text.lineEnd(unit)};
+    const qint64 from = std::max(m_hexBase + unit * m_hexBytesPerRow, text.startOffset());
+    const qint64 to = std::min(m_hexBase + (unit + 1) * m_hexBytesPerRow, text.endOffset());
+    return {from, std::max(from, to)};
+}
+
+KVLogText::Range KVLogView::shownRange(qint64 unit) const {
+    KVLogText::Range range = unitRange(unit);
+    if (m_form == Form::Text && unit >= firstContentUnit())
+        range.to -= contents().lineEndLength(unit);
+    return range;
+}
+
+qint64 KVLogView::unitAt(qint64 offset) const {
+    const KVLogText& text = contents();
+    offset = std::clamp(offset, text.startOffset(), text.endOffset());
+    if (m_form == Form::Text)
+        return text.lineAt(offset);
+    return std::clamp((offset - m_hexBase) / m_hexBytesPerRow, firstContentUnit(), endUnit() - 1);
+}
+
+qsizetype KVLogView::charAt(qint64 unit, qint64 offset) const {
+    const KVLogText::Range shown = shownRange(unit);
+    offset = std::clamp(offset, shown.from, shown.to);
+    if (unit < firstContentUnit())
+        return 0;
+    if (m_form == Form::Hex)
+        return 4 * qsizetype(offset - shown.from);
+    if (contents().encoding() == KVLogText::Encoding::Latin1)
+        return qsizetype(offset - shown.from);
+    return utf16Length(contents().lineBytes(unit).first(qsizetype(offset - shown.from)));
+}
+
+qint64 KVLogView::offsetOfChar(qint64 unit, qsizetype character) const {
+    const KVLogText::Range shown = shownRange(unit);
+    if (unit < firstContentUnit())
+        return shown.from;
+    qint64 offset;
+    if (m_form == Form::Hex) {
+        offset = shown.from + (character + 2) / 4; // the nearer edge of a "\xHH"
+    } else if (contents().encoding() == KVLogText::Encoding::Latin1) {
+        offset = shown.from + character;
+    } else {
+        const QString& text = laidOut(unit).layout->text();
+        offset = shown.from + utf8Length(QStringView(text).first(std::clamp<qsizetype>(character, 0, text.size())));
+    }
+    return std::clamp(offset, shown.from, shown.to);
+}
+
+KVLogView::LaidOut& KVLogView::laidOut(qint64 unit) const {
+    const bool isNote = unit < firstContentUnit();
+    const KVLogText::Range range = unitRange(unit);
+    auto found = m_layouts.find(unit);
+    if (found != m_layouts.end() && found->second.range == range && found->second.isNote == isNote)
+        return found->second;
+
+    QString text;
+    QFont font = this->font();
+    QTextOption option;
+    option.setTabStopDistance(tabStop);
+    if (isNote) {
+        text = droppedLinesNote();
+        font.setItalic(true);
+        option.setWrapMode(QTextOption::WordWrap);
+    } else if (m_form == Form::Hex) {
+        text = contents().hexText(range.from, range.to);
+        option.setWrapMode(QTextOption::NoWrap); // the row holds as many bytes as fit
+    } else {
+        text = contents().lineText(unit);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+    auto layout = std::make_unique<QTextLayout>(text, font, viewport());
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(m_layoutWidth);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout->endLayout();
+
+    LaidOut& entry = m_layouts[unit];
+    entry.range = range;
+    entry.isNote = isNote;
+    entry.layout = std::move(layout);
+    entry.height = std::max(height, QFontMetricsF(font).lineSpacing());
+    return entry;
+}
+
+int KVLogView::rowCount(qint64 unit) const {
+    return std::max(1, laidOut(unit).layout->lineCount());
+}
+
+void KVLogView::updateHexRowWidth() {
+    if (m_form != Form::Hex)
+        return;
+    const QFontMetricsF metrics(font());
+    qreal digit = 0;
+    for (const char c : QByteArrayView("0123456789ABCDEF"))
+        digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    const qreal byteWidth = metrics.horizontalAdvance(QStringLiteral("\\x")) + 2 * digit;
+    // One pixel to spare, for rounding and kerning between the characters.
+    const qint64 perRow = std::max<qint64>(1, qint64((m_layoutWidth - 1) / byteWidth));
+    if (perRow == m_hexBytesPerRow)
+        return;
+    // Rows start again from the oldest byte kept; the first byte in sight stays in sight.
+    const qint64 topOffset = m_follow ? -1 : unitRange(topPosition().unit).from;
+    m_hexBytesPerRow = perRow;
+    m_hexBase = contents().startOffset();
+    m_layouts.clear();
+    if (topOffset >= 0)
+        m_top = {unitAt(topOffset), 0};
+}
+
+// --- scrolling: the scroll bar counts units; the wheel and the keys move by rows
+
+qreal KVLogView::availableHeight() const {
+    return std::max<qreal>(1, viewport()->height() - 2 * margin);
+}
+
+KVLogView::Position KVLogView::bottomPosition() const {
+    const qreal available = availableHeight();
+    qreal used = 0;
+    for (qint64 unit = endUnit() - 1; unit >= firstUnit(); --unit) {
+        const QTextLayout& layout = *laidOut(unit).layout;
+        for (int row = std::max(1, layout.lineCount()) - 1; row >= 0; --row) {
+            const qreal height =
+                layout.lineCount() > 0 ? layout.lineAt(row).height() : QFontMetricsF(font()).lineSpacing();
+            if (used + height > available && used > 0)
+                return row + 1 < rowCount(unit) ? Position{unit, row + 1} : Position{unit + 1, 0};
+            used += height;
+        }
+    }
+    return {firstUnit(), 0};
+}
+
+KVLogView::Position KVLogView::topPosition() const {
+    const Position bottom = bottomPosition();
+    if (m_follow || m_top.unit >= endUnit())
+        return bottom;
+    Position top = m_top;
+    if (top.unit < firstUnit())
+        top = {firstUnit(), 0};
+    top.row = std::min(top.row, rowCount(top.unit) - 1);
+    return std::min(top, bottom);
+}
+
+void KVLogView::setTopPosition(Position position) {
+    const Position bottom = bottomPosition();
+    m_follow = position >= bottom;
+    m_top = std::max(std::min(position, bottom), Position{firstUnit(), 0});
+    updateScrollBar();
+    viewport()->update();
+}
+
+KVLogView::Position KVLogView::movedBy(Position position, int rows) const {
+    if (rows > 0) {
+        // Down, no further than the top that shows the end.
+        const Position bottom = bottomPosition();
+        for (; rows > 0 && position < bottom; --rows)
+            position = position.row + 1 < rowCount(position.unit) ? Position{position.unit, position.row + 1}
+                                                                  : Position{position.unit + 1, 0};
+        return std::min(position, bottom);
+    }
+    for (; rows < 0; ++rows) {
+        if (position.row > 0)
+            --position.row;
+        else if (position.unit > firstUnit())
+            position = {position.unit - 1, rowCount(position.unit - 1) - 1};
+        else
+            break;
+    }
+    return position;
+}
+
+void KVLogView::updateScrollBar() {
+    const Position bottom = bottomPosition();
+    const qint64 first = firstUnit();
+    const qint64 maximum = std::min<qint64>(bottom.unit - first, INT_MAX);
+    const qint64 value = std::min<qint64>(topPosition().unit - first, maximum);
+    QScrollBar* bar = verticalScrollBar();
+    m_settingScrollBar = true;
+    bar->setRange(0, int(maximum));
+    bar->setPageStep(std::max(1, int(availableHeight() / QFontMetricsF(font()).lineSpacing())));
+    bar->setSingleStep(1);
+    bar->setValue(int(value));
+    m_settingScrollBar = false;
+}
+
+void KVLogView::scrollContentsBy(int, int) {
+    if (m_settingScrollBar)
+        return;
+    // The user moved the scroll bar: its end follows the newest line, anywhere else stays put.
+    const QScrollBar* bar = verticalScrollBar();
+    m_follow = bar->value() >= bar->maximum();
+    m_top = {firstUnit() + bar->value(), 0};
+    viewport()->update();
+}
+
+void KVLogView::scrollToEnd() {
+    m_follow = true;
+    updateScrollBar();
+    viewport()->update();
+}
+
+void KVLogView::wheelEvent(QWheelEvent* event) {
+    m_wheelRemainder += event->angleDelta().y() * QApplication::wheelScrollLines();
+    const int rows = m_wheelRemainder / 120;
+    m_wheelRemainder -= rows * 120;
+    if (rows != 0)
+        setTopPosition(movedBy(topPosition(), -rows));
+    event->accept();
+}
+
+KVLogView::Position KVLogView::caretPosition() const {
+    const qint64 unit = unitAt(m_caret);
+    const QTextLine line = laidOut(unit).layout->lineForTextPosition(int(charAt(unit, m_caret)));
+    return {unit, line.isValid() ? line.lineNumber() : 0};
+}
+
+void KVLogView::ensureCaretVisible() {
+    const Position caret = caretPosition();
+    if (caret < topPosition()) {
+        setTopPosition(caret);
+        return;
+    }
+    // The highest top from which the caret's row is still the last one in sight.
+    const auto rowHeight = [this](Position p) {
+        const QTextLayout& layout = *laidOut(p.unit).layout;
+        return layout.lineCount() > 0 ? layout.lineAt(p.row).height() : QFontMetricsF(font()).lineSpacing();
+    };
+    Position lowest = caret;
+    qreal used = rowHeight(caret);
+    for (;;) {
+        const Position above = movedBy(lowest, -1);
+        if (above == lowest || used + rowHeight(above) > availableHeight())
+            break;
+        used += rowHeight(above);
+        lowest = above;
+    }
+    if (topPosition() < lowest)
+        setTopPosition(lowest);
+}
+
+// --- painting
+
+void KVLogView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const QRect clip = event->rect();
+    const Position top = topPosition();
+    const KVLogText::Range selected = selection();
+    const bool showCaret = hasFocus();
+    const qint64 caretUnit = unitAt(m_caret);
+    const QPalette& colours = palette();
+    painter.setPen(colours.color(QPalette::Text));
+
+    qreal y = margin;
+    {
+        const QTextLayout& first = *laidOut(top.unit).layout;
+        if (first.lineCount() > top.row)
+            y -= first.lineAt(top.row).y();
+    }
+    qint64 unit = top.unit;
+    for (; unit < endUnit() && y < viewport()->height(); ++unit) {
+        const LaidOut& entry = laidOut(unit);
+        if (y + entry.height >= clip.top()) {
+            const QPointF at(margin, y);
+            if (entry.isNote) {
+                painter.save();
+                painter.setPen(colours.color(QPalette::PlaceholderText));
+                entry.layout->draw(&painter, at);
+                painter.restore();
+            } else {
+                QList<QTextLayout::FormatRange> selections;
+                const KVLogText::Range shown = shownRange(unit);
+                const qint64 from = std::max(selected.from, shown.from);
+                const qint64 to = std::min(selected.to, shown.to);
+                if (from < to) {
+                    QTextLayout::FormatRange range;
+                    range.start = int(charAt(unit, from));
+                    range.length = int(charAt(unit, to)) - range.start;
+                    range.format.setBackground(colours.brush(QPalette::Highlight));
+                    range.format.setForeground(colours.brush(QPalette::HighlightedText));
+                    selections.append(range);
+                }
+                entry.layout->draw(&painter, at, selections, clip);
+                if (showCaret && unit == caretUnit) {
+                    const int character = int(charAt(unit, m_caret));
+                    const QTextLine line = entry.layout->lineForTextPosition(character);
+                    if (line.isValid())
+                        painter.fillRect(QRectF(at.x() + line.cursorToX(character), y + line.y(), 1, line.height()),
+                                         colours.brush(QPalette::Text));
+                }
+            }
+        }
+        y += entry.height;
+    }
+    m_paintedFirstUnit = top.unit;
+    m_paintedLastUnit = unit - 1;
+    m_paintedEndOffset = contents().endOffset();
+    m_paintedNote = hasNote();
+}
+
+QString KVLogView::droppedLinesNote() const {
+    const KVLogText& text = contents();
+    if (text.droppedLines() == 0)
+        return QString();
+    const QString words = m_noteTemplate.isEmpty()
+                              ? QStringLiteral("%1 older lines were dropped to keep at most %2 lines.")
+                              : m_noteTemplate;
+    const QLocale locale;
+    return words.arg(locale.toString(text.droppedLines()), locale.toString(text.lineLimit()));
+}
+
+// --- events
+
+bool KVLogView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // These keys belong to the view while it has the focus, whatever shortcuts the window has.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll) ||
+            (m_findEnabled && (key->matches(QKeySequence::Find) || key->matches(QKeySequence::FindNext) ||
+                               key->matches(QKeySequence::FindPrevious)))) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void KVLogView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateFindBarGeometry();
+    const qreal width = std::max<qreal>(1, viewport()->width() - 2 * margin);
+    if (width == m_layoutWidth)
+        return;
+    m_layoutWidth = width;
+    m_layouts.clear();
+    updateHexRowWidth();
+    if (isVisible())
+        refresh();
+}
+
+void KVLogView::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    if (m_refreshWhenShown)
+        refresh();
+}
+
+void KVLogView::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        forgetLayouts();
+        m_hexBytesPerRow = 0; // measured again for the new font
+        updateHexRowWidth();
+        refresh();
+    }
+}
+
+void KVLogView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void KVLogView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+qint64 KVLogView::offsetAt(const QPoint& point) const {
+    const Position top = topPosition();
+    qreal y = margin;
+    {
+        const QTextLayout& first = *laidOut(top.unit).layout;
+        if (first.lineCount() > top.row)
+            y -= first.lineAt(top.row).y();
+    }
+    for (qint64 unit = top.unit; unit < endUnit(); ++unit) {
+        const LaidOut& entry = laidOut(unit);
+        if (point.y() < y + entry.height || unit == endUnit() - 1) {
+            const QTextLayout& layout = *entry.layout;
+            for (int row = 0; row < layout.lineCount(); ++row) {
+                const QTextLine line = layout.lineAt(row);
+                if (point.y() < y + line.y() + line.height() || row == layout.lineCount() - 1)
+                    return offsetInRow(unit, line, point.x() - margin);
+            }
+            return shownRange(unit).from;
+        }
+        y += entry.height;
+    }
+    return contents().endOffset();
+}
+
+qint64 KVLogView::offsetInRow(qint64 unit, const QTextLine& line, qreal x) const {
+    const int character = line.xToCursor(x);
+    if (m_form == Form::Text || unit < firstContentUnit())
+        return offsetOfChar(unit, character);
+    // The edge between two whole "\xHH" nearest to the pointer.
+    const int before = character / 4 * 4;
+    const int after = std::min(before + 4, line.textStart() + line.textLength());
+    const bool nearerAfter = line.cursorToX(after) - x < x - line.cursorToX(before);
+    return offsetOfChar(unit, nearerAfter ? after : before);
+}
+
+void KVLogView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    m_selecting = true;
+    moveCaret(offsetAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void KVLogView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_selecting && (event->buttons() & Qt::LeftButton))
+        dragTo(event->position().toPoint());
+}
+
+void KVLogView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_selecting)
+        return;
+    dragTo(event->position().toPoint());
+    m_selecting = false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && m_anchor != m_caret)
+        clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void KVLogView::dragTo(QPoint point) {
+    // Dragging past an edge scrolls that way, a row per move.
+    if (point.y() < 0)
+        setTopPosition(movedBy(topPosition(), -1));
+    else if (point.y() > viewport()->height())
+        setTopPosition(movedBy(topPosition(), 1));
+    point.setY(std::clamp(point.y(), 0, viewport()->height() - 1));
+    m_caret = offsetAt(point);
+    viewport()->update();
+}
+
+void KVLogView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const qint64 offset = offsetAt(event->position().toPoint());
+    const qint64 unit = unitAt(offset);
+    const KVLogText::Range shown = shownRange(unit);
+    if (m_form == Form::Hex) {
+        // A click lands between two bytes; the byte whose "\xHH" was hit is the one it selects.
+        const int character =
+            laidOut(unit).layout->lineAt(0).xToCursor(event->position().x() - margin, QTextLine::CursorOnCharacter);
+        const qint64 byte = std::min(shown.from + character / 4, std::max(shown.from, shown.to - 1));
+        setSelection(byte, std::min(byte + 1, shown.to));
+        return;
+    }
+    const QString& text = laidOut(unit).layout->text();
+    qsizetype start = charAt(unit, offset);
+    qsizetype end = start;
+    while (start > 0 && isWordCharacter(text[start - 1]))
+        --start;
+    while (end < text.size() && isWordCharacter(text[end]))
+        ++end;
+    if (start == end && end < text.size())
+        ++end;
+    setSelection(offsetOfChar(unit, start), offsetOfChar(unit, end));
+}
+
+void KVLogView::keyPressEvent(QKeyEvent* event) {
+    const KVLogText& text = contents();
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
+    if (m_findEnabled && event->matches(QKeySequence::Find)) {
+        showFindBar();
+        return;
+    }
+    if (m_findEnabled && m_findBar &&
+        (event->matches(QKeySequence::FindNext) || event->matches(QKeySequence::FindPrevious))) {
+        find(m_findBar->field()->text(), event->matches(QKeySequence::FindPrevious));
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && m_findBar && m_findBar->isVisible()) {
+        hideFindBar();
+        return;
+    }
+    const int page = std::max(1, int(availableHeight() / QFontMetricsF(font()).lineSpacing()) - 1);
+    struct Move {
+        QKeySequence::StandardKey move;
+        QKeySequence::StandardKey select;
+        std::function<qint64()> target;
+    };
+    const std::array<Move, 10> moves = {{
+        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, [&] { return charStep(m_caret, 1); }},
+        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, [&] { return charStep(m_caret, -1); }},
+        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, [&] { return rowStep(m_caret, 1); }},
+        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, [&] { return rowStep(m_caret, -1); }},
+        {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, [&] { return rowStep(m_caret, page); }},
+        {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, [&] { return rowStep(m_caret, -page); }},
+        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, [&] { return rowEdge(m_caret, false); }},
+        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, [&] { return rowEdge(m_caret, true); }},
+        {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, [&] { return text.startOffset(); }},
+        {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, [&] { return text.endOffset(); }},
+    }};
+    for (const Move& move : moves) {
+        if (event->matches(move.move) || event->matches(move.select)) {
+            moveCaret(move.target(), event->matches(move.select));
+            return;
+        }
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void KVLogView::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("logViewMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copyAction = menu->addAction(m_translate(QStringLiteral("Copy")), this, &KVLogView::copy);
+    copyAction->setObjectName(QStringLiteral("copyAction"));
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setEnabled(m_anchor != m_caret);
+    QAction* selectAllAction = menu->addAction(m_translate(QStringLiteral("Select All")), this, &KVLogView::selectAll);
+    selectAllAction->setObjectName(QStringLiteral("selectAllAction"));
+    selectAllAction->setShortcut(QKeySequence::SelectAll);
+    if (m_findEnabled) {
+        menu->addSeparator();
+        QAction* findAction = menu->addAction(m_translate(QStringLiteral("Find…")), this, &KVLogView::showFindBar);
+        findAction->setObjectName(QStringLiteral("findAction"));
+        findAction->setShortcut(QKeySequence::Find);
+    }
+    menu->popup(event->globalPos());
+}
+
+// --- caret and selection
+
+void KVLogView::moveCaret(qint64 offset, bool keepAnchor) {
+    m_caret = offset;
+    if (!keepAnchor)
+        m_anchor = offset;
+    ensureCaretVisible();
+    viewport()->update();
+}
+
+qint64 KVLogView::charStep(qint64 offset, int direction) const {
+    const qint64 unit = unitAt(offset);
+    const KVLogText::Range shown = shownRange(unit);
+    const QTextLayout& layout = *laidOut(unit).layout;
+    const int character = int(charAt(unit, offset));
+    if (direction > 0) {
+        if (offset < shown.to)
+            return offsetOfChar(unit, layout.nextCursorPosition(character));
+        return unit + 1 < endUnit() ? unitRange(unit + 1).from : offset;
+    }
+    if (offset > shown.from)
+        return offsetOfChar(unit, layout.previousCursorPosition(character));
+    if (unit - 1 < firstContentUnit())
+        return offset;
+    // Back over the line end, or, where a long run was cut or a hex row ends, over the last character.
+    const KVLogText::Range before = shownRange(unit - 1);
+    if (before.to < offset)
+        return before.to;
+    return offsetOfChar(unit - 1, laidOut(unit - 1).layout->previousCursorPosition(int(charAt(unit - 1, before.to))));
+}
+
+qint64 KVLogView::rowStep(qint64 offset, int rows) const {
+    const qint64 unit = unitAt(offset);
+    const int character = int(charAt(unit, offset));
+    const QTextLine line = laidOut(unit).layout->lineForTextPosition(character);
+    const qreal x = line.isValid() ? line.cursorToX(character) : 0;
+    Position at{unit, line.isValid() ? line.lineNumber() : 0};
+    for (; rows > 0; --rows) {
+        if (at.row + 1 < rowCount(at.unit))
+            ++at.row;
+        else if (at.unit + 1 < endUnit())
+            at = {at.unit + 1, 0};
+        else
+            return contents().endOffset();
+    }
+    for (; rows < 0; ++rows) {
+        if (at.row > 0)
+            --at.row;
+        else if (at.unit - 1 >= firstContentUnit())
+            at = {at.unit - 1, rowCount(at.unit - 1) - 1};
+        else
+            return contents().startOffset();
+    }
+    const QTextLayout& target = *laidOut(at.unit).layout;
+    if (target.lineCount() == 0)
+        return shownRange(at.unit).from;
+    return offsetOfChar(at.unit, target.lineAt(at.row).xToCursor(x));
+}
+
+qint64 KVLogView::rowEdge(qint64 offset, bool end) const {
+    const qint64 unit = unitAt(offset);
+    const QTextLine line = laidOut(unit).layout->lineForTextPosition(int(charAt(unit, offset)));
+    if (!line.isValid())
+        return end ? shownRange(unit).to : shownRange(unit).from;
+    return offsetOfChar(unit, end ? line.textStart() + line.textLength() : line.textStart());
+}
+
+KVLogText::Range KVLogView::selection() const {
+    return {std::min(m_anchor, m_caret), std::max(m_anchor, m_caret)};
+}
+
+void KVLogView::setSelection(qint64 anchor, qint64 position) {
+    const KVLogText& text = contents();
+    m_anchor = std::clamp(anchor, text.startOffset(), text.endOffset());
+    moveCaret(std::clamp(position, text.startOffset(), text.endOffset()), true);
+}
+
+void KVLogView::selectAll() {
+    m_anchor = contents().startOffset();
+    m_caret = contents().endOffset();
+    viewport()->update();
+}
+
+QString KVLogView::selectedText() const {
+    const KVLogText::Range range = selection();
+    return m_form == Form::Hex ? contents().hexText(range.from, range.to) : contents().text(range.from, range.to);
+}
+
+QString KVLogView::toPlainText() const {
+    const KVLogText& text = contents();
+    return m_form == Form::Hex ? text.hexText(text.startOffset(), text.endOffset()) : text.text();
+}
+
+void KVLogView::copy() const {
+    if (m_anchor != m_caret)
+        QGuiApplication::clipboard()->setText(selectedText());
+}
+
+// --- find
+
+void KVLogView::showFindBar() {
+    if (!m_findEnabled)
+        return;
+    if (!m_findBar) {
+        m_findBar = new KVLogFindBar(this);
+        m_findBar->retranslate(m_translate);
+        connect(m_findBar, &KVLogFindBar::searchRequested, this,
+                [this](const QString& text, bool backward) { find(text, backward); });
+        connect(m_findBar, &KVLogFindBar::textEdited, this, [this](const QString& text) {
+            // Typing refines the match in place: look again from where the current one starts.
+            m_caret = m_anchor = selection().from;
+            find(text, false);
+        });
+        connect(m_findBar, &KVLogFindBar::closeRequested, this, &KVLogView::hideFindBar);
+    }
+    m_findBar->show();
+    setViewportMargins(0, 0, 0, m_findBar->sizeHint().height());
+    updateFindBarGeometry();
+    m_findBar->field()->setFocus(Qt::ShortcutFocusReason);
+    m_findBar->field()->selectAll();
+}
+
+void KVLogView::hideFindBar() {
+    if (!m_findBar || m_findBar->isHidden())
+        return;
+    const bool hadFocus = m_findBar->isAncestorOf(QApplication::focusWidget());
+    m_findBar->hide();
+    setViewportMargins(0, 0, 0, 0);
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+}
+
+void KVLogView::updateFindBarGeometry() {
+    if (!m_findBar || m_findBar->isHidden())
+        return;
+    const QRect shown = viewport()->geometry();
+    m_findBar->setGeometry(shown.left(), shown.bottom() + 1, shown.width(), m_findBar->sizeHint().height());
+}
+
+bool KVLogView::find(const QString& text, bool backward) {
+    if (m_findBar)
+        m_findBar->showFound(true);
+    if (text.isEmpty())
+        return false;
+    const KVLogText& stored = contents();
+    const KVLogText::Range selected = selection();
+    const auto direction = backward ? KVLogText::Direction::Backward : KVLogText::Direction::Forward;
+    // Next looks past the start of the current match, previous before it; both go round at the ends.
+    const qint64 from = backward ? selected.from : (selected.from < selected.to ? selected.from + 1 : m_caret);
+    std::optional<KVLogText::Range> match = stored.find(text, from, direction, Qt::CaseInsensitive);
+    if (!match)
+        match = stored.find(text, backward ? stored.endOffset() : stored.startOffset(), direction, Qt::CaseInsensitive);
+    if (m_findBar)
+        m_findBar->showFound(match.has_value());
+    if (!match)
+        return false;
+    setSelection(match->from, match->to);
+    return true;
+}

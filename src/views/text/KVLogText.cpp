@@ -1,0 +1,355 @@
+#include "KVLogText.h"
+
+#include "link/HexCode.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Blocks start small so a short log costs little, and stop growing at a size that keeps a new block
+// cheap to allocate and lets the oldest bytes go a block at a time.
+constexpr qsizetype smallestBlock = 16 * 1024;
+constexpr qsizetype largestBlock = 1024 * 1024;
+// Index entries dropped from the front are removed in one go once they are this many and at least half.
+constexpr size_t compactAfter = 4096;
+
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+bool isUtf8Continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+char foldAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool isAscii(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Positions in haystack where needle starts, ASCII letters compared without case; -1 for none.
+qsizetype indexOfFolded(QByteArrayView haystack, QByteArrayView needle, qsizetype from) {
+    const qsizetype last = haystack.size() - needle.size();
+    for (qsizetype i = std::max<qsizetype>(from, 0); i <= last; ++i) {
+        qsizetype k = 0;
+        while (k < needle.size() && foldAscii(haystack[i + k]) == foldAscii(needle[k]))
+            ++k;
+        if (k == needle.size())
+            return i;
+    }
+    return -1;
+}
+
+qsizetype lastIndexOfFolded(QByteArrayView haystack, QByteArrayView needle, qsizetype from) {
+    for (qsizetype i = std::min(from, haystack.size() - needle.size()); i >= 0; --i) {
+        qsizetype k = 0;
+        while (k < needle.size() && foldAscii(haystack[i + k]) == foldAscii(needle[k]))
+            ++k;
+        if (k == needle.size())
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+KVLogText::KVLogText(Encoding encoding, qsizetype longestLine)
+    : m_encoding(encoding), m_longestLine(std::max<qsizetype>(longestLine, 4)) {
+    m_lineStarts.push_back(0);
+}
+
+KVLogText::~KVLogText() = default;
+
+void KVLogText::setLineLimit(qint64 lines) {
+    m_lineLimit = std::max<qint64>(lines, 1);
+    dropToLimit();
+}
+
+void KVLogText::clear() {
+    const qint64 nextLine = endLine();
+    m_blocks.clear();
+    std::vector<qint64>().swap(m_lineStarts);
+    m_lineStarts.push_back(m_endOffset);
+    m_deadStarts = 0;
+    m_firstLine = nextLine;
+    m_droppedLines = 0;
+    m_openLineFollowsCR = false;
+}
+
+void KVLogText::append(QByteArrayView bytes) {
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        if (*p == '\n' && m_openLineFollowsCR) {
+            // The LF completes the CR LF of the line before, wherever the chunks were cut: it belongs to
+            // that line, and the open line starts after it. Writing the CR left room for it.
+            write(p, 1);
+            m_lineStarts.back() = m_endOffset;
+            m_openLineFollowsCR = false;
+            ++p;
+        } else if (isLineEnd(*p)) {
+            reserve(*p == '\r' ? 2 : 1);
+            write(p, 1);
+            startLine(m_endOffset);
+            m_openLineFollowsCR = *p == '\r';
+            ++p;
+        } else {
+            const char* runEnd = std::find_if(p, end, isLineEnd);
+            appendRun(p, runEnd - p);
+            m_openLineFollowsCR = false;
+            p = runEnd;
+        }
+    }
+    dropToLimit();
+}
+
+void KVLogText::appendRun(const char* bytes, qsizetype n) {
+    while (n > 0) {
+        const qint64 open = m_lineStarts.back();
+        const qint64 length = m_endOffset - open;
+        if (length >= m_longestLine) {
+            qint64 cut = m_endOffset;
+            if (m_encoding == Encoding::Utf8 && isUtf8Continuation(*bytes)) {
+                // Cut before the character that is still open, so every line decodes on its own.
+                const Block& block = m_blocks.back();
+                for (qint64 at = m_endOffset - 1; at > open && at >= m_endOffset - 3; --at) {
+                    if (!isUtf8Continuation(block.data[at - block.offset])) {
+                        cut = at;
+                        break;
+                    }
+                }
+            }
+            startLine(cut);
+            continue;
+        }
+        const qsizetype take = std::min<qsizetype>(n, m_longestLine - length);
+        reserve(take);
+        write(bytes, take);
+        bytes += take;
+        n -= take;
+    }
+}
+
+void KVLogText::startLine(qint64 offset) {
+    m_lineStarts.push_back(offset);
+}
+
+void KVLogText::reserve(qsizetype n) {
+    if (!m_blocks.empty() && m_blocks.back().capacity - m_blocks.back().size >= n)
+        return;
+    const qint64 open = m_lineStarts.back();
+    const qsizetype openLength = qsizetype(m_endOffset - open);
+    const qint64 kept = m_endOffset - startOffset();
+    Block block;
+    block.capacity = std::max<qsizetype>(std::clamp<qint64>(kept, smallestBlock, largestBlock),
+                                         std::max(openLength + n, 4 * (m_longestLine + 2)));
+    block.data = std::make_unique<char[]>(size_t(block.capacity));
+    block.offset = open;
+    if (openLength > 0) {
+        Block& last = m_blocks.back();
+        std::memcpy(block.data.get(), last.data.get() + (open - last.offset), size_t(openLength));
+        last.size -= openLength;
+        block.size = openLength;
+        if (last.size == 0)
+            m_blocks.pop_back();
+    }
+    m_blocks.push_back(std::move(block));
+}
+
+void KVLogText::write(const char* bytes, qsizetype n) {
+    Block& block = m_blocks.back();
+    std::memcpy(block.data.get() + block.size, bytes, size_t(n));
+    block.size += n;
+    m_endOffset += n;
+}
+
+void KVLogText::dropToLimit() {
+    const bool openLineEmpty = m_lineStarts.back() == m_endOffset;
+    const qint64 counted = lineCount() - (openLineEmpty ? 1 : 0);
+    if (counted <= m_lineLimit)
+        return;
+    const qint64 drop = counted - m_lineLimit;
+    m_deadStarts += size_t(drop);
+    m_firstLine += drop;
+    m_droppedLines += drop;
+    const qint64 start = startOffset();
+    while (m_blocks.size() > 1 && m_blocks[1].offset <= start)
+        m_blocks.pop_front();
+    compactIndex();
+}
+
+void KVLogText::compactIndex() {
+    if (m_deadStarts < compactAfter || m_deadStarts * 2 < m_lineStarts.size())
+        return;
+    m_lineStarts.erase(m_lineStarts.begin(), m_lineStarts.begin() + qsizetype(m_deadStarts));
+    m_deadStarts = 0;
+}
+
+const KVLogText::Block& KVLogText::blockAt(qint64 offset) const {
+    auto it = std::upper_bound(m_blocks.begin(), m_blocks.end(), offset,
+                               [](qint64 value, const Block& block) { return value < block.offset; });
+    return it == m_blocks.begin() ? *it : *(it - 1);
+}
+
+qint64 KVLogText::lineAt(qint64 offset) const {
+    const auto first = m_lineStarts.begin() + qsizetype(m_deadStarts);
+    const auto it = std::upper_bound(first, m_lineStarts.end(), offset);
+    return it == first ? m_firstLine : m_firstLine + qint64(it - first) - 1;
+}
+
+QByteArrayView KVLogText::lineBytes(qint64 line) const {
+    const qint64 start = lineStart(line);
+    const qint64 end = lineEnd(line);
+    if (end == start)
+        return {};
+    const Block& block = blockAt(start);
+    return QByteArrayView(block.data.get() + (start - block.offset), end - start);
+}
+
+qsizetype KVLogText::lineEndLength(qint64 line) const {
+    const QByteArrayView bytes = lineBytes(line);
+    if (bytes.endsWith("\r\n"))
+        return 2;
+    return !bytes.isEmpty() && isLineEnd(bytes.back()) ? 1 : 0;
+}
+
+QString KVLogText::lineText(qint64 line) const {
+    const QByteArrayView bytes = lineBytes(line).chopped(lineEndLength(line));
+    return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+}
+
+QByteArray KVLogText::bytes(qint64 from, qint64 to) const {
+    from = std::max(from, startOffset());
+    to = std::min(to, m_endOffset);
+    QByteArray result;
+    if (from >= to)
+        return result;
+    result.reserve(to - from);
+    auto it = m_blocks.begin() + (&blockAt(from) - &m_blocks.front());
+    for (qint64 at = from; at < to; ++it) {
+        const qint64 blockEnd = std::min(it->offset + it->size, to);
+        result.append(it->data.get() + (at - it->offset), blockEnd - at);
+        at = blockEnd;
+    }
+    return result;
+}
+
+QString KVLogText::text(qint64 from, qint64 to) const {
+    from = std::max(from, startOffset());
+    to = std::min(to, m_endOffset);
+    QString result;
+    if (from >= to)
+        return result;
+    // A UTF-8 text never holds more characters than bytes; blocks always end between two characters.
+    result.reserve(to - from);
+    auto it = m_blocks.begin() + (&blockAt(from) - &m_blocks.front());
+    for (qint64 at = from; at < to; ++it) {
+        const qint64 blockEnd = std::min(it->offset + it->size, to);
+        const QByteArrayView piece(it->data.get() + (at - it->offset), blockEnd - at);
+        if (m_encoding == Encoding::Utf8)
+            result.append(QString::fromUtf8(piece));
+        else
+            result.append(QLatin1StringView(piece));
+        at = blockEnd;
+    }
+    return result;
+}
+
+QString KVLogText::hexText(qint64 from, qint64 to) const {
+    from = std::max(from, startOffset());
+    to = std::min(to, m_endOffset);
+    QString result;
+    if (from >= to)
+        return result;
+    result.reserve(4 * (to - from));
+    auto it = m_blocks.begin() + (&blockAt(from) - &m_blocks.front());
+    for (qint64 at = from; at < to; ++it) {
+        const qint64 blockEnd = std::min(it->offset + it->size, to);
+        HexByteString::appendEscapedHex(
+            result, QByteArray::fromRawData(it->data.get() + (at - it->offset), qsizetype(blockEnd - at)));
+        at = blockEnd;
+    }
+    return result;
+}
+
+std::optional<KVLogText::Range>
+KVLogText::find(const QString& needle, qint64 offset, Direction direction, Qt::CaseSensitivity sensitivity) const {
+    if (needle.isEmpty())
+        return std::nullopt;
+    QByteArray encoded;
+    if (m_encoding == Encoding::Latin1) {
+        if (std::any_of(needle.begin(), needle.end(), [](QChar c) { return c.unicode() > 0xFF; }))
+            return std::nullopt; // no byte shows as this character
+        encoded = needle.toLatin1();
+    } else {
+        encoded = needle.toUtf8();
+    }
+    offset = std::clamp(offset, startOffset(), m_endOffset);
+    const qint64 startLine = lineAt(offset);
+    if (direction == Direction::Forward) {
+        for (qint64 line = startLine; line < endLine(); ++line) {
+            if (auto match = findInLine(line, needle, encoded, offset, direction, sensitivity))
+                return match;
+        }
+    } else {
+        for (qint64 line = startLine; line >= m_firstLine; --line) {
+            if (auto match = findInLine(line, needle, encoded, offset, direction, sensitivity))
+                return match;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<KVLogText::Range> KVLogText::findInLine(qint64 line,
+                                                      const QString& needle,
+                                                      QByteArrayView encodedNeedle,
+                                                      qint64 offset,
+                                                      Direction direction,
+                                                      Qt::CaseSensitivity sensitivity) const {
+    const QByteArrayView bytes = lineBytes(line).chopped(lineEndLength(line));
+    const qint64 base = lineStart(line);
+    const bool forward = direction == Direction::Forward;
+    // Forward: matches starting at or after `from`; backward: matches starting before it.
+    const qsizetype from = qsizetype(std::clamp<qint64>(offset - base, 0, bytes.size()));
+    if (!forward && from == 0)
+        return std::nullopt;
+
+    if (sensitivity == Qt::CaseSensitive || isAscii(needle)) {
+        // A byte search is exact here: in UTF-8 an encoded character can only match at a character start,
+        // and an ASCII needle only ever matches ASCII letters, whatever their case.
+        qsizetype at;
+        if (sensitivity == Qt::CaseSensitive)
+            at = forward ? bytes.indexOf(encodedNeedle, from) : bytes.lastIndexOf(encodedNeedle, from - 1);
+        else
+            at =
+                forward ? indexOfFolded(bytes, encodedNeedle, from) : lastIndexOfFolded(bytes, encodedNeedle, from - 1);
+        if (at < 0)
+            return std::nullopt;
+        return Range{base + at, base + at + encodedNeedle.size()};
+    }
+
+    // Letters beyond ASCII compared without case: on the characters.
+    const QString text = lineText(line);
+    const auto charsIn = [this](QByteArrayView prefix) {
+        return m_encoding == Encoding::Utf8 ? QString::fromUtf8(prefix).size() : prefix.size();
+    };
+    const auto bytesIn = [this, &text](qsizetype chars) {
+        return m_encoding == Encoding::Utf8 ? QStringView(text).first(chars).toUtf8().size() : chars;
+    };
+    const qsizetype fromChar = charsIn(bytes.first(from));
+    const qsizetype at =
+        forward ? text.indexOf(needle, fromChar, sensitivity) : text.lastIndexOf(needle, fromChar - 1, sensitivity);
+    if (at < 0)
+        return std::nullopt;
+    return Range{base + bytesIn(at), base + bytesIn(at + needle.size())};
+}
+
+qint64 KVLogText::memoryUsed() const {
+    qint64 used = qint64(m_lineStarts.capacity() * sizeof(qint64));
+    for (const Block& block : m_blocks)
+        used += block.capacity;
+    return used;
+}

@@ -1,0 +1,248 @@
+#include "link/HexCode.h"
+#include "views/text/KVLogText.h"
+
+#include <QTest>
+
+namespace {
+
+using Encoding = KVLogText::Encoding;
+using Direction = KVLogText::Direction;
+
+QStringList linesOf(const KVLogText& text) {
+    QStringList lines;
+    for (qint64 line = text.firstLine(); line < text.endLine(); ++line)
+        lines << text.lineText(line);
+    return lines;
+}
+
+QList<qint64> startsOf(const KVLogText& text) {
+    QList<qint64> starts;
+    for (qint64 line = text.firstLine(); line < text.endLine(); ++line)
+        starts << text.lineStart(line);
+    return starts;
+}
+
+// Line ends of every kind, a run cut for length, and a two-byte character right at a cut.
+const QByteArray mixedStream = "VERSION 2.1.4\r\nA\rB\nC\r\r\n\n" + QByteArray(21, 'x') + "\r\nabcdefg\xC3\xA9z\r\n";
+
+} // namespace
+
+class TestKVLogText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesEndAtCRLFAndLongRunsAreCut_data();
+    void linesEndAtCRLFAndLongRunsAreCut();
+    void chunkBoundariesChangeNothing_data();
+    void chunkBoundariesChangeNothing();
+    void textIsExactlyWhatWasReceived_data();
+    void textIsExactlyWhatWasReceived();
+    void lineLimitDropsTheOldestLines();
+    void clearDropsEverythingAndCountsOn();
+    void memoryStaysWithinTwiceTheTextAndSixteenBytesALine();
+    void find_data();
+    void find();
+};
+
+void TestKVLogText::linesEndAtCRLFAndLongRunsAreCut_data() {
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    const int utf8 = int(Encoding::Utf8);
+    const int latin1 = int(Encoding::Latin1);
+    QTest::newRow("nothing") << utf8 << QByteArray() << QStringList{""};
+    QTest::newRow("CR LF, then an open line") << utf8 << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("a line end leaves an empty open line") << utf8 << QByteArray("a\r\n") << QStringList{"a", ""};
+    QTest::newRow("lone CR and lone LF") << utf8 << QByteArray("a\rb\nc") << QStringList{"a", "b", "c"};
+    QTest::newRow("CR CR is two ends") << utf8 << QByteArray("a\r\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("LF CR is two ends") << utf8 << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("a run of 20 is cut at 8")
+        << utf8 << QByteArray(20, 'x') << QStringList{"xxxxxxxx", "xxxxxxxx", "xxxx"};
+    QTest::newRow("8 then CR LF is one line") << utf8 << QByteArray("abcdefgh\r\nz") << QStringList{"abcdefgh", "z"};
+    QTest::newRow("UTF-8: cut before a character, never inside")
+        << utf8 << QByteArray("abcdefg\xC3\xA9z") << QStringList{"abcdefg", QString::fromUtf8("\xC3\xA9z")};
+    QTest::newRow("Latin-1: one character a byte, cut at 8")
+        << latin1 << QByteArray("abcdefg\xC3\xA9z") << QStringList{QString::fromLatin1("abcdefg\xC3"), "\u00A9z"};
+}
+
+void TestKVLogText::linesEndAtCRLFAndLongRunsAreCut() {
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    KVLogText text(Encoding(encoding), 8);
+    text.append(bytes);
+    QCOMPARE(linesOf(text), lines);
+    QCOMPARE(text.bytes(text.startOffset(), text.endOffset()), bytes);
+}
+
+void TestKVLogText::chunkBoundariesChangeNothing_data() {
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("UTF-8") << int(Encoding::Utf8);
+    QTest::newRow("Latin-1") << int(Encoding::Latin1);
+}
+
+void TestKVLogText::chunkBoundariesChangeNothing() {
+    QFETCH(int, encoding);
+    KVLogText whole(Encoding(encoding), 8);
+    whole.append(mixedStream);
+    const QStringList lines = linesOf(whole);
+    const QList<qint64> starts = startsOf(whole);
+
+    // Two chunks cut at every place, then byte by byte.
+    for (qsizetype cut = 0; cut <= mixedStream.size(); ++cut) {
+        KVLogText split(Encoding(encoding), 8);
+        split.append(QByteArrayView(mixedStream).first(cut));
+        split.append(QByteArrayView(mixedStream).sliced(cut));
+        QVERIFY2(linesOf(split) == lines && startsOf(split) == starts, qPrintable(QString::number(cut)));
+    }
+    KVLogText bytewise(Encoding(encoding), 8);
+    for (const char c : mixedStream)
+        bytewise.append(QByteArrayView(&c, 1));
+    QCOMPARE(linesOf(bytewise), lines);
+    QCOMPARE(startsOf(bytewise), starts);
+    QCOMPARE(bytewise.text(), whole.text());
+}
+
+void TestKVLogText::textIsExactlyWhatWasReceived_data() {
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("reply lines keep their CR LF")
+        << int(Encoding::Utf8) << QByteArray("VERSION 2.1.4\r\nRELAY 1 : OPEN\r\n")
+        << QStringLiteral("VERSION 2.1.4\r\nRELAY 1 : OPEN\r\n");
+    QTest::newRow("UTF-8 characters") << int(Encoding::Utf8) << QByteArray("caf\xC3\xA9 \xE2\x82\xAC\r\n")
+                                      << QStringLiteral(u"caf\u00E9 \u20AC\r\n");
+    QTest::newRow("bytes 80 to FF as Latin-1")
+        << int(Encoding::Latin1) << QByteArray("A\x80\xE9\xFF\r\n") << QStringLiteral(u"A\u0080\u00E9\u00FF\r\n");
+    // 200 KB without a line end, across several blocks: no line break appears anywhere.
+    QByteArray binary(200 * 1024, '\0');
+    for (qsizetype i = 0; i < binary.size(); ++i)
+        binary[i] = char(0x20 + i % 0x5F);
+    QTest::newRow("a long run") << int(Encoding::Latin1) << binary << QString::fromLatin1(binary);
+}
+
+void TestKVLogText::textIsExactlyWhatWasReceived() {
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    KVLogText stored(Encoding(encoding), 64);
+    for (qsizetype at = 0; at < bytes.size(); at += 1000)
+        stored.append(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(1000, bytes.size() - at)));
+    QCOMPARE(stored.text(), text);
+    QCOMPARE(stored.hexText(stored.startOffset(), stored.endOffset()), HexByteString::escapedHexString(bytes));
+    QCOMPARE(stored.bytes(stored.startOffset(), stored.endOffset()), bytes);
+    // A part: from the second byte to the one before last.
+    QCOMPARE(stored.hexText(1, bytes.size() - 1), HexByteString::escapedHexString(bytes.sliced(1, bytes.size() - 2)));
+}
+
+void TestKVLogText::lineLimitDropsTheOldestLines() {
+    KVLogText text(Encoding::Utf8, 64);
+    text.setLineLimit(3);
+    text.append("one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nopen");
+    QCOMPARE(linesOf(text), (QStringList{"four", "five", "open"}));
+    QCOMPARE(text.droppedLines(), 3);
+    QCOMPARE(text.firstLine(), 3);
+    QCOMPARE(text.text(), QStringLiteral("four\r\nfive\r\nopen"));
+    // An empty open line does not count.
+    text.append("\r\n");
+    QCOMPARE(linesOf(text), (QStringList{"four", "five", "open", ""}));
+
+    // Far more than the limit: the blocks of dropped lines are given back.
+    KVLogText big(Encoding::Latin1);
+    big.setLineLimit(1000);
+    const QByteArray line = QByteArray(62, 'L') + "\r\n";
+    for (int i = 0; i < 200'000; ++i)
+        big.append(line);
+    QCOMPARE(big.lineCount(), 1001);
+    QCOMPARE(big.droppedLines(), 199'000);
+    QCOMPARE(big.text(), QString::fromLatin1(line.repeated(1000)));
+    QVERIFY2(big.memoryUsed() < 4 * 1024 * 1024, qPrintable(QString::number(big.memoryUsed())));
+}
+
+void TestKVLogText::clearDropsEverythingAndCountsOn() {
+    KVLogText text(Encoding::Utf8);
+    text.setLineLimit(1);
+    text.append("a\r\nb\r\nc\r");
+    QCOMPARE(text.droppedLines(), 2);
+    const qint64 endBefore = text.endOffset();
+    const qint64 nextLine = text.endLine();
+    text.clear();
+    text.setLineLimit(10);
+    QVERIFY(text.isEmpty());
+    QCOMPARE(text.droppedLines(), 0);
+    QCOMPARE(text.text(), QString());
+    // The LF that completes a CR from before the clear is received after it: it is a line end of its own.
+    text.append("\nd");
+    QCOMPARE(text.text(), QStringLiteral("\nd"));
+    QCOMPARE(linesOf(text), (QStringList{"", "d"}));
+    QCOMPARE(text.startOffset(), endBefore);
+    QCOMPARE(text.firstLine(), nextLine);
+}
+
+void TestKVLogText::memoryStaysWithinTwiceTheTextAndSixteenBytesALine() {
+    KVLogText text(Encoding::Utf8);
+    const QByteArray line = "COM 1 IS SET TO : 9600,8,NONE,1\r\n";
+    constexpr int lines = 100'000;
+    for (int i = 0; i < lines; ++i)
+        text.append(line);
+    QCOMPARE(text.lineCount(), lines + 1);
+    QVERIFY(text.memoryUsed() <= 2 * qint64(line.size()) * lines + 16 * lines);
+}
+
+void TestKVLogText::find_data() {
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<bool>("backward");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<qint64>("from"); // -1: no match
+    QTest::addColumn<qint64>("to");
+
+    const int utf8 = int(Encoding::Utf8);
+    const QByteArray log = "RELAY 1 : OPEN\r\nrelay 2 : closed\r\nRELAY 3 : OPEN\r\n";
+    QTest::newRow("first from the start, any case") << utf8 << log << "relay" << 0LL << false << false << 0LL << 5LL;
+    QTest::newRow("next after a match") << utf8 << log << "relay" << 1LL << false << false << 16LL << 21LL;
+    QTest::newRow("matching case skips the other") << utf8 << log << "RELAY" << 1LL << false << true << 34LL << 39LL;
+    QTest::newRow("backward: starts before the offset")
+        << utf8 << log << "relay" << 34LL << true << false << 16LL << 21LL;
+    QTest::newRow("backward from the start: none") << utf8 << log << "relay" << 0LL << true << false << -1LL << 0LL;
+    QTest::newRow("none past the last") << utf8 << log << "relay" << 35LL << false << false << -1LL << 0LL;
+    QTest::newRow("never across a line end") << utf8 << log << "OPEN relay" << 0LL << false << false << -1LL << 0LL;
+    QTest::newRow("letters beyond ASCII, any case, in UTF-8 bytes")
+        << utf8 << QByteArray("x caf\xC3\xA9\r\nCAF\xC3\x89") << QStringLiteral(u"CAF\u00C9") << 0LL << false << false
+        << 2LL << 7LL;
+    QTest::newRow("Latin-1 letters, any case")
+        << int(Encoding::Latin1) << QByteArray("x \xE9t\xE9") << QStringLiteral(u"\u00C9T\u00C9") << 0LL << false
+        << false << 2LL << 5LL;
+    QTest::newRow("a character no Latin-1 byte shows")
+        << int(Encoding::Latin1) << QByteArray("\x80") << QStringLiteral(u"\u20AC") << 0LL << false << false << -1LL
+        << 0LL;
+}
+
+void TestKVLogText::find() {
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, needle);
+    QFETCH(qint64, offset);
+    QFETCH(bool, backward);
+    QFETCH(bool, matchCase);
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    KVLogText text{Encoding(encoding)};
+    text.append(bytes);
+    const auto match = text.find(needle, offset, backward ? Direction::Backward : Direction::Forward,
+                                 matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    if (from < 0) {
+        QVERIFY(!match);
+    } else {
+        QVERIFY(match);
+        QCOMPARE(match->from, from);
+        QCOMPARE(match->to, to);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestKVLogText)
+#include "tst_kvlogtext.moc"
