@@ -17,11 +17,12 @@
 #include "events/NotificationCenter.h"
 #include "panel/KVMasterViewController.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
+#include "views/KVLogView.h"
+#include "views/text/KVLogDocument.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -36,13 +37,13 @@ namespace {
 constexpr qsizetype chunkSize = 1024;
 
 // --- what the benchmarks need to know of the views
-// Hex characters shown (the view's line breaks are not part of the data).
-int hexCharacters(const KVMasterViewController& panel) {
-    const QTextDocument* document = panel.findChild<QPlainTextEdit*>(QStringLiteral("comPortHEXData"))->document();
-    return document->characterCount() - document->blockCount();
+// Hex characters the HEX view holds: four for every byte kept.
+qint64 hexCharacters(const KVMasterViewController& panel) {
+    const KVLogText& bytes = panel.findChild<KVLogView*>(QStringLiteral("comPortHEXData"))->document()->contents();
+    return 4 * (bytes.endOffset() - bytes.startOffset());
 }
 QWidget* paintedPartOfShownView(const KVMasterViewController& panel) {
-    return panel.findChild<QPlainTextEdit*>(QStringLiteral("comPortASCIIData"))->viewport();
+    return panel.findChild<KVLogView*>(QStringLiteral("comPortASCIIData"))->viewport();
 }
 // ---
 
@@ -179,7 +180,7 @@ void BM_SixPortStream(benchmark::State& state) {
         maxGapNs = std::max(maxGapNs, sinceLastTurn.nsecsElapsed());
         sinceLastTurn.restart();
     });
-    const int before = hexCharacters(*panel);
+    const qint64 before = hexCharacters(*panel);
     for (auto _ : state) {
         sender.start(10);
         probe.start(1);

@@ -18,11 +18,13 @@
 #include "events/NotificationCenter.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
+#include "views/KVLogView.h"
+#include "views/text/KVLogDocument.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHostAddress>
-#include <QPlainTextEdit>
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -66,14 +68,15 @@ QByteArray replyStream(qint64 lineCount) {
 }
 
 // --- what the benchmarks need to know of the log view
-QWidget* receivedLog(KVMasterViewController& panel) {
-    return panel.findChild<QPlainTextEdit*>(QStringLiteral("lastCommandReceivedTextField"));
+KVLogView* receivedLog(KVMasterViewController& panel) {
+    return panel.findChild<KVLogView*>(QStringLiteral("lastCommandReceivedTextField"));
 }
-QWidget* paintedPart(QWidget* log) {
-    return static_cast<QPlainTextEdit*>(log)->viewport();
+QWidget* paintedPart(KVLogView* log) {
+    return log->viewport();
 }
-qint64 linesInLog(QWidget* log) {
-    return static_cast<QPlainTextEdit*>(log)->document()->blockCount() - 1;
+// Complete lines held (the open line after the last CR LF is empty).
+qint64 linesInLog(KVLogView* log) {
+    return log->document()->contents().lineCount() - 1;
 }
 // ---
 
@@ -108,6 +111,19 @@ double heapInUseMB() {
     return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
+// Runs the event loop, sleeping while nothing happens, until done() holds.
+void runUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(20);
+    if (!done())
+        loop.exec();
+}
+
 double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
@@ -117,7 +133,7 @@ struct ConnectedPanel {
     StandInContext context;
     std::unique_ptr<KVMasterViewController> panel;
     std::unique_ptr<KVVarnelSocketManager> manager;
-    QWidget* log = nullptr;
+    KVLogView* log = nullptr;
     qint64 lines = 0;
     bool connected = false;
     int observer = 0;
@@ -137,8 +153,7 @@ struct ConnectedPanel {
         manager = std::make_unique<KVVarnelSocketManager>();
         context.manager = manager.get();
         manager->connectMainSocketWithIP(QStringLiteral("127.0.0.1"), port);
-        while (!connected || !peerReady())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        runUntil([&] { return connected && peerReady(); });
         QCoreApplication::processEvents();
     }
     ~ConnectedPanel() {
@@ -287,8 +302,7 @@ void BM_Burst(benchmark::State& state) {
         StallProbe probe;
         probe.start();
         gateway.go.release();
-        while (shownAt == Clock::time_point{})
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        runUntil([&] { return shownAt != Clock::time_point{}; });
         gateway.go.release();
         gateway.wait();
         if (session.lines != lineCount || linesInLog(session.log) != lineCount)
@@ -322,8 +336,7 @@ void BM_PacedStream(benchmark::State& state) {
         const double cpuBefore = threadCpuSeconds();
         const Clock::time_point start = Clock::now();
         gateway.go.release();
-        while (qint64(shownAt.size()) < lineCount)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        runUntil([&] { return qint64(shownAt.size()) >= lineCount; });
         const double seconds = msBetween(start, Clock::now()) / 1000.0;
         cpuPerSecond = (threadCpuSeconds() - cpuBefore) / seconds;
         gateway.go.release();

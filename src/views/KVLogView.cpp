@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -24,12 +23,16 @@ namespace {
 
 // Space between the frame and the text, as a plain text view leaves it.
 constexpr qreal margin = 4;
-// A stream of appends repaints at most this often.
+// Appends repaint at most once a frame, and once every streamFrameMs while they keep coming (a refresh
+// less than streamGapMs ago).
 constexpr qint64 frameMs = 16;
+constexpr qint64 streamFrameMs = 33;
+constexpr qint64 streamGapMs = 50;
+// While the view follows the end its scroll bar's thumb sits at the bottom and barely changes; its range
+// is brought up to date this often rather than with every frame.
+constexpr qint64 followingScrollBarMs = 250;
 // Layouts kept for lines out of sight; beyond this many they are all laid out again when next seen.
 constexpr size_t mostLayoutsKept = 2048;
-// Where a plain text view puts its tab stops.
-constexpr qreal tabStop = 80;
 
 qsizetype utf16Length(QByteArrayView utf8) {
     qsizetype length = 0;
@@ -75,6 +78,11 @@ KVLogView::KVLogView(QWidget* parent)
     m_layoutWidth = std::max<qreal>(1, viewport()->width() - 2 * margin);
     m_refreshTimer.setSingleShot(true);
     connect(&m_refreshTimer, &QTimer::timeout, this, &KVLogView::refresh);
+    m_scrollBarTimer.setSingleShot(true);
+    connect(&m_scrollBarTimer, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            updateScrollBar();
+    });
     setTranslation(m_translate);
     setDocument(nullptr);
 }
@@ -107,9 +115,10 @@ void KVLogView::setForm(Form form) {
         return;
     m_form = form;
     forgetLayouts();
+    m_follow = true;
+    m_top = {};
     m_hexBase = contents().startOffset();
     updateHexRowWidth();
-    m_follow = true;
     refresh();
 }
 
@@ -151,9 +160,11 @@ void KVLogView::scheduleRefresh() {
     if (m_refreshTimer.isActive())
         return;
     // The first change after a quiet spell shows at once; later ones wait for the next frame, so any
-    // number of appends in between costs one layout and paint of what is in sight.
-    const qint64 since = m_sinceRefresh.isValid() ? m_sinceRefresh.elapsed() : frameMs;
-    m_refreshTimer.start(int(std::clamp<qint64>(frameMs - since, 0, frameMs)));
+    // number of appends in between costs one paint of what is in sight. While a stream goes on, every
+    // other frame is enough: the newest line is still on screen well within 50 ms, at half the cost.
+    const qint64 since = m_sinceRefresh.isValid() ? m_sinceRefresh.elapsed() : streamGapMs;
+    const qint64 interval = since < streamGapMs ? streamFrameMs : frameMs;
+    m_refreshTimer.start(int(std::clamp<qint64>(interval - since, 0, interval)));
 }
 
 void KVLogView::refresh() {
@@ -170,12 +181,50 @@ void KVLogView::refresh() {
     m_refreshWhenShown = false;
     if (m_layouts.size() > mostLayoutsKept)
         m_layouts.clear();
-    updateScrollBar();
-    const bool changeInSight = m_follow || m_paintedEndOffset < 0 || hasNote() != m_paintedNote ||
-                               topPosition().unit != m_paintedFirstUnit ||
-                               unitAt(m_paintedEndOffset) <= m_paintedLastUnit;
-    if (changeInSight)
+    const qint64 sinceScrollBar = m_scrollBarUpdated.isValid() ? m_scrollBarUpdated.elapsed() : followingScrollBarMs;
+    if (!m_follow || sinceScrollBar >= followingScrollBarMs)
+        updateScrollBar();
+    else if (!m_scrollBarTimer.isActive())
+        m_scrollBarTimer.start(int(followingScrollBarMs - sinceScrollBar));
+    if (m_paintedEndOffset < 0) {
         viewport()->update();
+    } else if (m_follow) {
+        if (!scrollToNewLines())
+            viewport()->update();
+    } else if (hasNote() != m_paintedNote || topPosition() != m_paintedTop ||
+               unitAt(m_paintedEndOffset) <= m_paintedLastUnit) {
+        viewport()->update();
+    }
+}
+
+bool KVLogView::scrollToNewLines() {
+    // The last paint showed the end as well: what it showed moves up by the height of what came in, so
+    // the pixels are moved and only the rows that changed are painted.
+    const Position oldTop = m_paintedTop;
+    const Position newTop = topPosition();
+    if (!m_paintedFollowing || m_paintedNote != hasNote() || oldTop.unit < firstUnit() || newTop < oldTop)
+        return false;
+    const int height = viewport()->height();
+    int shift = 0;
+    for (Position row = oldTop; row < newTop; row = rowBelow(row)) {
+        shift += rowHeight(row);
+        if (shift >= height)
+            return false;
+    }
+    // Where the first line that changed (the one open at the last paint) stands now.
+    const qint64 changed = unitAt(m_paintedEndOffset);
+    if (changed < newTop.unit)
+        return false;
+    int changedAt = int(margin) - laidOut(newTop.unit).layout->rowTop(newTop.row);
+    for (qint64 unit = newTop.unit; unit < changed && changedAt < height; ++unit)
+        changedAt += laidOut(unit).layout->height();
+    const int width = viewport()->width();
+    // Rows start below the margin, which stays clear: only what lies below it moves.
+    if (shift > 0)
+        viewport()->scroll(0, -shift, QRect(0, int(margin), width, height - int(margin)));
+    if (changedAt < height)
+        viewport()->update(QRect(0, changedAt, width, height - changedAt));
+    return true;
 }
 
 void KVLogView::forgetLayouts() {
@@ -266,47 +315,39 @@ KVLogView::LaidOut& KVLogView::laidOut(qint64 unit) const {
     const bool isNote = unit < firstContentUnit();
     const KVLogText::Range range = unitRange(unit);
     auto found = m_layouts.find(unit);
-    if (found != m_layouts.end() && found->second.range == range && found->second.isNote == isNote)
+    if (found != m_layouts.end() && found->second.range == range && found->second.isNote == isNote &&
+        (!isNote || found->second.layout->text() == droppedLinesNote()))
         return found->second;
 
-    QString text;
-    QFont font = this->font();
-    QTextOption option;
-    option.setTabStopDistance(tabStop);
+    if (!m_characters)
+        m_characters = std::make_unique<KVLogLineLayout::CharacterTable>(font());
+    std::unique_ptr<KVLogLineLayout> layout;
     if (isNote) {
-        text = droppedLinesNote();
-        font.setItalic(true);
-        option.setWrapMode(QTextOption::WordWrap);
+        QFont italic = font();
+        italic.setItalic(true);
+        layout = std::make_unique<KVLogLineLayout>(droppedLinesNote(), italic, m_layoutWidth,
+                                                   KVLogLineLayout::Wrap::WordsOnly, nullptr, viewport());
     } else if (m_form == Form::Hex) {
-        text = contents().hexText(range.from, range.to);
-        option.setWrapMode(QTextOption::NoWrap); // the row holds as many bytes as fit
+        // The row holds as many whole bytes as fit.
+        layout = std::make_unique<KVLogLineLayout>(contents().hexText(range.from, range.to), font(), m_layoutWidth,
+                                                   KVLogLineLayout::Wrap::None, m_characters.get(), viewport());
     } else {
-        text = contents().lineText(unit);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout = std::make_unique<KVLogLineLayout>(contents().lineText(unit), font(), m_layoutWidth,
+                                                   KVLogLineLayout::Wrap::Anywhere, m_characters.get(), viewport());
     }
-    auto layout = std::make_unique<QTextLayout>(text, font, viewport());
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    qreal height = 0;
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(m_layoutWidth);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout->endLayout();
-
     LaidOut& entry = m_layouts[unit];
     entry.range = range;
     entry.isNote = isNote;
     entry.layout = std::move(layout);
-    entry.height = std::max(height, QFontMetricsF(font).lineSpacing());
     return entry;
 }
 
+int KVLogView::rowHeight(Position row) const {
+    return laidOut(row.unit).layout->rowHeight(row.row);
+}
+
 int KVLogView::rowCount(qint64 unit) const {
-    return std::max(1, laidOut(unit).layout->lineCount());
+    return laidOut(unit).layout->rowCount();
 }
 
 void KVLogView::updateHexRowWidth() {
@@ -340,12 +381,11 @@ KVLogView::Position KVLogView::bottomPosition() const {
     const qreal available = availableHeight();
     qreal used = 0;
     for (qint64 unit = endUnit() - 1; unit >= firstUnit(); --unit) {
-        const QTextLayout& layout = *laidOut(unit).layout;
-        for (int row = std::max(1, layout.lineCount()) - 1; row >= 0; --row) {
-            const qreal height =
-                layout.lineCount() > 0 ? layout.lineAt(row).height() : QFontMetricsF(font()).lineSpacing();
+        const int rows = rowCount(unit);
+        for (int row = rows - 1; row >= 0; --row) {
+            const int height = rowHeight({unit, row});
             if (used + height > available && used > 0)
-                return row + 1 < rowCount(unit) ? Position{unit, row + 1} : Position{unit + 1, 0};
+                return row + 1 < rows ? Position{unit, row + 1} : Position{unit + 1, 0};
             used += height;
         }
     }
@@ -376,8 +416,7 @@ KVLogView::Position KVLogView::movedBy(Position position, int rows) const {
         // Down, no further than the top that shows the end.
         const Position bottom = bottomPosition();
         for (; rows > 0 && position < bottom; --rows)
-            position = position.row + 1 < rowCount(position.unit) ? Position{position.unit, position.row + 1}
-                                                                  : Position{position.unit + 1, 0};
+            position = rowBelow(position);
         return std::min(position, bottom);
     }
     for (; rows < 0; ++rows) {
@@ -389,6 +428,10 @@ KVLogView::Position KVLogView::movedBy(Position position, int rows) const {
             break;
     }
     return position;
+}
+
+KVLogView::Position KVLogView::rowBelow(Position row) const {
+    return row.row + 1 < rowCount(row.unit) ? Position{row.unit, row.row + 1} : Position{row.unit + 1, 0};
 }
 
 void KVLogView::updateScrollBar() {
@@ -403,6 +446,8 @@ void KVLogView::updateScrollBar() {
     bar->setSingleStep(1);
     bar->setValue(int(value));
     m_settingScrollBar = false;
+    m_scrollBarUpdated.start();
+    m_scrollBarTimer.stop();
 }
 
 void KVLogView::scrollContentsBy(int, int) {
@@ -432,8 +477,7 @@ void KVLogView::wheelEvent(QWheelEvent* event) {
 
 KVLogView::Position KVLogView::caretPosition() const {
     const qint64 unit = unitAt(m_caret);
-    const QTextLine line = laidOut(unit).layout->lineForTextPosition(int(charAt(unit, m_caret)));
-    return {unit, line.isValid() ? line.lineNumber() : 0};
+    return {unit, laidOut(unit).layout->rowOf(int(charAt(unit, m_caret)))};
 }
 
 void KVLogView::ensureCaretVisible() {
@@ -443,10 +487,6 @@ void KVLogView::ensureCaretVisible() {
         return;
     }
     // The highest top from which the caret's row is still the last one in sight.
-    const auto rowHeight = [this](Position p) {
-        const QTextLayout& layout = *laidOut(p.unit).layout;
-        return layout.lineCount() > 0 ? layout.lineAt(p.row).height() : QFontMetricsF(font()).lineSpacing();
-    };
     Position lowest = caret;
     qreal used = rowHeight(caret);
     for (;;) {
@@ -464,56 +504,41 @@ void KVLogView::ensureCaretVisible() {
 
 void KVLogView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
-    const QRect clip = event->rect();
+    // After rows were moved, only a strip at each end needs painting: the region, not its bounding box.
+    const QRegion& region = event->region();
     const Position top = topPosition();
     const KVLogText::Range selected = selection();
-    const bool showCaret = hasFocus();
-    const qint64 caretUnit = unitAt(m_caret);
+    const qint64 caretUnit = hasFocus() ? unitAt(m_caret) : -1;
     const QPalette& colours = palette();
     painter.setPen(colours.color(QPalette::Text));
 
-    qreal y = margin;
-    {
-        const QTextLayout& first = *laidOut(top.unit).layout;
-        if (first.lineCount() > top.row)
-            y -= first.lineAt(top.row).y();
-    }
+    int y = int(margin) - laidOut(top.unit).layout->rowTop(top.row);
     qint64 unit = top.unit;
     for (; unit < endUnit() && y < viewport()->height(); ++unit) {
         const LaidOut& entry = laidOut(unit);
-        if (y + entry.height >= clip.top()) {
+        const int height = entry.layout->height();
+        const QRect unitRect(0, y, viewport()->width(), height);
+        if (region.intersects(unitRect)) {
+            const QRect clip = (region & unitRect).boundingRect();
             const QPointF at(margin, y);
             if (entry.isNote) {
                 painter.save();
                 painter.setPen(colours.color(QPalette::PlaceholderText));
-                entry.layout->draw(&painter, at);
+                entry.layout->draw(&painter, at, 0, 0, -1, colours, clip);
                 painter.restore();
             } else {
-                QList<QTextLayout::FormatRange> selections;
                 const KVLogText::Range shown = shownRange(unit);
                 const qint64 from = std::max(selected.from, shown.from);
                 const qint64 to = std::min(selected.to, shown.to);
-                if (from < to) {
-                    QTextLayout::FormatRange range;
-                    range.start = int(charAt(unit, from));
-                    range.length = int(charAt(unit, to)) - range.start;
-                    range.format.setBackground(colours.brush(QPalette::Highlight));
-                    range.format.setForeground(colours.brush(QPalette::HighlightedText));
-                    selections.append(range);
-                }
-                entry.layout->draw(&painter, at, selections, clip);
-                if (showCaret && unit == caretUnit) {
-                    const int character = int(charAt(unit, m_caret));
-                    const QTextLine line = entry.layout->lineForTextPosition(character);
-                    if (line.isValid())
-                        painter.fillRect(QRectF(at.x() + line.cursorToX(character), y + line.y(), 1, line.height()),
-                                         colours.brush(QPalette::Text));
-                }
+                const int caret = unit == caretUnit ? int(charAt(unit, m_caret)) : -1;
+                entry.layout->draw(&painter, at, from < to ? int(charAt(unit, from)) : 0,
+                                   from < to ? int(charAt(unit, to)) : 0, caret, colours, clip);
             }
         }
-        y += entry.height;
+        y += height;
     }
-    m_paintedFirstUnit = top.unit;
+    m_paintedTop = top;
+    m_paintedFollowing = m_follow;
     m_paintedLastUnit = unit - 1;
     m_paintedEndOffset = contents().endOffset();
     m_paintedNote = hasNote();
@@ -569,7 +594,7 @@ void KVLogView::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         forgetLayouts();
-        m_hexBytesPerRow = 0; // measured again for the new font
+        m_characters.reset();
         updateHexRowWidth();
         refresh();
     }
@@ -587,36 +612,28 @@ void KVLogView::focusOutEvent(QFocusEvent* event) {
 
 qint64 KVLogView::offsetAt(const QPoint& point) const {
     const Position top = topPosition();
-    qreal y = margin;
-    {
-        const QTextLayout& first = *laidOut(top.unit).layout;
-        if (first.lineCount() > top.row)
-            y -= first.lineAt(top.row).y();
-    }
+    int y = int(margin) - laidOut(top.unit).layout->rowTop(top.row);
     for (qint64 unit = top.unit; unit < endUnit(); ++unit) {
-        const LaidOut& entry = laidOut(unit);
-        if (point.y() < y + entry.height || unit == endUnit() - 1) {
-            const QTextLayout& layout = *entry.layout;
-            for (int row = 0; row < layout.lineCount(); ++row) {
-                const QTextLine line = layout.lineAt(row);
-                if (point.y() < y + line.y() + line.height() || row == layout.lineCount() - 1)
-                    return offsetInRow(unit, line, point.x() - margin);
+        const KVLogLineLayout& layout = *laidOut(unit).layout;
+        if (point.y() < y + layout.height() || unit == endUnit() - 1) {
+            for (int row = 0; row < layout.rowCount(); ++row) {
+                if (point.y() < y + layout.rowTop(row) + layout.rowHeight(row) || row == layout.rowCount() - 1)
+                    return offsetInRow(unit, row, point.x() - margin);
             }
-            return shownRange(unit).from;
         }
-        y += entry.height;
+        y += layout.height();
     }
     return contents().endOffset();
 }
 
-qint64 KVLogView::offsetInRow(qint64 unit, const QTextLine& line, qreal x) const {
-    const int character = line.xToCursor(x);
+qint64 KVLogView::offsetInRow(qint64 unit, int row, qreal x) const {
+    const KVLogLineLayout& layout = *laidOut(unit).layout;
     if (m_form == Form::Text || unit < firstContentUnit())
-        return offsetOfChar(unit, character);
+        return offsetOfChar(unit, layout.caretAt(row, x));
     // The edge between two whole "\xHH" nearest to the pointer.
-    const int before = character / 4 * 4;
-    const int after = std::min(before + 4, line.textStart() + line.textLength());
-    const bool nearerAfter = line.cursorToX(after) - x < x - line.cursorToX(before);
+    const int before = layout.characterAt(row, x) / 4 * 4;
+    const int after = std::min(before + 4, layout.rowEnd(row));
+    const bool nearerAfter = layout.xOf(after, row) - x < x - layout.xOf(before, row);
     return offsetOfChar(unit, nearerAfter ? after : before);
 }
 
@@ -663,8 +680,7 @@ void KVLogView::mouseDoubleClickEvent(QMouseEvent* event) {
     const KVLogText::Range shown = shownRange(unit);
     if (m_form == Form::Hex) {
         // A click lands between two bytes; the byte whose "\xHH" was hit is the one it selects.
-        const int character =
-            laidOut(unit).layout->lineAt(0).xToCursor(event->position().x() - margin, QTextLine::CursorOnCharacter);
+        const int character = laidOut(unit).layout->characterAt(0, event->position().x() - margin);
         const qint64 byte = std::min(shown.from + character / 4, std::max(shown.from, shown.to - 1));
         setSelection(byte, std::min(byte + 1, shown.to));
         return;
@@ -764,30 +780,31 @@ void KVLogView::moveCaret(qint64 offset, bool keepAnchor) {
 qint64 KVLogView::charStep(qint64 offset, int direction) const {
     const qint64 unit = unitAt(offset);
     const KVLogText::Range shown = shownRange(unit);
-    const QTextLayout& layout = *laidOut(unit).layout;
+    const KVLogLineLayout& layout = *laidOut(unit).layout;
     const int character = int(charAt(unit, offset));
     if (direction > 0) {
         if (offset < shown.to)
-            return offsetOfChar(unit, layout.nextCursorPosition(character));
+            return offsetOfChar(unit, layout.nextCaret(character));
         return unit + 1 < endUnit() ? unitRange(unit + 1).from : offset;
     }
     if (offset > shown.from)
-        return offsetOfChar(unit, layout.previousCursorPosition(character));
+        return offsetOfChar(unit, layout.previousCaret(character));
     if (unit - 1 < firstContentUnit())
         return offset;
     // Back over the line end, or, where a long run was cut or a hex row ends, over the last character.
     const KVLogText::Range before = shownRange(unit - 1);
     if (before.to < offset)
         return before.to;
-    return offsetOfChar(unit - 1, laidOut(unit - 1).layout->previousCursorPosition(int(charAt(unit - 1, before.to))));
+    return offsetOfChar(unit - 1, laidOut(unit - 1).layout->previousCaret(int(charAt(unit - 1, before.to))));
 }
 
 qint64 KVLogView::rowStep(qint64 offset, int rows) const {
     const qint64 unit = unitAt(offset);
     const int character = int(charAt(unit, offset));
-    const QTextLine line = laidOut(unit).layout->lineForTextPosition(character);
-    const qreal x = line.isValid() ? line.cursorToX(character) : 0;
-    Position at{unit, line.isValid() ? line.lineNumber() : 0};
+    const KVLogLineLayout& layout = *laidOut(unit).layout;
+    const int row = layout.rowOf(character);
+    const qreal x = layout.xOf(character, row);
+    Position at{unit, row};
     for (; rows > 0; --rows) {
         if (at.row + 1 < rowCount(at.unit))
             ++at.row;
@@ -804,18 +821,14 @@ qint64 KVLogView::rowStep(qint64 offset, int rows) const {
         else
             return contents().startOffset();
     }
-    const QTextLayout& target = *laidOut(at.unit).layout;
-    if (target.lineCount() == 0)
-        return shownRange(at.unit).from;
-    return offsetOfChar(at.unit, target.lineAt(at.row).xToCursor(x));
+    return offsetOfChar(at.unit, laidOut(at.unit).layout->caretAt(at.row, x));
 }
 
 qint64 KVLogView::rowEdge(qint64 offset, bool end) const {
     const qint64 unit = unitAt(offset);
-    const QTextLine line = laidOut(unit).layout->lineForTextPosition(int(charAt(unit, offset)));
-    if (!line.isValid())
-        return end ? shownRange(unit).to : shownRange(unit).from;
-    return offsetOfChar(unit, end ? line.textStart() + line.textLength() : line.textStart());
+    const KVLogLineLayout& layout = *laidOut(unit).layout;
+    const int row = layout.rowOf(int(charAt(unit, offset)));
+    return offsetOfChar(unit, end ? layout.rowEnd(row) : layout.rowStart(row));
 }
 
 KVLogText::Range KVLogView::selection() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KVLogLineLayout.h"
 #include "views/text/KVLogText.h"
 
 #include <QAbstractScrollArea>
@@ -13,8 +14,6 @@
 
 class KVLogDocument;
 class KVLogFindBar;
-class QTextLayout;
-class QTextLine;
 
 // A read-only view of received text that costs per line what a terminal costs: the text is held once in
 // a KVLogDocument, only the lines in sight are laid out and painted, and a stream of appends repaints
@@ -92,8 +91,7 @@ private:
     struct LaidOut {
         KVLogText::Range range;
         bool isNote = false;
-        std::unique_ptr<QTextLayout> layout;
-        qreal height = 0;
+        std::unique_ptr<KVLogLineLayout> layout;
     };
 
     const KVLogText& contents() const;
@@ -101,6 +99,8 @@ private:
     void documentCleared();
     void scheduleRefresh();
     void refresh();
+    // Shows what came in while following by moving the painted rows; false when a full paint is needed.
+    bool scrollToNewLines();
     void forgetLayouts();
 
     // --- units
@@ -115,9 +115,10 @@ private:
     qsizetype charAt(qint64 unit, qint64 offset) const;
     qint64 offsetOfChar(qint64 unit, qsizetype character) const;
     // Where a click at x in this row of the unit puts the caret.
-    qint64 offsetInRow(qint64 unit, const QTextLine& line, qreal x) const;
+    qint64 offsetInRow(qint64 unit, int row, qreal x) const;
     LaidOut& laidOut(qint64 unit) const;
     int rowCount(qint64 unit) const;
+    int rowHeight(Position row) const;
     void updateHexRowWidth();
 
     // --- scrolling
@@ -126,6 +127,7 @@ private:
     Position topPosition() const;
     void setTopPosition(Position position);
     Position movedBy(Position position, int rows) const;
+    Position rowBelow(Position row) const;
     void updateScrollBar();
     Position caretPosition() const;
     void ensureCaretVisible();
@@ -149,6 +151,7 @@ private:
     KVLogFindBar* m_findBar = nullptr;
 
     mutable std::unordered_map<qint64, LaidOut> m_layouts;
+    mutable std::unique_ptr<KVLogLineLayout::CharacterTable> m_characters;
     qreal m_layoutWidth = 0;
     qint64 m_hexBase = 0;
     qint64 m_hexBytesPerRow = 16;
@@ -162,11 +165,14 @@ private:
     int m_wheelRemainder = 0;
 
     QTimer m_refreshTimer;
+    QTimer m_scrollBarTimer;
     QElapsedTimer m_sinceRefresh;
+    QElapsedTimer m_scrollBarUpdated;
     bool m_refreshWhenShown = false;
     // What the last paint showed, so a change out of sight repaints nothing.
+    Position m_paintedTop;
+    bool m_paintedFollowing = false;
     qint64 m_paintedLastUnit = -1;
-    qint64 m_paintedFirstUnit = 0;
     qint64 m_paintedEndOffset = -1;
     bool m_paintedNote = false;
 };

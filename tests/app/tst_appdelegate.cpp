@@ -11,6 +11,7 @@
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "views/text/KVLogDocument.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -35,12 +36,16 @@ struct Tester {
     std::unique_ptr<AppDelegate> app;
 
     explicit Tester(std::optional<int> savedLanguage = std::nullopt,
-                    std::optional<int> connectTimeoutMs = std::nullopt) {
+                    std::optional<int> connectTimeoutMs = std::nullopt,
+                    const QVariant& scrollbackLines = QVariant()) {
         if (savedLanguage) {
             settings.setValue(QLatin1String(Localisation::settingsKey), *savedLanguage);
         }
         if (connectTimeoutMs) {
             settings.setValue(QLatin1String(AppDelegate::connectTimeoutSettingsKey), *connectTimeoutMs);
+        }
+        if (scrollbackLines.isValid()) {
+            settings.setValue(QLatin1String(KVMasterViewController::scrollbackSettingsKey), scrollbackLines);
         }
         app = std::make_unique<AppDelegate>(&settings);
         app->applicationDidFinishLaunching();
@@ -102,6 +107,8 @@ class TestAppDelegate : public QObject {
 private slots:
     void launchState();
     void savedLanguageIsRestored();
+    void scrollbackLimitComesFromTheSettings_data();
+    void scrollbackLimitComesFromTheSettings();
     void choosingALanguageSavesAndTranslatesEverything_data();
     void choosingALanguageSavesAndTranslatesEverything();
     void missingDictionaryShowsEmptyTexts();
@@ -156,6 +163,26 @@ void TestAppDelegate::savedLanguageIsRestored() {
     QCOMPARE(tester.app->languageSelectPopUp()->currentIndex(), 6);
     QCOMPARE(tester.app->connectionStatus()->text(), QStringLiteral("未连接"));
     QCOMPARE(tester.panel()->tabView->tabText(0), QStringLiteral("IP 配置"));
+}
+
+void TestAppDelegate::scrollbackLimitComesFromTheSettings_data() {
+    QTest::addColumn<QVariant>("saved");
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("not set: a million lines") << QVariant() << qint64(1'000'000);
+    QTest::newRow("set") << QVariant(QStringLiteral("5000")) << qint64(5000);
+    QTest::newRow("zero") << QVariant(QStringLiteral("0")) << qint64(1'000'000);
+    QTest::newRow("negative") << QVariant(QStringLiteral("-3")) << qint64(1'000'000);
+    QTest::newRow("not a number") << QVariant(QStringLiteral("lots")) << qint64(1'000'000);
+}
+
+void TestAppDelegate::scrollbackLimitComesFromTheSettings() {
+    QFETCH(QVariant, saved);
+    QFETCH(qint64, limit);
+    Tester tester(std::nullopt, std::nullopt, saved);
+    for (const KVLogView* view : {tester.panel()->lastCommandReceivedTextField, tester.panel()->comPortASCIIData,
+                                  tester.panel()->comPortHEXData}) {
+        QCOMPARE(view->document()->contents().lineLimit(), limit);
+    }
 }
 
 void TestAppDelegate::choosingALanguageSavesAndTranslatesEverything_data() {

@@ -7,8 +7,10 @@
 #include "panel/DisableSubviews.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "views/KVLogFindBar.h"
 #include "views/text/KVLogDocument.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -151,6 +153,12 @@ void TestKVMasterViewController::setLanguageTranslatesEveryRow() {
     QCOMPARE(ui->closeRelayButton->text(), QStringLiteral("Cerrar relé"));
     QCOMPARE(ui->clearComPortData->text(), QStringLiteral("Borrar"));
     QCOMPARE(ui->statusLabel->text(), QStringLiteral("Estado desconocido"));
+    // The data views speak the same language, and carry their labels' names.
+    ui->lastCommandReceivedTextField->showFindBar();
+    QCOMPARE(ui->lastCommandReceivedTextField->findBar()->nextButton()->text(), QStringLiteral("Siguiente"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(ui->lastCommandReceivedTextField)->text(QAccessible::Name),
+             ui->lastCommandReceivedLabel->text());
+    QCOMPARE(ui->comPortHEXData->accessibleName(), QStringLiteral("Bytes HEX"));
 
     // Every text of the panel comes from the dictionary: with none, every one is empty.
     const QString saved = Localisation::dictionaryDirectory();

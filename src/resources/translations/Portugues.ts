@@ -807,5 +807,37 @@
         <source>Released under the MIT License.</source>
         <translation>Distribuído sob a licença MIT.</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Localizar…</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Localizar:</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Nenhuma correspondência</translation>
+    </message>
+    <message>
+        <source>%1 older lines were dropped to keep at most %2 lines.</source>
+        <translation>%1 linhas antigas foram descartadas para manter no máximo %2 linhas.</translation>
+    </message>
 </context>
 </TS>

@@ -807,5 +807,37 @@
         <source>Released under the MIT License.</source>
         <translation>Publicado bajo la licencia MIT.</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Buscar…</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>%1 older lines were dropped to keep at most %2 lines.</source>
+        <translation>Se descartaron %1 líneas antiguas para conservar como máximo %2 líneas.</translation>
+    </message>
 </context>
 </TS>
