@@ -132,4 +132,6 @@ private:
     KVLogDocument* m_comReceivedData = nullptr;
     bool m_korbitConversionRunning = false;
     KorbitConversion::Message m_korbitStatus;
+    // The sixteen input states the lamps show ("" before the first status line).
+    QString m_shownInputStates;
 };

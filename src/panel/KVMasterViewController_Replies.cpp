@@ -29,9 +29,11 @@ void KVMasterViewController::updateInputStatusField(const Notification& notifica
 
 void KVMasterViewController::setInputImagesFromStatusString(const QString& status) {
     const std::optional<QString> states = ReplyClassifier::inputStates(status);
-    if (!states) {
+    // A gateway repeats its inputs: when they are the ones shown, no lamp changes.
+    if (!states || *states == m_shownInputStates) {
         return;
     }
+    m_shownInputStates = *states;
     const auto lamps = inputLamps();
     for (int i = 0; i < 16; ++i) {
         const QString image =
@@ -73,6 +75,9 @@ void KVMasterViewController::updateComPortParameters(const Notification& notific
     QComboBox* const popUps[] = {m_ui->comPortBaudRatePopUp, m_ui->comPortDataBitsPopUp, m_ui->comPortParityPopUp,
                                  m_ui->comPortStopBitsPopUp};
     for (qsizetype i = 0; i < 4; ++i) {
+        if (popUps[i]->currentText() == values->at(i)) {
+            continue;
+        }
         // A value the pop-up does not offer leaves that pop-up as it was, so "Set COM Port Parameters"
         // still has a complete setting to send.
         const int index = popUps[i]->findText(values->at(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
