@@ -17,6 +17,7 @@ KVLogFindBar::KVLogFindBar(QWidget* parent)
     m_close->setObjectName(QStringLiteral("findCloseButton"));
     m_label->setBuddy(m_field);
     m_field->setClearButtonEnabled(true);
+    m_field->setMinimumWidth(80);
     for (QPushButton* button : {m_previous, m_next, m_close}) {
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::TabFocus);
@@ -30,7 +31,6 @@ KVLogFindBar::KVLogFindBar(QWidget* parent)
     layout->addWidget(m_previous);
     layout->addWidget(m_next);
     layout->addWidget(m_status);
-    layout->addStretch();
     layout->addWidget(m_close);
 
     m_field->installEventFilter(this);

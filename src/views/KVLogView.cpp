@@ -157,6 +157,11 @@ void KVLogView::documentCleared() {
 }
 
 void KVLogView::scheduleRefresh() {
+    if (!isVisible()) {
+        // Nothing is laid out for a view nobody sees (a HEX view behind its tab renders nothing at all).
+        m_refreshWhenShown = true;
+        return;
+    }
     if (m_refreshTimer.isActive())
         return;
     // The first change after a quiet spell shows at once; later ones wait for the next frame, so any
@@ -174,7 +179,6 @@ void KVLogView::refresh() {
     m_anchor = std::clamp(m_anchor, text.startOffset(), text.endOffset());
     m_caret = std::clamp(m_caret, text.startOffset(), text.endOffset());
     if (!isVisible()) {
-        // Nothing is laid out for a view nobody sees (a HEX view behind its tab renders nothing at all).
         m_refreshWhenShown = true;
         return;
     }

@@ -221,57 +221,49 @@ QString KVLogText::lineText(qint64 line) const {
     return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
 }
 
-QByteArray KVLogText::bytes(qint64 from, qint64 to) const {
+qsizetype KVLogText::keptBytes(qint64 from, qint64 to) const {
+    return qsizetype(std::max<qint64>(0, std::min(to, m_endOffset) - std::max(from, startOffset())));
+}
+
+template <typename Piece> void KVLogText::forEachPiece(qint64 from, qint64 to, Piece piece) const {
     from = std::max(from, startOffset());
     to = std::min(to, m_endOffset);
-    QByteArray result;
     if (from >= to)
-        return result;
-    result.reserve(to - from);
+        return;
     auto it = m_blocks.begin() + (&blockAt(from) - &m_blocks.front());
     for (qint64 at = from; at < to; ++it) {
         const qint64 blockEnd = std::min(it->offset + it->size, to);
-        result.append(it->data.get() + (at - it->offset), blockEnd - at);
+        piece(QByteArrayView(it->data.get() + (at - it->offset), blockEnd - at));
         at = blockEnd;
     }
+}
+
+QByteArray KVLogText::bytes(qint64 from, qint64 to) const {
+    QByteArray result;
+    result.reserve(keptBytes(from, to));
+    forEachPiece(from, to, [&result](QByteArrayView piece) { result.append(piece); });
     return result;
 }
 
 QString KVLogText::text(qint64 from, qint64 to) const {
-    from = std::max(from, startOffset());
-    to = std::min(to, m_endOffset);
     QString result;
-    if (from >= to)
-        return result;
     // A UTF-8 text never holds more characters than bytes; blocks always end between two characters.
-    result.reserve(to - from);
-    auto it = m_blocks.begin() + (&blockAt(from) - &m_blocks.front());
-    for (qint64 at = from; at < to; ++it) {
-        const qint64 blockEnd = std::min(it->offset + it->size, to);
-        const QByteArrayView piece(it->data.get() + (at - it->offset), blockEnd - at);
+    result.reserve(keptBytes(from, to));
+    forEachPiece(from, to, [this, &result](QByteArrayView piece) {
         if (m_encoding == Encoding::Utf8)
             result.append(QString::fromUtf8(piece));
         else
             result.append(QLatin1StringView(piece));
-        at = blockEnd;
-    }
+    });
     return result;
 }
 
 QString KVLogText::hexText(qint64 from, qint64 to) const {
-    from = std::max(from, startOffset());
-    to = std::min(to, m_endOffset);
     QString result;
-    if (from >= to)
-        return result;
-    result.reserve(4 * (to - from));
-    auto it = m_blocks.begin() + (&blockAt(from) - &m_blocks.front());
-    for (qint64 at = from; at < to; ++it) {
-        const qint64 blockEnd = std::min(it->offset + it->size, to);
-        HexByteString::appendEscapedHex(
-            result, QByteArray::fromRawData(it->data.get() + (at - it->offset), qsizetype(blockEnd - at)));
-        at = blockEnd;
-    }
+    result.reserve(4 * keptBytes(from, to));
+    forEachPiece(from, to, [&result](QByteArrayView piece) {
+        HexByteString::appendEscapedHex(result, QByteArray::fromRawData(piece.data(), piece.size()));
+    });
     return result;
 }
 

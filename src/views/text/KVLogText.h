@@ -93,6 +93,9 @@ private:
     };
 
     const Block& blockAt(qint64 offset) const;
+    qsizetype keptBytes(qint64 from, qint64 to) const;
+    // Calls piece with every run of kept bytes in [from, to), a block at a time.
+    template <typename Piece> void forEachPiece(qint64 from, qint64 to, Piece piece) const;
     // Room for n more bytes in the last block; a full block hands the open line to a new one, so a
     // line's bytes always lie in one block.
     void reserve(qsizetype n);
