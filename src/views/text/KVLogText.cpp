@@ -30,14 +30,19 @@ bool isAscii(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-// Positions in haystack where needle starts, ASCII letters compared without case; -1 for none.
+// Whether needle stands at position i of haystack, ASCII letters compared without case.
+bool matchesFoldedAt(QByteArrayView haystack, QByteArrayView needle, qsizetype i) {
+    for (qsizetype k = 0; k < needle.size(); ++k) {
+        if (foldAscii(haystack[i + k]) != foldAscii(needle[k]))
+            return false;
+    }
+    return true;
+}
+
+// The first (last) position at or after (before) `from` where needle starts; -1 for none.
 qsizetype indexOfFolded(QByteArrayView haystack, QByteArrayView needle, qsizetype from) {
-    const qsizetype last = haystack.size() - needle.size();
-    for (qsizetype i = std::max<qsizetype>(from, 0); i <= last; ++i) {
-        qsizetype k = 0;
-        while (k < needle.size() && foldAscii(haystack[i + k]) == foldAscii(needle[k]))
-            ++k;
-        if (k == needle.size())
+    for (qsizetype i = std::max<qsizetype>(from, 0); i <= haystack.size() - needle.size(); ++i) {
+        if (matchesFoldedAt(haystack, needle, i))
             return i;
     }
     return -1;
@@ -45,10 +50,7 @@ qsizetype indexOfFolded(QByteArrayView haystack, QByteArrayView needle, qsizetyp
 
 qsizetype lastIndexOfFolded(QByteArrayView haystack, QByteArrayView needle, qsizetype from) {
     for (qsizetype i = std::min(from, haystack.size() - needle.size()); i >= 0; --i) {
-        qsizetype k = 0;
-        while (k < needle.size() && foldAscii(haystack[i + k]) == foldAscii(needle[k]))
-            ++k;
-        if (k == needle.size())
+        if (matchesFoldedAt(haystack, needle, i))
             return i;
     }
     return -1;
