@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -117,7 +116,7 @@ void TestPanelAccessibility::everyFieldAndPopUpIsNamed() {
             unnamed << field->objectName();
         }
     }
-    for (QPlainTextEdit* view : panel.findChildren<QPlainTextEdit*>()) {
+    for (KVLogView* view : panel.findChildren<KVLogView*>()) {
         if (accessibleText(view, QAccessible::Name).isEmpty()) {
             unnamed << view->objectName();
         }
