@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QToolButton>
 
 KVLogFindBar::KVLogFindBar(QWidget* parent)
-    : QWidget(parent), m_label(new QLabel(this)), m_field(new QLineEdit(this)), m_previous(new QPushButton(this)),
-      m_next(new QPushButton(this)), m_status(new QLabel(this)), m_close(new QPushButton(this)) {
+    : QWidget(parent), m_label(new QLabel(this)), m_field(new QLineEdit(this)), m_previous(new QToolButton(this)),
+      m_next(new QToolButton(this)), m_status(new QLabel(this)), m_close(new QToolButton(this)) {
     setObjectName(QStringLiteral("findBar"));
     m_field->setObjectName(QStringLiteral("findField"));
     m_previous->setObjectName(QStringLiteral("findPreviousButton"));
@@ -18,8 +18,9 @@ KVLogFindBar::KVLogFindBar(QWidget* parent)
     m_label->setBuddy(m_field);
     m_field->setClearButtonEnabled(true);
     m_field->setMinimumWidth(80);
-    for (QPushButton* button : {m_previous, m_next, m_close}) {
-        button->setAutoDefault(false);
+    // Compact buttons leave the field room in a narrow log.
+    for (QToolButton* button : {m_previous, m_next, m_close}) {
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setFocusPolicy(Qt::TabFocus);
     }
     setAutoFillBackground(true);
@@ -35,9 +36,9 @@ KVLogFindBar::KVLogFindBar(QWidget* parent)
 
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textEdited, this, &KVLogFindBar::textEdited);
-    connect(m_previous, &QPushButton::clicked, this, [this] { emit searchRequested(m_field->text(), true); });
-    connect(m_next, &QPushButton::clicked, this, [this] { emit searchRequested(m_field->text(), false); });
-    connect(m_close, &QPushButton::clicked, this, &KVLogFindBar::closeRequested);
+    connect(m_previous, &QToolButton::clicked, this, [this] { emit searchRequested(m_field->text(), true); });
+    connect(m_next, &QToolButton::clicked, this, [this] { emit searchRequested(m_field->text(), false); });
+    connect(m_close, &QToolButton::clicked, this, &KVLogFindBar::closeRequested);
     retranslate([](const QString& text) { return text; });
 }
 

@@ -6,7 +6,7 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QToolButton;
 
 // The find bar under a log view: a field, "Previous", "Next", what the last search found, and "Close".
 // Enter searches forward, Shift+Enter backward, Escape closes.
@@ -17,9 +17,9 @@ public:
     explicit KVLogFindBar(QWidget* parent = nullptr);
 
     QLineEdit* field() const { return m_field; }
-    QPushButton* previousButton() const { return m_previous; }
-    QPushButton* nextButton() const { return m_next; }
-    QPushButton* closeButton() const { return m_close; }
+    QToolButton* previousButton() const { return m_previous; }
+    QToolButton* nextButton() const { return m_next; }
+    QToolButton* closeButton() const { return m_close; }
     QLabel* statusLabel() const { return m_status; }
 
     // Puts the texts of the current language on the bar.
@@ -39,10 +39,10 @@ protected:
 private:
     QLabel* m_label;
     QLineEdit* m_field;
-    QPushButton* m_previous;
-    QPushButton* m_next;
+    QToolButton* m_previous;
+    QToolButton* m_next;
     QLabel* m_status;
-    QPushButton* m_close;
+    QToolButton* m_close;
     QString m_noMatchText;
     bool m_found = true;
 };
