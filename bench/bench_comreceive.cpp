@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
@@ -185,10 +186,10 @@ void BM_SixPortStream(benchmark::State& state) {
         sender.start(10);
         probe.start(1);
         sinceLastTurn.start();
-        QElapsedTimer run;
-        run.start();
-        while (run.elapsed() < 3000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        // The event loop sleeps while nothing happens, as the window's does.
+        QEventLoop loop;
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
         sender.stop();
         probe.stop();
     }
