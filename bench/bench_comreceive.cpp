@@ -10,7 +10,7 @@
 // Both report peak_rss_MB (ru_maxrss of the whole run so far; run one argument alone for its own peak).
 // BM_ReceiveShownPort's time ends with a paint of the shown (ASCII) view after the last chunk.
 #include "GatewaySimulator.h"
-#include "StandInContext.h"
+#include "PanelBenchSupport.h"
 #include "app/AppContext.h"
 #include "app/Localisation.h"
 #include "events/EventNames.h"
@@ -29,11 +29,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <memory>
 
 namespace {
+
+using namespace PanelBench;
 
 constexpr qsizetype chunkSize = 1024;
 
@@ -48,37 +48,12 @@ QWidget* paintedPartOfShownView(const KVMasterViewController& panel) {
 }
 // ---
 
-// Tells the benchmark when a paint of the watched widget has finished.
-class BenchApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    QWidget* watched = nullptr;
-    bool painted = false;
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        const bool paintOfWatched = event->type() == QEvent::Paint && receiver == watched && watched;
-        const bool result = QApplication::notify(receiver, event);
-        painted = painted || paintOfWatched;
-        return result;
-    }
-};
-
-BenchApplication* benchApp() {
-    return static_cast<BenchApplication*>(QCoreApplication::instance());
-}
-
 class BenchContext : public StandInContext {
 public:
     QLineEdit ownAddressField;
 
     BenchContext() { addressField = &ownAddressField; }
 };
-
-double peakRssMB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
 
 QByteArray serialText(qsizetype size) {
     QByteArray line(78, 'x');
@@ -104,13 +79,15 @@ std::unique_ptr<KVMasterViewController> shownPanel() {
     return panel;
 }
 
+bool shownViewPainted = false;
+
 void receiveOnShownPort(KVMasterViewController& panel, const QByteArray& text, bool turnPerChunk) {
     for (qsizetype at = 0; at < text.size(); at += chunkSize) {
         NotificationCenter::defaultCenter().post(
             EventNames::didReceiveCOMData, std::nullopt,
             KVVarnelCOMPortSocketManager::receivedDataUserInfo(text.mid(at, chunkSize), panel.currentCOMPort()));
         // Only a paint after the last chunk shows everything.
-        benchApp()->painted = false;
+        shownViewPainted = false;
         if (turnPerChunk)
             QCoreApplication::processEvents();
     }
@@ -126,12 +103,14 @@ void BM_ReceiveShownPort(benchmark::State& state) {
         panel->comPortClearPressed();
         QCoreApplication::processEvents();
         benchApp()->watched = paintedPartOfShownView(*panel);
+        benchApp()->painted = [] { shownViewPainted = true; };
         receiveOnShownPort(*panel, text, true);
         QElapsedTimer waited;
         waited.start();
-        while (!benchApp()->painted && waited.elapsed() < 5000)
+        while (!shownViewPainted && waited.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         benchApp()->watched = nullptr;
+        benchApp()->painted = nullptr;
         benchmark::DoNotOptimize(hexCharacters(*panel));
     }
     if (hexCharacters(*panel) != text.size() * 4)

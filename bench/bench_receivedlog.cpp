@@ -11,7 +11,7 @@
 // BM_PacedStream: one reply line every 4 ms for 10 s from a gateway on its own thread. Counters:
 // cpu_s_per_s (CPU time of the main thread per second of stream) and screen_p50_ms / screen_p99_ms /
 // screen_max_ms (from a line's sending until a paint of the log has shown it).
-#include "StandInContext.h"
+#include "PanelBenchSupport.h"
 #include "app/AppContext.h"
 #include "app/Localisation.h"
 #include "events/EventNames.h"
@@ -47,6 +47,7 @@
 
 namespace {
 
+using namespace PanelBench;
 using Clock = std::chrono::steady_clock;
 
 const std::array<QByteArray, 8> replyMix = {
@@ -80,26 +81,6 @@ qint64 linesInLog(KVLogView* log) {
 }
 // ---
 
-// Tells the benchmark when a paint of the watched widget has finished.
-class BenchApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    QWidget* watched = nullptr;
-    std::function<void()> painted;
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        const bool paintOfWatched = event->type() == QEvent::Paint && receiver == watched && watched;
-        const bool result = QApplication::notify(receiver, event);
-        if (paintOfWatched && painted)
-            painted();
-        return result;
-    }
-};
-
-BenchApplication* benchApp() {
-    return static_cast<BenchApplication*>(QCoreApplication::instance());
-}
-
 double threadCpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
@@ -111,80 +92,9 @@ double heapInUseMB() {
     return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-// Runs the event loop, sleeping while nothing happens, until done() holds.
-void runUntil(const std::function<bool()>& done) {
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    check.start(20);
-    if (!done())
-        loop.exec();
-}
-
 double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
-
-// A shown panel whose control connection is up to a gateway listening on the given port.
-struct ConnectedPanel {
-    StandInContext context;
-    std::unique_ptr<KVMasterViewController> panel;
-    std::unique_ptr<KVVarnelSocketManager> manager;
-    KVLogView* log = nullptr;
-    qint64 lines = 0;
-    bool connected = false;
-    int observer = 0;
-
-    explicit ConnectedPanel(const std::function<bool()>& peerReady, quint16 port) {
-        AppContext::setCurrent(&context);
-        panel = std::make_unique<KVMasterViewController>();
-        panel->resize(1280, 625);
-        panel->show();
-        panel->disableSubViews(false);
-        log = receivedLog(*panel);
-        auto& center = NotificationCenter::defaultCenter();
-        center.addObserver(&observer, EventNames::connectionStatusDidChange, [this](const Notification& n) {
-            connected = n.object == QString(ConnectionStatus::connected);
-        });
-        center.addObserver(&observer, EventNames::didReceiveData, [this](const Notification&) { ++lines; });
-        manager = std::make_unique<KVVarnelSocketManager>();
-        context.manager = manager.get();
-        manager->connectMainSocketWithIP(QStringLiteral("127.0.0.1"), port);
-        runUntil([&] { return connected && peerReady(); });
-        QCoreApplication::processEvents();
-    }
-    ~ConnectedPanel() {
-        benchApp()->watched = nullptr;
-        benchApp()->painted = nullptr;
-        manager.reset();
-        panel.reset();
-        NotificationCenter::defaultCenter().removeObserver(&observer);
-        AppContext::setCurrent(nullptr);
-    }
-};
-
-// The longest time between two turns of the main event loop while it runs.
-struct StallProbe {
-    QTimer heartbeat;
-    QElapsedTimer sinceLastTurn;
-    qint64 longestGapNs = 0;
-
-    StallProbe() {
-        heartbeat.setInterval(0);
-        QObject::connect(&heartbeat, &QTimer::timeout, [this] {
-            longestGapNs = std::max(longestGapNs, sinceLastTurn.nsecsElapsed());
-            sinceLastTurn.restart();
-        });
-    }
-    void start() {
-        heartbeat.start();
-        sinceLastTurn.start();
-    }
-    double longestGapMs() const { return double(longestGapNs) / 1e6; }
-};
 
 void BM_ReceivedLog(benchmark::State& state) {
     const qint64 lineCount = state.range(0);
@@ -198,6 +108,7 @@ void BM_ReceivedLog(benchmark::State& state) {
         server.listen(QHostAddress(QHostAddress::LocalHost), 0);
         auto session =
             std::make_unique<ConnectedPanel>([&server] { return server.hasPendingConnections(); }, server.serverPort());
+        KVLogView* const log = receivedLog(*session->panel);
         std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
         QCoreApplication::processEvents();
         malloc_trim(0);
@@ -208,12 +119,12 @@ void BM_ReceivedLog(benchmark::State& state) {
         probe.start();
         peer->write(stream);
         // The log is complete once the last line is in it and the view has caught up with it.
-        while (session->lines < lineCount || linesInLog(session->log) < lineCount)
+        while (session->lines < lineCount || linesInLog(log) < lineCount)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
 
         state.PauseTiming();
-        if (session->lines != lineCount || linesInLog(session->log) != lineCount)
+        if (session->lines != lineCount || linesInLog(log) != lineCount)
             state.SkipWithError("lines lost or duplicated");
         malloc_trim(0);
         heapMB = heapInUseMB() - heapBefore;
@@ -293,10 +204,11 @@ void BM_Burst(benchmark::State& state) {
         gateway.start();
         gateway.listening.acquire();
         ConnectedPanel session([&gateway] { return gateway.accepted.load(); }, gateway.port);
+        KVLogView* const log = receivedLog(*session.panel);
         Clock::time_point shownAt{};
-        benchApp()->watched = paintedPart(session.log);
+        benchApp()->watched = paintedPart(log);
         benchApp()->painted = [&] {
-            if (shownAt == Clock::time_point{} && linesInLog(session.log) == lineCount)
+            if (shownAt == Clock::time_point{} && linesInLog(log) == lineCount)
                 shownAt = Clock::now();
         };
         StallProbe probe;
@@ -305,7 +217,7 @@ void BM_Burst(benchmark::State& state) {
         runUntil([&] { return shownAt != Clock::time_point{}; });
         gateway.go.release();
         gateway.wait();
-        if (session.lines != lineCount || linesInLog(session.log) != lineCount)
+        if (session.lines != lineCount || linesInLog(log) != lineCount)
             state.SkipWithError("lines lost or duplicated");
         maxGapMs = std::max(maxGapMs, probe.longestGapMs());
         afterLastByteMs = std::max(afterLastByteMs, msBetween(gateway.lastByteWritten, shownAt));
@@ -325,12 +237,13 @@ void BM_PacedStream(benchmark::State& state) {
         gateway.start();
         gateway.listening.acquire();
         ConnectedPanel session([&gateway] { return gateway.accepted.load(); }, gateway.port);
+        KVLogView* const log = receivedLog(*session.panel);
         std::vector<Clock::time_point> shownAt;
         shownAt.reserve(size_t(lineCount));
-        benchApp()->watched = paintedPart(session.log);
+        benchApp()->watched = paintedPart(log);
         benchApp()->painted = [&] {
             const auto now = Clock::now();
-            while (qint64(shownAt.size()) < linesInLog(session.log))
+            while (qint64(shownAt.size()) < linesInLog(log))
                 shownAt.push_back(now);
         };
         const double cpuBefore = threadCpuSeconds();

@@ -26,6 +26,14 @@ struct GatewayFaults {
     bool hangConnections = false;
     // --- end of connection attempts left unanswered ---
 
+    // --- Connection reset in the middle of a line ---
+    // After this many whole reply lines on one connection (-1: never; 0: at the first line) the gateway
+    // sends the first half of the next line and then resets the connection (RST rather than an orderly
+    // close), as a gateway that crashes or loses power while it answers. Where the system cannot reset a
+    // connection, it is closed.
+    int resetAfterLines = -1;
+    // --- end of connection reset in the middle of a line ---
+
     // --- Faults a commissioning check must catch: each makes exactly one of its checks fail. ---------
     // Relays (numbers from 1) stuck as they are: "$RC" and "$RO" change nothing and answer the state.
     QList<int> stuckRelays;

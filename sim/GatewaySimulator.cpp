@@ -3,6 +3,8 @@
 #include "GatewayCommandTable.h"
 #include "GatewayDiscoveryResponder.h"
 
+#include "platform/ConnectionReset.h"
+
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -25,6 +27,25 @@ constexpr int hangingListenBacklog = 0;
 constexpr int fillerConnectWaitMs = 250;
 // Systems differ in how many connections a backlog admits; beyond this many the queue is taken as unfillable.
 constexpr int maxAcceptQueueFillers = 16;
+// Between writing the half line and resetting: a reset drops whatever the system has not sent yet.
+constexpr int resetDelayMs = 50;
+// How often the streams send what has fallen due.
+constexpr int streamIntervalMs = 10;
+
+// What the serial streams send: the same 80-byte line of text over and over, so that a byte's value
+// follows from its position in the stream.
+QByteArray streamedSerialText(qint64 offset, qint64 size) {
+    static const QByteArray line = [] {
+        QByteArray text(78, 'x');
+        for (int i = 0; i < text.size(); ++i)
+            text[i] = char('A' + i % 26);
+        return text + "\r\n";
+    }();
+    QByteArray text(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        text[i] = line[(offset + i) % line.size()];
+    return text;
+}
 
 QByteArray invalidUtf8Bytes() {
     // A lone continuation byte and a byte that never occurs in UTF-8.
@@ -66,6 +87,10 @@ quint16 GatewaySimulator::serialPort(int com) const {
 
 QByteArray GatewaySimulator::serialReceived(int com) const {
     return com >= 1 && com <= GatewayState::comPortCount ? m_serialReceived[com - 1] : QByteArray();
+}
+
+qint64 GatewaySimulator::serialBytesSent(int com) const {
+    return com >= 1 && com <= GatewayState::comPortCount ? m_serialBytesSent[com - 1] : 0;
 }
 
 int GatewaySimulator::controlClientCount() const {
@@ -134,7 +159,79 @@ bool GatewaySimulator::start(QString* error) {
         connect(m_periodicTimer, &QTimer::timeout, this, &GatewaySimulator::sendPeriodicText);
         m_periodicTimer->start();
     }
+    m_controlBytesSent = 0;
+    m_serialBytesSent.fill(0);
+    if (m_config.serialStreamBytesPerSecond > 0 || m_config.replyStreamBytesPerSecond > 0) {
+        m_streamTimer = new QTimer(this);
+        m_streamTimer->setTimerType(Qt::PreciseTimer);
+        m_streamTimer->setInterval(streamIntervalMs);
+        connect(m_streamTimer, &QTimer::timeout, this, &GatewaySimulator::sendStreams);
+        setStreaming(true);
+    }
     return true;
+}
+
+void GatewaySimulator::setStreaming(bool on) {
+    if (!m_streamTimer)
+        return;
+    if (!on) {
+        m_streamTimer->stop();
+        return;
+    }
+    m_streamClock.start();
+    m_serialStreamed.fill(0);
+    m_repliesStreamed = 0;
+    m_streamTimer->start();
+}
+
+void GatewaySimulator::sendStreams() {
+    const qint64 elapsedMs = m_streamClock.elapsed();
+    if (const qint64 rate = m_config.serialStreamBytesPerSecond; rate > 0) {
+        const qint64 due = rate * elapsedMs / 1000;
+        for (int com = 1; com <= GatewayState::comPortCount; ++com) {
+            qint64& streamed = m_serialStreamed[com - 1];
+            if (due > streamed)
+                sendSerialBytes(com, streamedSerialText(streamed, due - streamed));
+            streamed = due;
+        }
+    }
+    if (const qint64 rate = m_config.replyStreamBytesPerSecond; rate > 0) {
+        const qint64 due = rate * elapsedMs / 1000;
+        while (m_repliesStreamed < due) {
+            const QStringList reply = nextStreamedReply();
+            for (const QString& line : reply)
+                m_repliesStreamed += line.size() + 2;
+            const QList<QTcpSocket*> sockets = m_controlSessions.keys();
+            for (QTcpSocket* socket : sockets) {
+                if (m_controlSessions.contains(socket))
+                    queueReply(m_controlSessions[socket], reply);
+            }
+        }
+    }
+}
+
+QStringList GatewaySimulator::nextStreamedReply() {
+    // The status a gateway reports when its inputs, relays and ports are watched; none changes anything.
+    const int turn = m_streamedReplyIndex++;
+    QByteArray query;
+    switch (turn % 5) {
+    case 0:
+        query = "$TRIGGER";
+        break;
+    case 1:
+        query = "$RELAYSTATUS " + QByteArray::number(turn / 5 % m_state.relays.size() + 1);
+        break;
+    case 2:
+        query = "$COMSTATUS " + QByteArray::number(turn / 5 % GatewayState::comPortCount + 1);
+        break;
+    case 3:
+        query = "$VERSION";
+        break;
+    default:
+        query = "$IPCONFIG";
+        break;
+    }
+    return GatewayCommandTable::respond(m_state, query).lines;
 }
 
 bool GatewaySimulator::listenControl(QString* error) {
@@ -245,6 +342,11 @@ void GatewaySimulator::stop() {
         m_periodicTimer->stop();
         m_periodicTimer->deleteLater();
         m_periodicTimer = nullptr;
+    }
+    if (m_streamTimer) {
+        m_streamTimer->stop();
+        m_streamTimer->deleteLater();
+        m_streamTimer = nullptr;
     }
 }
 
@@ -363,10 +465,18 @@ void GatewaySimulator::queueReply(ControlSession& session, const QStringList& li
     for (const QString& line : lines) {
         if (faults.closeAfterLines > 0 && session.linesQueued >= faults.closeAfterLines)
             break;
+        // Nothing follows the half line.
+        if (session.resetWhenSent)
+            break;
         QByteArray bytes = line.toLatin1();
-        if (faults.invalidUtf8)
+        if (faults.resetAfterLines >= 0 && session.linesQueued >= faults.resetAfterLines) {
+            // Half of the line (at least a byte) goes out; its end never does.
+            bytes.truncate(std::max<qsizetype>(1, bytes.size() / 2));
+            session.resetWhenSent = true;
+        }
+        if (faults.invalidUtf8 && !session.resetWhenSent)
             bytes += invalidUtf8Bytes();
-        if (!faults.omitLineEnd)
+        if (!session.resetWhenSent && !faults.omitLineEnd)
             bytes += "\r\n";
         ++session.linesQueued;
         if (faults.closeAfterLines > 0 && session.linesQueued == faults.closeAfterLines)
@@ -386,7 +496,7 @@ void GatewaySimulator::queueReply(ControlSession& session, const QStringList& li
 }
 
 void GatewaySimulator::startPump(ControlSession& session) {
-    if (session.output.isEmpty() && !session.closeWhenSent)
+    if (session.output.isEmpty() && !session.closeWhenSent && !(session.resetWhenSent && !session.resetScheduled))
         return;
     if (m_config.faults.dripBytes) {
         session.pump->setInterval(dripIntervalMs);
@@ -404,19 +514,32 @@ void GatewaySimulator::pumpOutput(QTcpSocket* socket) {
     if (!m_controlSessions.contains(socket))
         return;
     ControlSession& session = m_controlSessions[socket];
+    const auto write = [this, socket](const QByteArray& bytes) { m_controlBytesSent += std::max<qint64>(0, socket->write(bytes)); };
     if (m_config.faults.dripBytes) {
         if (!session.output.isEmpty())
-            socket->write(session.output.takeFirst());
+            write(session.output.takeFirst());
     } else {
         while (!session.output.isEmpty())
-            socket->write(session.output.takeFirst());
+            write(session.output.takeFirst());
     }
     socket->flush();
     if (session.output.isEmpty()) {
         session.pump->stop();
-        if (session.closeWhenSent)
+        if (session.resetWhenSent && !session.resetScheduled) {
+            session.resetScheduled = true;
+            QTimer::singleShot(resetDelayMs, socket, [this, socket] { resetConnection(socket); });
+        } else if (session.closeWhenSent) {
             socket->disconnectFromHost();
+        }
     }
+}
+
+void GatewaySimulator::resetConnection(QTcpSocket* socket) {
+    if (!m_controlSessions.contains(socket))
+        return;
+    // Without the reset option the abort is an orderly close, which still ends the connection mid-line.
+    ConnectionReset::resetOnClose(socket->socketDescriptor());
+    socket->abort();
 }
 
 void GatewaySimulator::sendControlBytes(const QByteArray& bytes) {
@@ -454,7 +577,7 @@ void GatewaySimulator::readSerial(int com, QTcpSocket* socket) {
         QByteArray echo = data;
         if (faults.corruptingComPorts.contains(com))
             echo.replace('\x55', '\x54');
-        socket->write(echo);
+        m_serialBytesSent[com - 1] += std::max<qint64>(0, socket->write(echo));
         socket->flush();
     }
     QByteArray& record = m_serialReceived[com - 1];
@@ -468,7 +591,7 @@ void GatewaySimulator::sendSerialBytes(int com, const QByteArray& bytes) {
     if (com < 1 || com > GatewayState::comPortCount)
         return;
     for (QTcpSocket* socket : std::as_const(m_serialClients[com - 1])) {
-        socket->write(bytes);
+        m_serialBytesSent[com - 1] += std::max<qint64>(0, socket->write(bytes));
         socket->flush();
     }
 }

@@ -5,6 +5,7 @@
 #include "GatewayState.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -60,6 +61,11 @@ public:
     int controlClientCount() const;
     int serialClientCount(int com) const;
     int discoveryRepliesSent() const { return m_discoveryReplies; }
+    // Bytes written to the clients of the control port and of a serial port (com 1 to 6) since start().
+    qint64 controlBytesSent() const { return m_controlBytesSent; }
+    qint64 serialBytesSent(int com) const;
+    // Stops or resumes the configured streams; nothing that was due while stopped is sent afterwards.
+    void setStreaming(bool on);
 
     // Writes raw bytes to every control client, unframed (for tests of odd replies).
     void sendControlBytes(const QByteArray& bytes);
@@ -87,6 +93,8 @@ private:
         QList<QByteArray> output;
         int linesQueued = 0;
         bool closeWhenSent = false;
+        bool resetWhenSent = false;
+        bool resetScheduled = false;
     };
 
     bool listenControl(QString* error);
@@ -107,6 +115,10 @@ private:
     void acceptSerial(int com);
     void readSerial(int com, QTcpSocket* socket);
     void sendPeriodicText();
+    void sendStreams();
+    // The next status reply of the control port's stream.
+    QStringList nextStreamedReply();
+    void resetConnection(QTcpSocket* socket);
     QByteArray discoveryReply() const { return m_state.discoveryReply(); }
 
     GatewaySimulatorConfig m_config;
@@ -125,6 +137,14 @@ private:
     std::array<QByteArray, GatewayState::comPortCount> m_serialReceived{};
     GatewayDiscoveryResponder* m_responder = nullptr;
     QTimer* m_periodicTimer = nullptr;
+    QTimer* m_streamTimer = nullptr;
+    QElapsedTimer m_streamClock;
+    // Bytes of each stream accounted for so far (sent, or dropped while nobody listened).
+    std::array<qint64, GatewayState::comPortCount> m_serialStreamed{};
+    qint64 m_repliesStreamed = 0;
+    int m_streamedReplyIndex = 0;
+    qint64 m_controlBytesSent = 0;
+    std::array<qint64, GatewayState::comPortCount> m_serialBytesSent{};
     QStringList m_receivedCommands;
     int m_discoveryReplies = 0;
 };

@@ -27,6 +27,14 @@ struct GatewaySimulatorConfig {
     QByteArray periodicText;
     int periodicIntervalMs = 1000;
 
+    // Steady streams, as from busy serial devices and a chatty gateway (0: off). Each serial port sends
+    // its clients this many bytes of text a second, paced every few milliseconds (11,520 is what 115,200
+    // baud carries with 8N1 framing).
+    int serialStreamBytesPerSecond = 0;
+    // The control port sends every client this many bytes a second of status reply lines (relay, input,
+    // serial and network status, in turn) that nobody asked for.
+    int replyStreamBytesPerSecond = 0;
+
     GatewayState state;
     GatewayFaults faults;
 

@@ -112,6 +112,14 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption intervalOption(QStringLiteral("interval"),
                                             QStringLiteral("Period of --periodic in ms (default 1000)."),
                                             QStringLiteral("ms"), QStringLiteral("1000"));
+    const QCommandLineOption streamSerialOption(
+        QStringLiteral("stream-serial"),
+        QStringLiteral("Every serial port sends text at this many bytes a second, paced (11520: 115,200 baud)."),
+        QStringLiteral("bytes/s"));
+    const QCommandLineOption streamRepliesOption(
+        QStringLiteral("stream-replies"),
+        QStringLiteral("The control port sends status reply lines, unasked, at this many bytes a second."),
+        QStringLiteral("bytes/s"));
     const QCommandLineOption refuseOption(QStringLiteral("refuse"),
                                           QStringLiteral("Fault: refuse connections to the control port."));
     const QCommandLineOption hangOption(
@@ -121,6 +129,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption closeAfterOption(QStringLiteral("close-after"),
                                               QStringLiteral("Fault: close a control connection after n reply lines."),
                                               QStringLiteral("n"));
+    const QCommandLineOption resetAfterOption(
+        QStringLiteral("reset-after"),
+        QStringLiteral("Fault: after n reply lines, send half of the next and reset the control connection."),
+        QStringLiteral("n"));
     const QCommandLineOption dripOption(QStringLiteral("drip"),
                                         QStringLiteral("Fault: send replies one byte per write."));
     const QCommandLineOption noLineEndOption(QStringLiteral("no-line-end"),
@@ -136,7 +148,7 @@ int main(int argc, char* argv[]) {
                        relaysOption,   irPortsOption,    comOption,      noDiscoveryOption, interfaceOption,
                        ttlOption,      noEchoOption,     periodicOption, intervalOption,    refuseOption,
                        hangOption,     closeAfterOption, dripOption,     noLineEndOption,   invalidUtf8Option,
-                       coalesceOption, quietOption});
+                       coalesceOption, quietOption,      streamSerialOption, streamRepliesOption, resetAfterOption});
     CommissioningFaultOptions::add(parser);
     parser.process(app);
     if (!parser.positionalArguments().isEmpty())
@@ -230,6 +242,20 @@ int main(int argc, char* argv[]) {
     if (!interval)
         return usageError(QStringLiteral("--interval must be 1 to 3600000 ms"));
     config.periodicIntervalMs = *interval;
+    // Ten megabytes a second is far beyond any serial port and still leaves the simulator's loop room.
+    constexpr int maxStreamRate = 10 * 1000 * 1000;
+    if (parser.isSet(streamSerialOption)) {
+        const std::optional<int> rate = number(streamSerialOption, 1, maxStreamRate);
+        if (!rate)
+            return usageError(QStringLiteral("--stream-serial must be 1 to %1 bytes a second").arg(maxStreamRate));
+        config.serialStreamBytesPerSecond = *rate;
+    }
+    if (parser.isSet(streamRepliesOption)) {
+        const std::optional<int> rate = number(streamRepliesOption, 1, maxStreamRate);
+        if (!rate)
+            return usageError(QStringLiteral("--stream-replies must be 1 to %1 bytes a second").arg(maxStreamRate));
+        config.replyStreamBytesPerSecond = *rate;
+    }
 
     GatewayFaults& faults = config.faults;
     faults.refuseConnections = parser.isSet(refuseOption);
@@ -239,6 +265,12 @@ int main(int argc, char* argv[]) {
         if (!lines)
             return usageError(QStringLiteral("--close-after must be a positive number of lines"));
         faults.closeAfterLines = *lines;
+    }
+    if (parser.isSet(resetAfterOption)) {
+        const std::optional<int> lines = number(resetAfterOption, 0, 1000000);
+        if (!lines)
+            return usageError(QStringLiteral("--reset-after must be a number of lines"));
+        faults.resetAfterLines = *lines;
     }
     faults.dripBytes = parser.isSet(dripOption);
     faults.omitLineEnd = parser.isSet(noLineEndOption);

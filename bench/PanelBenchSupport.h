@@ -1,0 +1,154 @@
+#pragma once
+
+// What the benchmarks that drive the real tester panel share: an application that reports paints, an
+// event loop that sleeps until something holds, a probe of event-loop stalls, memory figures, and a shown
+// panel whose control connection is up.
+#include "StandInContext.h"
+#include "app/AppContext.h"
+#include "events/EventNames.h"
+#include "events/NotificationCenter.h"
+#include "link/KVVarnelSocketManager.h"
+#include "panel/KVMasterViewController.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace PanelBench {
+
+// Tells the benchmark when a paint of the watched widget has finished.
+class BenchApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    QWidget* watched = nullptr;
+    std::function<void()> painted;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const bool paintOfWatched = event->type() == QEvent::Paint && receiver == watched && watched;
+        const bool result = QApplication::notify(receiver, event);
+        if (paintOfWatched && painted)
+            painted();
+        return result;
+    }
+};
+
+inline BenchApplication* benchApp() {
+    return static_cast<BenchApplication*>(QCoreApplication::instance());
+}
+
+// The most memory the process has held so far.
+inline double peakRssMB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The memory the process holds now (0 where the system does not say).
+inline double rssMB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Runs the event loop, sleeping while nothing happens, until done() holds.
+inline void runUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(20);
+    if (!done())
+        loop.exec();
+}
+
+// The longest time between two turns of the main event loop while it runs, as a timer of the given
+// interval sees it (0: every turn, which keeps the loop from sleeping).
+struct StallProbe {
+    QTimer heartbeat;
+    QElapsedTimer sinceLastTurn;
+    qint64 longestGapNs = 0;
+
+    explicit StallProbe(int intervalMs = 0) {
+        heartbeat.setInterval(intervalMs);
+        heartbeat.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&heartbeat, &QTimer::timeout, [this] {
+            longestGapNs = std::max(longestGapNs, sinceLastTurn.nsecsElapsed());
+            sinceLastTurn.restart();
+        });
+    }
+    void start() {
+        heartbeat.start();
+        sinceLastTurn.start();
+    }
+    void stop() { heartbeat.stop(); }
+    double longestGapMs() const { return double(longestGapNs) / 1e6; }
+};
+
+// A shown panel whose control connection is up to a gateway listening on the given address and port. With
+// serialChannels, the address is in the context's address field, so the panel's "Connected" opens its six
+// COM channels to the same gateway; otherwise the field is absent and it opens none.
+struct ConnectedPanel {
+    StandInContext context;
+    QLineEdit addressField;
+    std::unique_ptr<KVMasterViewController> panel;
+    std::unique_ptr<KVVarnelSocketManager> manager;
+    qint64 lines = 0;
+    bool connected = false;
+    int observer = 0;
+
+    ConnectedPanel(const std::function<bool()>& peerReady,
+                   quint16 port,
+                   const QString& host = QStringLiteral("127.0.0.1"),
+                   bool serialChannels = false,
+                   const QString& tab = QString()) {
+        addressField.setText(host);
+        if (serialChannels)
+            context.addressField = &addressField;
+        AppContext::setCurrent(&context);
+        panel = std::make_unique<KVMasterViewController>();
+        panel->resize(1280, 625);
+        if (!tab.isEmpty()) {
+            auto* tabs = panel->findChild<QTabWidget*>(QStringLiteral("tabView"));
+            tabs->setCurrentWidget(panel->findChild<QWidget*>(tab));
+        }
+        panel->show();
+        panel->disableSubViews(false);
+        auto& center = NotificationCenter::defaultCenter();
+        center.addObserver(&observer, EventNames::connectionStatusDidChange, [this](const Notification& n) {
+            connected = n.object == QString(ConnectionStatus::connected);
+        });
+        center.addObserver(&observer, EventNames::didReceiveData, [this](const Notification&) { ++lines; });
+        manager = std::make_unique<KVVarnelSocketManager>();
+        context.manager = manager.get();
+        manager->connectMainSocketWithIP(host, port);
+        runUntil([&] { return connected && peerReady(); });
+        QCoreApplication::processEvents();
+    }
+    ~ConnectedPanel() {
+        benchApp()->watched = nullptr;
+        benchApp()->painted = nullptr;
+        manager.reset();
+        panel.reset();
+        NotificationCenter::defaultCenter().removeObserver(&observer);
+        AppContext::setCurrent(nullptr);
+    }
+};
+
+} // namespace PanelBench
