@@ -139,11 +139,13 @@ int send(const QStringList& args) {
     if (json)
         report.begin();
     int status = ExitCode::ok;
+    qint64 unterminated = 0;
     for (const QString& raw : positional) {
         const QString command = GatewayConnection::terminated(raw);
         if (json)
             report.beginExchange(command);
         gw.exchange(command, waitMs, {}, [&](const GatewayReply& r) {
+            unterminated += r.lineEnd ? 0 : 1;
             if (json)
                 report.addReply(r);
             else
@@ -159,6 +161,9 @@ int send(const QStringList& args) {
     if (json)
         report.end(host, conn.port);
     flushOut();
+    // Printed as they came, but a script should know that these lines are not whole replies.
+    if (unterminated > 0)
+        printError(QStringLiteral("%1: %2 reply line(s) ended without CR LF").arg(gw.endpoint()).arg(unterminated));
     return status;
 }
 

@@ -32,6 +32,8 @@ QJsonObject GatewayReply::toJson() const {
     o.insert(QStringLiteral("line"), line);
     if (!validUtf8)
         o.insert(QStringLiteral("invalidUtf8"), true);
+    if (!lineEnd)
+        o.insert(QStringLiteral("noLineEnd"), true);
     QJsonArray ev;
     for (const auto& [name, value] : events)
         ev.append(QJsonObject{{QStringLiteral("event"), name}, {QStringLiteral("value"), value}});
@@ -118,6 +120,8 @@ QList<GatewayReply> GatewayConnection::exchange(const QString& command,
         }
         return m_stopRequested || m_closed || quiet.hasExpired();
     });
+    if (!m_stopRequested && !m_closed && m_socket)
+        m_socket->deliverIncompleteRead();
     m_stopWhen = nullptr;
     m_onLine = nullptr;
     return std::exchange(m_pending, {});
@@ -133,6 +137,7 @@ void GatewayConnection::socketDidReadData(AsyncTcpSocket* sock, const QByteArray
     m_current = GatewayReply();
     if (TrafficObserver* tap = TrafficTap::observer(); tap && !data.isEmpty())
         tap->received(SessionChannel::Control, data);
+    m_current.lineEnd = data.endsWith(KVVarnelSocketManager::lineDelimiter());
     const std::optional<QString> text = ReplyClassifier::decodeUtf8(data);
     if (text) {
         KVVarnelSocketManager::routeReplyLine(data);

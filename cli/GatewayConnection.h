@@ -13,6 +13,9 @@
 struct GatewayReply {
     QString line; // without CR LF; escaped hex when the bytes are not UTF-8
     bool validUtf8 = true;
+    // False when the line came without its CR LF: the gateway stopped part-way (quiet, closed or reset),
+    // or the line was longer than the longest one waited for.
+    bool lineEnd = true;
     QList<QPair<QString, QString>> events; // short event name → object, in the order posted
     QJsonObject toJson() const;
 };
@@ -33,7 +36,8 @@ public:
     QString endpoint() const;
 
     // Writes the command and returns every line that arrives until none has come for quietMs. Stops early
-    // when stopWhen returns true for a line (then waits no longer) or when the connection closes. With
+    // when stopWhen returns true for a line (then waits no longer) or when the connection closes. A line
+    // the gateway began and left unfinished for the whole quiet time is handed on as it stands. With
     // onLine, each line is handed to it as it arrives instead and nothing is kept: memory stays bounded
     // however much the gateway sends.
     QList<GatewayReply> exchange(const QString& command,

@@ -18,6 +18,19 @@ qsizetype cutOutsideUtf8Sequence(const QByteArray& bytes, qsizetype start, qsize
         --at;
     return (static_cast<uchar>(bytes[at]) & 0xC0) == 0xC0 ? at : cut;
 }
+
+// Where a UTF-8 sequence that has not yet arrived whole starts at the end of bytes[start, end); end when
+// the bytes end with a whole sequence (or are not UTF-8, which waiting would not mend).
+qsizetype unfinishedUtf8Start(const QByteArray& bytes, qsizetype start, qsizetype end) {
+    for (qsizetype at = end - 1, seen = 1; at >= start && seen <= 4; --at, ++seen) {
+        const auto byte = static_cast<uchar>(bytes[at]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte: its lead comes earlier
+        const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > seen ? at : end;
+    }
+    return end;
+}
 } // namespace
 
 AsyncTcpSocket::AsyncTcpSocket(AsyncTcpSocketDelegate* delegate, QObject* parent)
@@ -35,6 +48,8 @@ AsyncTcpSocket::~AsyncTcpSocket() {
 void AsyncTcpSocket::releaseTcp() {
     if (m_connectTimer)
         m_connectTimer->stop();
+    if (m_incompleteReadTimer)
+        m_incompleteReadTimer->stop();
     if (!m_tcp)
         return;
     // The Qt socket may be in the middle of emitting one of its signals (we can be destroyed from a
@@ -53,6 +68,7 @@ void AsyncTcpSocket::connectToHost(const QString& host, quint16 port) {
     m_open = true;
     m_connecting = true;
     m_closing = false;
+    m_hasConnected = false;
     m_tcp = new QTcpSocket(this);
     // A peer that floods the connection would otherwise hand over megabytes in one readyRead, and every
     // line of it would be delivered before the event loop turns again; the rest waits in the kernel.
@@ -129,6 +145,7 @@ void AsyncTcpSocket::disconnect() {
 
 void AsyncTcpSocket::onConnected() {
     m_connecting = false;
+    m_hasConnected = true;
     if (m_connectTimer)
         m_connectTimer->stop();
     if (!m_pendingWrites.isEmpty()) {
@@ -194,6 +211,52 @@ void AsyncTcpSocket::serveReads() {
             return;
     }
     m_serving = false;
+    // A line that has begun and not ended gets a deadline of its own, counted from its latest byte.
+    const bool waitingForDelimiter =
+        !m_reads.empty() && !m_reads.front().delimiter.isEmpty() && m_pos < m_buffer.size();
+    if (waitingForDelimiter && m_incompleteReadDelayMs > 0) {
+        if (!m_incompleteReadTimer) {
+            m_incompleteReadTimer = new QTimer(this);
+            m_incompleteReadTimer->setSingleShot(true);
+            connect(m_incompleteReadTimer, &QTimer::timeout, this, [this] { deliverIncomplete(true); });
+        }
+        m_incompleteReadTimer->start(m_incompleteReadDelayMs);
+    } else if (m_incompleteReadTimer) {
+        m_incompleteReadTimer->stop();
+    }
+}
+
+bool AsyncTcpSocket::deliverIncompleteRead() {
+    return deliverIncomplete(true);
+}
+
+bool AsyncTcpSocket::deliverIncomplete(bool wholeSequences) {
+    if (m_serving || m_reads.empty() || m_reads.front().delimiter.isEmpty() || m_pos >= m_buffer.size())
+        return false;
+    const qsizetype end =
+        wholeSequences ? unfinishedUtf8Start(m_buffer, m_pos, m_buffer.size()) : m_buffer.size();
+    if (end <= m_pos)
+        return false;
+    const qint64 tag = m_reads.front().tag;
+    m_reads.pop_front();
+    const QByteArray chunk = m_buffer.mid(m_pos, end - m_pos);
+    m_pos = m_scanFrom = end;
+    if (m_pos == m_buffer.size()) {
+        m_buffer.clear();
+        m_pos = m_scanFrom = 0;
+    }
+    if (m_incompleteReadTimer)
+        m_incompleteReadTimer->stop();
+    if (m_delegate)
+        m_delegate->socketDidReadData(this, chunk, tag);
+    return true;
+}
+
+bool AsyncTcpSocket::deliverLastIncompleteRead() {
+    // Nothing more of the line will come: what arrived of it is all there is, so it is not held back.
+    QPointer<AsyncTcpSocket> self(this);
+    deliverIncomplete(false);
+    return self && m_tcp && m_open;
 }
 
 void AsyncTcpSocket::onBytesWritten(qint64 n) {
@@ -219,12 +282,16 @@ void AsyncTcpSocket::onErrorOccurred(QAbstractSocket::SocketError error) {
         if (!self || !m_tcp)
             return;
     }
+    if (!m_closing && !deliverLastIncompleteRead())
+        return;
     const bool withError = !(m_closing && error == QAbstractSocket::RemoteHostClosedError);
     reportDisconnect(withError, m_tcp->errorString());
 }
 
 void AsyncTcpSocket::onDisconnected() {
     if (!m_open)
+        return;
+    if (!m_closing && !deliverLastIncompleteRead())
         return;
     reportDisconnect(!m_closing, m_closing ? QString() : QStringLiteral("connection closed"));
 }
@@ -236,6 +303,8 @@ void AsyncTcpSocket::reportDisconnect(bool withError, const QString& text) {
     m_connecting = false;
     if (m_connectTimer)
         m_connectTimer->stop();
+    if (m_incompleteReadTimer)
+        m_incompleteReadTimer->stop();
     m_reads.clear();
     m_writes.clear();
     m_pendingWrites.clear();

@@ -69,10 +69,19 @@ public:
     // data grow without bound; the bytes delivered still add up to every byte received.
     void readDataToData(const QByteArray& delimiter, qint64 tag, qsizetype maxLength = 0);
     void readData(qint64 tag);
+    // A read waiting for its delimiter gets what has arrived once no byte has come for this long (0 or
+    // less: it waits for as long as the connection lasts), so that text a peer sent without the delimiter
+    // is not held back indefinitely. An unfinished UTF-8 sequence at the end waits for the rest. Whatever
+    // the delay, what has arrived is delivered when the peer closes or resets the connection.
+    void setIncompleteReadDelay(int milliseconds) { m_incompleteReadDelayMs = milliseconds; }
+    // Hands what has arrived to a read waiting for its delimiter, now. False when there is nothing.
+    bool deliverIncompleteRead();
     void writeData(const QByteArray& data, qint64 tag);
     bool isConnected() const;
     // Between connectToHost and the connection being up (or the attempt ending).
     bool isConnecting() const;
+    // Whether the current attempt got as far as a connection (also after that connection has gone).
+    bool hasConnected() const { return m_hasConnected; }
     // Closes after pending writes have gone out, or drops an attempt still under way; either way the
     // delegate hears of it without an error.
     void disconnect();
@@ -99,6 +108,9 @@ private:
     void onDisconnected();
     void serveReads();
     void reportDisconnect(bool withError, const QString& text);
+    // Delivers the bytes of a line the peer will never finish; false when the socket went away meanwhile.
+    bool deliverLastIncompleteRead();
+    bool deliverIncomplete(bool wholeSequences);
     void releaseTcp();
 
     AsyncTcpSocketDelegate* m_delegate;
@@ -109,6 +121,9 @@ private:
     bool m_connecting = false; // between connectToHost and the connection being up or the report
     bool m_closing = false;
     bool m_serving = false;
+    bool m_hasConnected = false;
+    int m_incompleteReadDelayMs = 0;
+    QTimer* m_incompleteReadTimer = nullptr;
     int m_connectTimeoutMs = 0;
     QTimer* m_connectTimer = nullptr;
 

@@ -49,6 +49,7 @@ void KVVarnelSocketManager::connectMainSocketWithIP(const QString& host, qint32 
     if (TrafficObserver* tap = TrafficTap::observer())
         tap->connecting(SessionChannel::Control, host, quint16(port));
     m_socket->setConnectTimeout(m_connectTimeoutMs);
+    m_socket->setIncompleteReadDelay(incompleteLineDelayMs);
     // Queued first: the attempt may fail (and an observer start another) before connectToHost returns.
     queueLineRead(m_socket.get());
     m_socket->connectToHost(host, quint16(port));
@@ -126,12 +127,16 @@ void KVVarnelSocketManager::socketDidReadData(AsyncTcpSocket* sock, const QByteA
         queueLineRead(m_socket.get());
 }
 
-void KVVarnelSocketManager::socketDidDisconnect(AsyncTcpSocket*, bool withError, const QString& errorText) {
+void KVVarnelSocketManager::socketDidDisconnect(AsyncTcpSocket* sock, bool withError, const QString& errorText) {
     NotificationCenter& center = NotificationCenter::defaultCenter();
     if (withError) {
         QVariantMap info;
         info.insert(EventKeys::title, QCoreApplication::translate("KVTexts", "Warning!"));
-        info.insert(EventKeys::message, QCoreApplication::translate("KVTexts", "Could not connect to Varnel-C"));
+        // A connection that was up and broke is not a failure to connect: the user needs to know that
+        // the replies may have stopped part-way, not to check the address.
+        info.insert(EventKeys::message, sock && sock->hasConnected()
+                                            ? QCoreApplication::translate("KVTexts", "Connection to Varnel-C lost")
+                                            : QCoreApplication::translate("KVTexts", "Could not connect to Varnel-C"));
         center.post(EventNames::showWarningMessage, std::nullopt, info);
     }
     if (TrafficObserver* tap = TrafficTap::observer())

@@ -43,6 +43,10 @@ public:
     // The longest reply line waited for: a gateway that streams without CR LF has what it sent delivered
     // in lines of this many bytes, so the pending line never grows without bound.
     static constexpr qsizetype maxLineLength = 64 * 1024;
+    // A reply line that has begun and then had no byte for this long is delivered as it stands, so text a
+    // gateway sent without CR LF still reaches the log. A gateway writes a line in one go; a pause this
+    // long within one means its end is not coming soon. The rest, if it comes, is a line of its own.
+    static constexpr int incompleteLineDelayMs = 1000;
     // Queues the next reply-line read on a socket of the control port.
     static void queueLineRead(AsyncTcpSocket* socket);
 

@@ -839,5 +839,9 @@
         <source>%1 older lines were dropped to keep at most %2 lines.</source>
         <translation>已丢弃 %1 行较早的内容，最多保留 %2 行。</translation>
     </message>
+    <message>
+        <source>Connection to Varnel-C lost</source>
+        <translation>与 Varnel-C 的连接已断开</translation>
+    </message>
 </context>
 </TS>

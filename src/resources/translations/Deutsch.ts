@@ -839,5 +839,9 @@
         <source>%1 older lines were dropped to keep at most %2 lines.</source>
         <translation>%1 ältere Zeilen wurden verworfen, um höchstens %2 Zeilen zu behalten.</translation>
     </message>
+    <message>
+        <source>Connection to Varnel-C lost</source>
+        <translation>Verbindung zu Varnel-C unterbrochen</translation>
+    </message>
 </context>
 </TS>

@@ -839,5 +839,9 @@
         <source>%1 older lines were dropped to keep at most %2 lines.</source>
         <translation>%1 older lines were dropped to keep at most %2 lines.</translation>
     </message>
+    <message>
+        <source>Connection to Varnel-C lost</source>
+        <translation>Connection to Varnel-C lost</translation>
+    </message>
 </context>
 </TS>

@@ -839,5 +839,9 @@
         <source>%1 older lines were dropped to keep at most %2 lines.</source>
         <translation>%1 lignes anciennes ont été supprimées pour en garder au plus %2.</translation>
     </message>
+    <message>
+        <source>Connection to Varnel-C lost</source>
+        <translation>Connexion à Varnel-C perdue</translation>
+    </message>
 </context>
 </TS>

@@ -839,5 +839,9 @@
         <source>%1 older lines were dropped to keep at most %2 lines.</source>
         <translation>%1 linhas antigas foram descartadas para manter no máximo %2 linhas.</translation>
     </message>
+    <message>
+        <source>Connection to Varnel-C lost</source>
+        <translation>A conexão com o Varnel-C foi perdida</translation>
+    </message>
 </context>
 </TS>

@@ -839,5 +839,9 @@
         <source>%1 older lines were dropped to keep at most %2 lines.</source>
         <translation>Se descartaron %1 líneas antiguas para conservar como máximo %2 líneas.</translation>
     </message>
+    <message>
+        <source>Connection to Varnel-C lost</source>
+        <translation>Se perdió la conexión con Varnel-C</translation>
+    </message>
 </context>
 </TS>
