@@ -20,6 +20,10 @@ inline constexpr QLatin1StringView didReceiveSubnetAddress{"com.kelvora.didRecei
 inline constexpr QLatin1StringView didReceiveGatewayAddress{"com.kelvora.didReceiveGatewayAddress"};
 // Object: the whole reply line; posted for every line, after the marker events.
 inline constexpr QLatin1StringView didReceiveData{"com.kelvora.didReceiveData"};
+// Object: a reply line whose bytes are not UTF-8, each byte that cannot be read shown as U+FFFD. Posted in
+// place of every other line event, so nothing reads a marker or a value from it; only the received log
+// shows it, so that a reply the gateway garbled is seen rather than missed.
+inline constexpr QLatin1StringView didReceiveUndecodableData{"com.kelvora.didReceiveUndecodableData"};
 // No object; user info: ASCII, byteStr, comPort (qint32, 1 to 6).
 inline constexpr QLatin1StringView didReceiveCOMData{"com.kelvora.didReceiveCOMData"};
 // No object, no user info: a discovery reply was accepted and its record is in the found set.

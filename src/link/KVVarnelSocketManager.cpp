@@ -86,8 +86,11 @@ void KVVarnelSocketManager::routeReplyLine(const QByteArray& bytes) {
     static const QString receivedData = EventNames::didReceiveData;
 
     const std::optional<QString> decoded = ReplyClassifier::decodeUtf8(bytes);
-    if (!decoded)
+    if (!decoded) {
+        // The lenient decoder is right here: the text is only shown, never read.
+        NotificationCenter::defaultCenter().post(EventNames::didReceiveUndecodableData, QString::fromUtf8(bytes));
         return;
+    }
     const QString& line = *decoded;
     const ReplyClassification r = ReplyClassifier::classify(line);
     NotificationCenter& center = NotificationCenter::defaultCenter();

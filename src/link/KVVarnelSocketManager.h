@@ -36,7 +36,8 @@ public:
     void setSocket(std::unique_ptr<AsyncTcpSocket> socket);
 
     // Classifies one reply line and posts its events: relay, input, COM parameters, IP, subnet, gateway
-    // (each when its marker matches), then the line itself. Bytes that are not valid UTF-8 post nothing.
+    // (each when its marker matches), then the line itself. Bytes that are not valid UTF-8 post only the
+    // undecodable-line event, for the log.
     static void routeReplyLine(const QByteArray& line);
 
     static QByteArray lineDelimiter();

@@ -55,6 +55,7 @@ void KVMasterViewController::subscribeToEvents() {
         center.addObserver(this, name, [this, handler](const Notification& n) { (this->*handler)(n); });
     };
     observe(EventNames::didReceiveData, &KVMasterViewController::updateReceiveTextField);
+    observe(EventNames::didReceiveUndecodableData, &KVMasterViewController::updateReceiveTextField);
     observe(EventNames::didReceiveRelayStatus, &KVMasterViewController::updateRelayStatusField);
     observe(EventNames::didReceiveInputStatus, &KVMasterViewController::updateInputStatusField);
     observe(EventNames::didReceiveCOMParameters, &KVMasterViewController::updateComPortParameters);

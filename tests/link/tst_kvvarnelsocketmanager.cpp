@@ -65,6 +65,7 @@ private slots:
     void markerLineRaisesEventsInOrder();
     void twoLinesInOneWriteGiveTwoReads();
     void lineSplitOverManyWritesGivesOneRead();
+    void unfinishedLineArrivesAfterAQuietSecond();
     void invalidUtf8RaisesNothing();
     void longRunWithoutLineEndArrivesInBoundedLines_data();
     void longRunWithoutLineEndArrivesInBoundedLines();
@@ -221,6 +222,24 @@ void TestKVVarnelSocketManager::lineSplitOverManyWritesGivesOneRead() {
     QCOMPARE(describeAll(rec), QStringList({"com=" + QString(line), "data=" + QString(line)}));
 }
 
+void TestKVVarnelSocketManager::unfinishedLineArrivesAfterAQuietSecond() {
+    LoopbackPeer peer;
+    EventRecorder status(statusEvents);
+    KVVarnelSocketManager manager;
+    QVERIFY(connectTo(manager, peer, status));
+
+    EventRecorder rec(lineEvents);
+    QElapsedTimer quiet;
+    // The line stops inside an e-acute: its first byte waits for the second rather than spoil the text.
+    peer.write("RELAY 1 : caf\xC3");
+    quiet.start();
+    QVERIFY(rec.waitFor(EventNames::didReceiveData, 1, 10000));
+    QVERIFY(quiet.elapsed() >= KVVarnelSocketManager::incompleteLineDelayMs - 50);
+    peer.write("\xA9\r\n");
+    QVERIFY(rec.waitFor(EventNames::didReceiveData, 2, 10000));
+    QCOMPARE(describeAll(rec), QStringList({"relay=RELAY 1 : caf", "data=RELAY 1 : caf", QString::fromUtf8("data=\xC3\xA9\r\n")}));
+}
+
 void TestKVVarnelSocketManager::invalidUtf8RaisesNothing() {
     LoopbackPeer peer;
     EventRecorder status(statusEvents);
@@ -306,13 +325,16 @@ void TestKVVarnelSocketManager::serverCloseWarnsThenDisconnects() {
     KVVarnelSocketManager manager;
     QVERIFY(connectTo(manager, peer, rec));
 
-    // What arrived before the close is still delivered, before the warning.
-    peer.write("RELAY 3\r\n");
+    // What arrived before the close is still delivered, before the warning; so is a line the close cut
+    // short, since nothing more of it will come.
+    peer.write("RELAY 3\r\nRELAY 4");
     peer.peer()->disconnectFromHost();
     QVERIFY(rec.waitFor(EventNames::connectionStatusDidChange));
     QTest::qWait(20);
-    QCOMPARE(describeAll(rec),
-             QStringList({"relay=RELAY 3\r\n", "data=RELAY 3\r\n", "warning", "status=Disconnected"}));
+    QCOMPARE(describeAll(rec), QStringList({"relay=RELAY 3\r\n", "data=RELAY 3\r\n", "relay=RELAY 4", "data=RELAY 4",
+                                            "warning", "status=Disconnected"}));
+    // The connection was up: the warning says it was lost, not that connecting failed.
+    QCOMPARE(rec.events.at(4).userInfo->value("message").toString(), QString("Connection to Varnel-C lost"));
     QVERIFY(!manager.isConnected());
 }
 

@@ -1,0 +1,136 @@
+#include "GatewayCommandTable.h"
+#include "GatewaySimulator.h"
+#include "app/AppDelegate.h"
+#include "app/KVWindowShell.h"
+#include "app/StatusImages.h"
+#include "panel/KVMasterViewController.h"
+#include "ui_KVMasterViewController.h"
+#include "views/KVLogView.h"
+#include "views/text/KVLogDocument.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The window against a gateway that misbehaves in each of the ways the simulator can: every fault ends
+// with the window saying what happened, and every reply that arrived before it stays in the received log.
+class TestWindowFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void replyUnderFault_data();
+    void replyUnderFault();
+
+private:
+    QString m_host = QStringLiteral("127.0.0.170");
+    GatewaySimulator* m_sim = nullptr;
+};
+
+void TestWindowFaults::initTestCase() {
+    GatewaySimulatorConfig config = GatewaySimulatorConfig::forAddress(m_host);
+    config.discoveryEnabled = false;
+    m_sim = new GatewaySimulator(config, this);
+    QString error;
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+}
+
+void TestWindowFaults::cleanupTestCase() {
+    delete m_sim;
+}
+
+void TestWindowFaults::replyUnderFault_data() {
+    QTest::addColumn<GatewayFaults>("faults");
+    QTest::addColumn<bool>("getVersion"); // else the IP configuration, five lines
+    QTest::addColumn<QString>("log");     // the received log's text, exactly
+    QTest::addColumn<QString>("warning"); // empty: no warning, and the window stays connected
+
+    const GatewayState state = GatewaySimulatorConfig::forAddress(m_host).state;
+    QStringList ipconfig = GatewayCommandTable::respond(state, "$IPCONFIG").lines;
+    const QString version = GatewayCommandTable::respond(state, "$VERSION").lines.first();
+    const QString crlf = QStringLiteral("\r\n");
+    const QString cannotConnect = QStringLiteral("Could not connect to Varnel-C");
+    const QString lost = QStringLiteral("Connection to Varnel-C lost");
+
+    GatewayFaults refuse;
+    refuse.refuseConnections = true;
+    GatewayFaults hang;
+    hang.hangConnections = true;
+    GatewayFaults closeAfter;
+    closeAfter.closeAfterLines = 2;
+    GatewayFaults reset;
+    reset.resetAfterLines = 2;
+    GatewayFaults drip;
+    drip.dripBytes = true;
+    GatewayFaults noLineEnd;
+    noLineEnd.omitLineEnd = true;
+    GatewayFaults invalidUtf8;
+    invalidUtf8.invalidUtf8 = true;
+    GatewayFaults coalesce;
+    coalesce.coalesceLines = true;
+
+    QTest::newRow("refused") << refuse << true << QString() << cannotConnect;
+    QTest::newRow("hanging connect") << hang << true << QString() << cannotConnect;
+    QTest::newRow("closed after two lines") << closeAfter << false << ipconfig.mid(0, 2).join(crlf) + crlf << lost;
+    // The half line is shown as it came.
+    QTest::newRow("reset in the middle of a line")
+        << reset << false << ipconfig.mid(0, 2).join(crlf) + crlf + ipconfig[2].left(ipconfig[2].size() / 2) << lost;
+    QTest::newRow("drip one byte at a time") << drip << false << ipconfig.join(crlf) + crlf << QString();
+    // Shown once the gateway has been quiet for a second, instead of never.
+    QTest::newRow("no line end") << noLineEnd << true << version << QString();
+    // Shown with the bytes it cannot read marked, rather than left out.
+    QTest::newRow("invalid UTF-8") << invalidUtf8 << true << version + QStringLiteral("\uFFFD\uFFFD") + crlf
+                                   << QString();
+    QTest::newRow("coalesced lines") << coalesce << false << ipconfig.join(crlf) + crlf << QString();
+}
+
+void TestWindowFaults::replyUnderFault() {
+    QFETCH(GatewayFaults, faults);
+    QFETCH(bool, getVersion);
+    QFETCH(QString, log);
+    QFETCH(QString, warning);
+    m_sim->setFaults(faults);
+
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    settings.setValue(QLatin1String(AppDelegate::connectTimeoutSettingsKey), 600);
+    AppDelegate app(&settings);
+    app.applicationDidFinishLaunching();
+    app.closeFindSheetAction();
+    QTest::keyClicks(app.IPAddressTextField(), m_host);
+    QTest::mouseClick(app.mainConnectButton(), Qt::LeftButton);
+    Ui::KVMasterViewController* panel = app.masterViewController()->ui();
+    const KVLogText& received = panel->lastCommandReceivedTextField->document()->contents();
+
+    const bool connects = !faults.refuseConnections && !faults.hangConnections;
+    if (connects) {
+        QTRY_VERIFY_WITH_TIMEOUT(app.isConnected(), 10000);
+        QTest::mouseClick(getVersion ? panel->ipGetVersionButton : panel->ipGetIPConfigurationButton,
+                          Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(received.text(), log, 10000);
+    }
+    if (warning.isEmpty()) {
+        // Nothing more is on its way: a late line or a late warning would show here.
+        QTest::qWait(300);
+        QVERIFY(!app.warningSheet()->isVisible());
+        QVERIFY(app.isConnected());
+        QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Connected"));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(app.warningSheet()->isVisible(), 10000);
+        QCOMPARE(app.warningText()->text(), warning);
+        QTRY_COMPARE(app.connectionStatus()->text(), QStringLiteral("Disconnected"));
+        QCOMPARE(StatusImages::statusImage(app.connectionStatusImageView()), QString(StatusImages::unavailable));
+        QVERIFY(!app.isConnected());
+    }
+    // What arrived before the fault is still there after it.
+    QCOMPARE(received.text(), log);
+    m_sim->setFaults({});
+}
+
+QTEST_MAIN(TestWindowFaults)
+#include "tst_windowfaults.moc"
