@@ -89,9 +89,8 @@ struct ReceivedBytes {
 
     ReceivedBytes() {
         auto& center = NotificationCenter::defaultCenter();
-        center.addObserver(&observer, EventNames::didReceiveData, [this](const Notification& n) {
-            bytes[0] += n.object ? n.object->toUtf8().size() : 0;
-        });
+        center.addObserver(&observer, EventNames::didReceiveData,
+                           [this](const Notification& n) { bytes[0] += n.object ? n.object->toUtf8().size() : 0; });
         center.addObserver(&observer, EventNames::didReceiveCOMData, [this](const Notification& n) {
             const int com = n.userInfo->value(EventKeys::comPort).toInt();
             if (com >= 1 && com < channelCount)
@@ -159,7 +158,8 @@ void BM_Soak(benchmark::State& state) {
             elapsed += reportSeconds;
             const double rss = rssMB();
             rssMax = std::max(rssMax, rss);
-            std::fprintf(stderr, "soak: %4d s  RSS %7.1f MB  longest stall %6.1f ms  ctl %lld B  com1 %lld B  load %.2f\n",
+            std::fprintf(stderr,
+                         "soak: %4d s  RSS %7.1f MB  longest stall %6.1f ms  ctl %lld B  com1 %lld B  load %.2f\n",
                          elapsed, rss, period.longestGapMs(), static_cast<long long>(received.bytes[0]),
                          static_cast<long long>(received.bytes[1]), loadAverage());
             period.longestGapNs = 0;

@@ -514,7 +514,9 @@ void GatewaySimulator::pumpOutput(QTcpSocket* socket) {
     if (!m_controlSessions.contains(socket))
         return;
     ControlSession& session = m_controlSessions[socket];
-    const auto write = [this, socket](const QByteArray& bytes) { m_controlBytesSent += std::max<qint64>(0, socket->write(bytes)); };
+    const auto write = [this, socket](const QByteArray& bytes) {
+        m_controlBytesSent += std::max<qint64>(0, socket->write(bytes));
+    };
     if (m_config.faults.dripBytes) {
         if (!session.output.isEmpty())
             write(session.output.takeFirst());

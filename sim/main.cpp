@@ -143,11 +143,11 @@ int main(int argc, char* argv[]) {
                                             QStringLiteral("Fault: send all lines of a reply in one write."));
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
                                          QStringLiteral("Print only warnings and errors."));
-    parser.addOptions({addressOption,  portOption,       productOption,  macOption,         ipOption,
-                       maskOption,     gatewayOption,    firmwareOption, dhcpOption,        inputsOption,
-                       relaysOption,   irPortsOption,    comOption,      noDiscoveryOption, interfaceOption,
-                       ttlOption,      noEchoOption,     periodicOption, intervalOption,    refuseOption,
-                       hangOption,     closeAfterOption, dripOption,     noLineEndOption,   invalidUtf8Option,
+    parser.addOptions({addressOption,  portOption,       productOption,      macOption,           ipOption,
+                       maskOption,     gatewayOption,    firmwareOption,     dhcpOption,          inputsOption,
+                       relaysOption,   irPortsOption,    comOption,          noDiscoveryOption,   interfaceOption,
+                       ttlOption,      noEchoOption,     periodicOption,     intervalOption,      refuseOption,
+                       hangOption,     closeAfterOption, dripOption,         noLineEndOption,     invalidUtf8Option,
                        coalesceOption, quietOption,      streamSerialOption, streamRepliesOption, resetAfterOption});
     CommissioningFaultOptions::add(parser);
     parser.process(app);

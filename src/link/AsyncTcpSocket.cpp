@@ -233,8 +233,7 @@ bool AsyncTcpSocket::deliverIncompleteRead() {
 bool AsyncTcpSocket::deliverIncomplete(bool wholeSequences) {
     if (m_serving || m_reads.empty() || m_reads.front().delimiter.isEmpty() || m_pos >= m_buffer.size())
         return false;
-    const qsizetype end =
-        wholeSequences ? unfinishedUtf8Start(m_buffer, m_pos, m_buffer.size()) : m_buffer.size();
+    const qsizetype end = wholeSequences ? unfinishedUtf8Start(m_buffer, m_pos, m_buffer.size()) : m_buffer.size();
     if (end <= m_pos)
         return false;
     const qint64 tag = m_reads.front().tag;

@@ -110,8 +110,7 @@ void TestWindowFaults::replyUnderFault() {
     const bool connects = !faults.refuseConnections && !faults.hangConnections;
     if (connects) {
         QTRY_VERIFY_WITH_TIMEOUT(app.isConnected(), 10000);
-        QTest::mouseClick(getVersion ? panel->ipGetVersionButton : panel->ipGetIPConfigurationButton,
-                          Qt::LeftButton);
+        QTest::mouseClick(getVersion ? panel->ipGetVersionButton : panel->ipGetIPConfigurationButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(received.text(), log, 10000);
     }
     if (warning.isEmpty()) {

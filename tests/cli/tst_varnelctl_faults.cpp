@@ -67,8 +67,8 @@ void TestVarnelctlFaults::sendUnderFault_data() {
                              << QStringList{"cannot connect to " + endpoint, "refused"};
     QTest::newRow("hanging connect") << hang << "$VERSION" << 3 << QStringList()
                                      << QStringList{"cannot connect to " + endpoint, "no answer within 600 ms"};
-    QTest::newRow("closed after two lines") << closeAfter << "$IPCONFIG" << 3 << ipconfig.mid(0, 2)
-                                            << QStringList{closed};
+    QTest::newRow("closed after two lines")
+        << closeAfter << "$IPCONFIG" << 3 << ipconfig.mid(0, 2) << QStringList{closed};
     // The half line is printed as it came, and flagged as no whole reply.
     QTest::newRow("reset in the middle of a line")
         << reset << "$IPCONFIG" << 3 << (ipconfig.mid(0, 2) << ipconfig[2].left(ipconfig[2].size() / 2))
@@ -77,10 +77,10 @@ void TestVarnelctlFaults::sendUnderFault_data() {
     // Each reply is printed once the gateway has gone quiet, instead of never.
     QTest::newRow("no line end") << noLineEnd << "$VERSION" << 0 << QStringList{version}
                                  << QStringList{endpoint + ": 1 reply line(s) ended without CR LF"};
-    QTest::newRow("invalid UTF-8")
-        << invalidUtf8 << "$VERSION" << 0
-        << QStringList{"(not UTF-8) " + HexByteString::escapedHexString(version.toLatin1() + "\x80\xFF\r\n")}
-        << QStringList();
+    QTest::newRow("invalid UTF-8") << invalidUtf8 << "$VERSION" << 0
+                                   << QStringList{"(not UTF-8) " +
+                                                  HexByteString::escapedHexString(version.toLatin1() + "\x80\xFF\r\n")}
+                                   << QStringList();
     QTest::newRow("coalesced lines") << coalesce << "$IPCONFIG" << 0 << ipconfig << QStringList();
 }
 

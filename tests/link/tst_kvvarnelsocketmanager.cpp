@@ -237,7 +237,8 @@ void TestKVVarnelSocketManager::unfinishedLineArrivesAfterAQuietSecond() {
     QVERIFY(quiet.elapsed() >= KVVarnelSocketManager::incompleteLineDelayMs - 50);
     peer.write("\xA9\r\n");
     QVERIFY(rec.waitFor(EventNames::didReceiveData, 2, 10000));
-    QCOMPARE(describeAll(rec), QStringList({"relay=RELAY 1 : caf", "data=RELAY 1 : caf", QString::fromUtf8("data=\xC3\xA9\r\n")}));
+    QCOMPARE(describeAll(rec),
+             QStringList({"relay=RELAY 1 : caf", "data=RELAY 1 : caf", QString::fromUtf8("data=\xC3\xA9\r\n")}));
 }
 
 void TestKVVarnelSocketManager::invalidUtf8RaisesNothing() {

@@ -61,6 +61,7 @@ class TestGatewaySimulator : public QObject {
 private slots:
     void commandsOnTheStandardPorts();
     void serialPortsEchoAndSendPeriodicText();
+    void streamsArePacedAndCounted();
     void faults_data();
     void faults();
     void refusingCanBeLifted();
@@ -123,6 +124,35 @@ void TestGatewaySimulator::serialPortsEchoAndSendPeriodicText() {
     QTRY_VERIFY(com3.received.contains("from the device"));
 }
 
+void TestGatewaySimulator::streamsArePacedAndCounted() {
+    GatewaySimulatorConfig config = ephemeralConfig(QStringLiteral("127.0.0.172"));
+    config.serialEcho = false;
+    config.serialStreamBytesPerSecond = 20000;
+    config.replyStreamBytesPerSecond = 20000;
+    const auto gateway = startGateway(config);
+
+    Client control;
+    Client com6;
+    QVERIFY(control.connectTo(QStringLiteral("127.0.0.172"), gateway->controlPort()));
+    QVERIFY(com6.connectTo(QStringLiteral("127.0.0.172"), gateway->serialPort(6)));
+    QTRY_VERIFY(control.received.size() > 2000 && com6.received.size() > 2000);
+    gateway->setStreaming(false);
+    // Every byte counted was written to the one client of each channel, and nothing more comes.
+    QTRY_COMPARE(control.received.size(), gateway->controlBytesSent());
+    QTRY_COMPARE(com6.received.size(), gateway->serialBytesSent(6));
+    QCOMPARE(gateway->serialBytesSent(5), 0);
+    QTest::qWait(100);
+    QCOMPARE(control.received.size(), gateway->controlBytesSent());
+    QCOMPARE(com6.received.size(), gateway->serialBytesSent(6));
+
+    // Whole reply lines of the command table, and serial text in lines.
+    QVERIFY(control.received.endsWith("\r\n"));
+    QVERIFY(control.received.contains("INPUTSTATUS 0000000000000000\r\n"));
+    QVERIFY(control.received.contains("RELAY 1 : OPEN\r\n"));
+    QVERIFY(com6.received.contains("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    QVERIFY(com6.received.contains("\r\n"));
+}
+
 void TestGatewaySimulator::faults_data() {
     QTest::addColumn<GatewayFaults>("faults");
     QTest::addColumn<QByteArray>("expected");
@@ -132,6 +162,10 @@ void TestGatewaySimulator::faults_data() {
     closeAfterTwo.closeAfterLines = 2;
     QTest::newRow("close after two lines")
         << closeAfterTwo << QByteArray("MODE : STATIC\r\nIP : 127.0.0.3\r\n") << true;
+    GatewayFaults resetAfterTwo;
+    resetAfterTwo.resetAfterLines = 2;
+    QTest::newRow("reset half-way through the third line")
+        << resetAfterTwo << QByteArray("MODE : STATIC\r\nIP : 127.0.0.3\r\nSN : 25") << true;
     GatewayFaults drip;
     drip.dripBytes = true;
     QTest::newRow("one byte per write") << drip << ipConfigReply << false;
@@ -159,8 +193,10 @@ void TestGatewaySimulator::faults() {
     QSignalSpy disconnected(&client.socket, &QTcpSocket::disconnected);
     client.send("$IPCONFIG\r");
     QTRY_COMPARE(client.received, expected);
-    if (closed)
+    if (closed) {
         QTRY_COMPARE(disconnected.size(), 1);
+        QTRY_COMPARE(gateway->controlClientCount(), 0);
+    }
     if (faults.dripBytes)
         QVERIFY(client.reads > 1);
     if (faults.invalidUtf8) {
