@@ -18,7 +18,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <benchmark/benchmark.h>
+
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <functional>
@@ -78,25 +81,44 @@ inline void runUntil(const std::function<bool()>& done) {
         loop.exec();
 }
 
+// CPU time the calling thread has used.
+inline qint64 threadCpuNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
 // The longest time between two turns of the main event loop while it runs, as a timer of the given
-// interval sees it (0: every turn, which keeps the loop from sleeping).
+// interval sees it (0: every turn, which keeps the loop from sleeping), and how much of that time the main
+// thread spent running: on a busy machine a stall can be a wait for a core rather than work of the window.
 struct StallProbe {
     QTimer heartbeat;
     QElapsedTimer sinceLastTurn;
     qint64 longestGapNs = 0;
+    qint64 longestGapCpuNs = 0;
+    qint64 cpuAtLastTurn = 0;
 
     explicit StallProbe(int intervalMs = 0) {
         heartbeat.setInterval(intervalMs);
         heartbeat.setTimerType(Qt::PreciseTimer);
         QObject::connect(&heartbeat, &QTimer::timeout, [this] {
-            longestGapNs = std::max(longestGapNs, sinceLastTurn.nsecsElapsed());
+            const qint64 gap = sinceLastTurn.nsecsElapsed();
+            const qint64 cpu = threadCpuNs();
+            if (gap > longestGapNs) {
+                longestGapNs = gap;
+                longestGapCpuNs = cpu - cpuAtLastTurn;
+            }
+            cpuAtLastTurn = cpu;
             sinceLastTurn.restart();
         });
     }
     void start() {
         heartbeat.start();
         sinceLastTurn.start();
+        cpuAtLastTurn = threadCpuNs();
     }
+    void reset() { longestGapNs = longestGapCpuNs = 0; }
+    double longestGapCpuMs() const { return double(longestGapCpuNs) / 1e6; }
     void stop() { heartbeat.stop(); }
     double longestGapMs() const { return double(longestGapNs) / 1e6; }
 };
@@ -150,5 +172,16 @@ struct ConnectedPanel {
         AppContext::setCurrent(nullptr);
     }
 };
+
+// The main() of a panel benchmark: the application first, as the panel needs one.
+inline int runBenchmarks(int argc, char** argv) {
+    BenchApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace PanelBench

@@ -184,9 +184,5 @@ BENCHMARK(BM_SixPortStream)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->Ite
 } // namespace
 
 int main(int argc, char** argv) {
-    BenchApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return PanelBench::runBenchmarks(argc, argv);
 }

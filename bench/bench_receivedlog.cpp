@@ -34,7 +34,6 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -80,12 +79,6 @@ qint64 linesInLog(KVLogView* log) {
     return log->document()->contents().lineCount() - 1;
 }
 // ---
-
-double threadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 double heapInUseMB() {
     const struct mallinfo2 info = mallinfo2();
@@ -246,12 +239,12 @@ void BM_PacedStream(benchmark::State& state) {
             while (qint64(shownAt.size()) < linesInLog(log))
                 shownAt.push_back(now);
         };
-        const double cpuBefore = threadCpuSeconds();
+        const double cpuBefore = (double(threadCpuNs()) / 1e9);
         const Clock::time_point start = Clock::now();
         gateway.go.release();
         runUntil([&] { return qint64(shownAt.size()) >= lineCount; });
         const double seconds = msBetween(start, Clock::now()) / 1000.0;
-        cpuPerSecond = (threadCpuSeconds() - cpuBefore) / seconds;
+        cpuPerSecond = ((double(threadCpuNs()) / 1e9) - cpuBefore) / seconds;
         gateway.go.release();
         gateway.wait();
         for (qint64 i = 0; i < lineCount; ++i)
@@ -271,11 +264,5 @@ BENCHMARK(BM_PacedStream)->Iterations(1)->Unit(benchmark::kMillisecond)->UseReal
 } // namespace
 
 int main(int argc, char** argv) {
-    BenchApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return PanelBench::runBenchmarks(argc, argv);
 }

@@ -7,9 +7,10 @@
 // event-loop stall of that period. At the end the streams stop, the panel is given time to read what is
 // under way, and the bytes received on each channel are compared with the bytes the gateway wrote.
 // Counters: rss_start_MB, rss_end_MB, rss_max_MB (of the periodic samples), max_stall_ms (the longest time
-// between two turns of the event loop, as a 1 ms timer sees it), and sent/received bytes per channel
-// (ctl, com1..com6). The run fails when a channel's counts differ, or when the received log or the shown
-// port's views do not hold every byte received.
+// between two turns of the event loop, as a 1 ms timer sees it) and max_stall_cpu_ms (how much of it the
+// main thread was running rather than waiting for a core), main_cpu_s_per_s (the main thread's CPU time
+// per second of soak), and sent/received bytes per channel (ctl, com1..com6). The run fails when a channel's counts
+// differ, or when the received log or the shown port's views do not hold every byte received.
 #include "GatewaySimulator.h"
 #include "PanelBenchSupport.h"
 #include "views/KVLogView.h"
@@ -141,6 +142,8 @@ void BM_Soak(benchmark::State& state) {
     double rssEnd = 0;
     double rssMax = 0;
     double longestStallMs = 0;
+    double longestStallCpuMs = 0;
+    double cpuSeconds = 0;
     qint64 logBytes = 0;
     qint64 shownPortBytes = 0;
     for (auto _ : state) {
@@ -150,6 +153,7 @@ void BM_Soak(benchmark::State& state) {
         std::fprintf(stderr, "soak: %d s, control and six COM ports at %d bytes/s each; load %.2f\n", seconds,
                      bytesPerSecond, loadAverage());
 
+        const qint64 cpuBefore = threadCpuNs();
         StallProbe wholeRun(1);
         StallProbe period(1);
         int elapsed = 0;
@@ -175,6 +179,8 @@ void BM_Soak(benchmark::State& state) {
         period.stop();
         report.stop();
         longestStallMs = wholeRun.longestGapMs();
+        longestStallCpuMs = wholeRun.longestGapCpuMs();
+        cpuSeconds = double(threadCpuNs() - cpuBefore) / 1e9;
 
         gateway.onGatewayThread([&sent](GatewaySimulator& simulator) {
             simulator.setStreaming(false);
@@ -205,6 +211,8 @@ void BM_Soak(benchmark::State& state) {
     state.counters["rss_end_MB"] = rssEnd;
     state.counters["rss_max_MB"] = std::max(rssMax, rssEnd);
     state.counters["max_stall_ms"] = longestStallMs;
+    state.counters["max_stall_cpu_ms"] = longestStallCpuMs;
+    state.counters["main_cpu_s_per_s"] = cpuSeconds / double(seconds);
     if (received.bytes != sent)
         state.SkipWithError("a channel received other than what was sent");
     else if (logBytes != received.bytes[0] || shownPortBytes != received.bytes[1])
@@ -217,11 +225,5 @@ BENCHMARK(BM_Soak)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    BenchApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return PanelBench::runBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "GatewayCommandTable.h"
 #include "GatewaySimulator.h"
+#include "SimulatorFaultCases.h"
 #include "app/AppDelegate.h"
 #include "app/KVWindowShell.h"
 #include "app/StatusImages.h"
@@ -57,36 +58,23 @@ void TestWindowFaults::replyUnderFault_data() {
     const QString cannotConnect = QStringLiteral("Could not connect to Varnel-C");
     const QString lost = QStringLiteral("Connection to Varnel-C lost");
 
-    GatewayFaults refuse;
-    refuse.refuseConnections = true;
-    GatewayFaults hang;
-    hang.hangConnections = true;
-    GatewayFaults closeAfter;
-    closeAfter.closeAfterLines = 2;
-    GatewayFaults reset;
-    reset.resetAfterLines = 2;
-    GatewayFaults drip;
-    drip.dripBytes = true;
-    GatewayFaults noLineEnd;
-    noLineEnd.omitLineEnd = true;
-    GatewayFaults invalidUtf8;
-    invalidUtf8.invalidUtf8 = true;
-    GatewayFaults coalesce;
-    coalesce.coalesceLines = true;
+    const SimulatorFaultCases fault;
 
-    QTest::newRow("refused") << refuse << true << QString() << cannotConnect;
-    QTest::newRow("hanging connect") << hang << true << QString() << cannotConnect;
-    QTest::newRow("closed after two lines") << closeAfter << false << ipconfig.mid(0, 2).join(crlf) + crlf << lost;
+    QTest::newRow("refused") << fault.refused << true << QString() << cannotConnect;
+    QTest::newRow("hanging connect") << fault.hanging << true << QString() << cannotConnect;
+    QTest::newRow("closed after two lines")
+        << fault.closedAfterTwoLines << false << ipconfig.mid(0, 2).join(crlf) + crlf << lost;
     // The half line is shown as it came.
     QTest::newRow("reset in the middle of a line")
-        << reset << false << ipconfig.mid(0, 2).join(crlf) + crlf + ipconfig[2].left(ipconfig[2].size() / 2) << lost;
-    QTest::newRow("drip one byte at a time") << drip << false << ipconfig.join(crlf) + crlf << QString();
+        << fault.resetAfterTwoLines << false
+        << ipconfig.mid(0, 2).join(crlf) + crlf + ipconfig[2].left(ipconfig[2].size() / 2) << lost;
+    QTest::newRow("drip one byte at a time") << fault.drip << false << ipconfig.join(crlf) + crlf << QString();
     // Shown once the gateway has been quiet for a second, instead of never.
-    QTest::newRow("no line end") << noLineEnd << true << version << QString();
+    QTest::newRow("no line end") << fault.noLineEnd << true << version << QString();
     // Shown with the bytes it cannot read marked, rather than left out.
-    QTest::newRow("invalid UTF-8") << invalidUtf8 << true << version + QStringLiteral("\uFFFD\uFFFD") + crlf
+    QTest::newRow("invalid UTF-8") << fault.invalidUtf8 << true << version + QStringLiteral("\uFFFD\uFFFD") + crlf
                                    << QString();
-    QTest::newRow("coalesced lines") << coalesce << false << ipconfig.join(crlf) + crlf << QString();
+    QTest::newRow("coalesced lines") << fault.coalesced << false << ipconfig.join(crlf) + crlf << QString();
 }
 
 void TestWindowFaults::replyUnderFault() {

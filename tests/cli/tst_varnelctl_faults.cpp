@@ -1,5 +1,6 @@
 #include "GatewayCommandTable.h"
 #include "GatewaySimulator.h"
+#include "SimulatorFaultCases.h"
 #include "VarnelctlRunner.h"
 #include "link/HexCode.h"
 
@@ -46,42 +47,28 @@ void TestVarnelctlFaults::sendUnderFault_data() {
     const QString endpoint = m_host + QStringLiteral(":7500");
     const QString closed = endpoint + QStringLiteral(" closed the connection");
 
-    GatewayFaults refuse;
-    refuse.refuseConnections = true;
-    GatewayFaults hang;
-    hang.hangConnections = true;
-    GatewayFaults closeAfter;
-    closeAfter.closeAfterLines = 2;
-    GatewayFaults reset;
-    reset.resetAfterLines = 2;
-    GatewayFaults drip;
-    drip.dripBytes = true;
-    GatewayFaults noLineEnd;
-    noLineEnd.omitLineEnd = true;
-    GatewayFaults invalidUtf8;
-    invalidUtf8.invalidUtf8 = true;
-    GatewayFaults coalesce;
-    coalesce.coalesceLines = true;
+    const SimulatorFaultCases fault;
 
-    QTest::newRow("refused") << refuse << "$VERSION" << 3 << QStringList()
+    QTest::newRow("refused") << fault.refused << "$VERSION" << 3 << QStringList()
                              << QStringList{"cannot connect to " + endpoint, "refused"};
-    QTest::newRow("hanging connect") << hang << "$VERSION" << 3 << QStringList()
+    QTest::newRow("hanging connect") << fault.hanging << "$VERSION" << 3 << QStringList()
                                      << QStringList{"cannot connect to " + endpoint, "no answer within 600 ms"};
     QTest::newRow("closed after two lines")
-        << closeAfter << "$IPCONFIG" << 3 << ipconfig.mid(0, 2) << QStringList{closed};
+        << fault.closedAfterTwoLines << "$IPCONFIG" << 3 << ipconfig.mid(0, 2) << QStringList{closed};
     // The half line is printed as it came, and flagged as no whole reply.
     QTest::newRow("reset in the middle of a line")
-        << reset << "$IPCONFIG" << 3 << (ipconfig.mid(0, 2) << ipconfig[2].left(ipconfig[2].size() / 2))
+        << fault.resetAfterTwoLines << "$IPCONFIG" << 3
+        << (ipconfig.mid(0, 2) << ipconfig[2].left(ipconfig[2].size() / 2))
         << QStringList{closed, endpoint + ": 1 reply line(s) ended without CR LF"};
-    QTest::newRow("drip one byte at a time") << drip << "$IPCONFIG" << 0 << ipconfig << QStringList();
+    QTest::newRow("drip one byte at a time") << fault.drip << "$IPCONFIG" << 0 << ipconfig << QStringList();
     // Each reply is printed once the gateway has gone quiet, instead of never.
-    QTest::newRow("no line end") << noLineEnd << "$VERSION" << 0 << QStringList{version}
+    QTest::newRow("no line end") << fault.noLineEnd << "$VERSION" << 0 << QStringList{version}
                                  << QStringList{endpoint + ": 1 reply line(s) ended without CR LF"};
-    QTest::newRow("invalid UTF-8") << invalidUtf8 << "$VERSION" << 0
+    QTest::newRow("invalid UTF-8") << fault.invalidUtf8 << "$VERSION" << 0
                                    << QStringList{"(not UTF-8) " +
                                                   HexByteString::escapedHexString(version.toLatin1() + "\x80\xFF\r\n")}
                                    << QStringList();
-    QTest::newRow("coalesced lines") << coalesce << "$IPCONFIG" << 0 << ipconfig << QStringList();
+    QTest::newRow("coalesced lines") << fault.coalesced << "$IPCONFIG" << 0 << ipconfig << QStringList();
 }
 
 void TestVarnelctlFaults::sendUnderFault() {
