@@ -254,8 +254,7 @@ void TestVarnelctl::unansweredConnectionGivesUpAfterTheTimeout() {
 
 void TestVarnelctl::gatewayThatNeverAnswersFailsTheTest() {
     GatewayFaults faults;
-    faults.closeAfterLines = 0;
-    faults.omitLineEnd = true; // lines never complete, so no relay status ever arrives
+    faults.unansweredCommands = {QStringLiteral("*")}; // read, never answered: no relay status ever arrives
     m_sim->setFaults(faults);
     const VarnelctlRun run = runVarnelctl({"relay", m_host, "1", "status", "--wait", "300"});
     QCOMPARE(run.exitCode, 1);
