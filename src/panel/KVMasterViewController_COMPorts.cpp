@@ -45,6 +45,9 @@ void KVMasterViewController::connectionStatusChanged(const Notification& notific
         if (*channel)
             (*channel)->disconnect();
     }
+    // A reply the closing connection cut short stays as it came, but the next connection's first reply
+    // must not read as its continuation.
+    m_ui->lastCommandReceivedTextField->document()->endOpenLine();
 }
 
 void KVMasterViewController::updateReceiveCOMTextField(const Notification& notification) {

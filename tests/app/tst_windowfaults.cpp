@@ -116,6 +116,9 @@ void TestWindowFaults::replyUnderFault() {
     }
     // What arrived before the fault is still there after it.
     QCOMPARE(received.text(), log);
+    // A line a lost connection cut short stays a line of its own: a later connection's replies start below.
+    if (!warning.isEmpty())
+        QCOMPARE(received.lineText(received.endLine() - 1), QString());
     m_sim->setFaults({});
 }
 

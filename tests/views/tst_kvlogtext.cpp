@@ -39,6 +39,7 @@ private slots:
     void textIsExactlyWhatWasReceived();
     void lineLimitDropsTheOldestLines();
     void clearDropsEverythingAndCountsOn();
+    void endingTheOpenLineAddsNoByte();
     void memoryStaysWithinTwiceTheTextAndSixteenBytesALine();
     void find_data();
     void find();
@@ -179,6 +180,19 @@ void TestKVLogText::clearDropsEverythingAndCountsOn() {
     QCOMPARE(linesOf(text), (QStringList{"", "d"}));
     QCOMPARE(text.startOffset(), endBefore);
     QCOMPARE(text.firstLine(), nextLine);
+}
+
+void TestKVLogText::endingTheOpenLineAddsNoByte() {
+    KVLogText text(Encoding::Utf8);
+    text.append("IP : 1.2.3.4\r\nSN : 25");
+    QVERIFY(text.endOpenLine());
+    QVERIFY(!text.endOpenLine()); // the open line is empty now
+    text.append("MODE : STATIC\r");
+    QVERIFY(!text.endOpenLine()); // the CR ended the line already...
+    text.append("\nx");           // ...but an LF after the break is a line end of its own
+    QCOMPARE(linesOf(text), (QStringList{"IP : 1.2.3.4", "SN : 25", "MODE : STATIC", "", "x"}));
+    QCOMPARE(text.lineEndLength(text.firstLine() + 1), 0);
+    QCOMPARE(text.text(), QStringLiteral("IP : 1.2.3.4\r\nSN : 25MODE : STATIC\r\nx"));
 }
 
 void TestKVLogText::memoryStaysWithinTwiceTheTextAndSixteenBytesALine() {

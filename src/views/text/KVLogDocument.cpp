@@ -13,6 +13,11 @@ void KVLogDocument::appendText(const QString& text) {
     appendBytes(m_contents.encoding() == KVLogText::Encoding::Utf8 ? text.toUtf8() : text.toLatin1());
 }
 
+void KVLogDocument::endOpenLine() {
+    if (m_contents.endOpenLine())
+        emit changed();
+}
+
 void KVLogDocument::clear() {
     m_contents.clear();
     emit cleared();

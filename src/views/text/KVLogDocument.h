@@ -17,6 +17,8 @@ public:
     // The text's characters in the document's encoding; for Latin-1, characters above U+00FF become "?".
     void appendText(const QString& text);
     void clear();
+    // What arrives next starts a line of its own, whatever the last bytes were (see KVLogText).
+    void endOpenLine();
     void setLineLimit(qint64 lines);
 
 signals:

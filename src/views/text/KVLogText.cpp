@@ -108,6 +108,15 @@ void KVLogText::append(QByteArrayView bytes) {
     dropToLimit();
 }
 
+bool KVLogText::endOpenLine() {
+    m_openLineFollowsCR = false;
+    if (m_lineStarts.back() == m_endOffset)
+        return false;
+    startLine(m_endOffset);
+    dropToLimit();
+    return true;
+}
+
 void KVLogText::appendRun(const char* bytes, qsizetype n) {
     while (n > 0) {
         const qint64 open = m_lineStarts.back();

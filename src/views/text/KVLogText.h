@@ -41,6 +41,10 @@ public:
     void append(QByteArrayView bytes);
     // Drops everything; what is appended afterwards starts a new line.
     void clear();
+    // Ends the open line where it stands, as a line end would, without adding a byte: what is appended
+    // next starts a line of its own (a CR now and an LF then are not one line end). Like the cut of an
+    // overlong line, the break is not in the bytes. False when the open line was empty already.
+    bool endOpenLine();
 
     // Lines kept, the open last line counted only when it holds something; the oldest go first.
     qint64 lineLimit() const { return m_lineLimit; }
