@@ -163,10 +163,12 @@ void BM_Soak(benchmark::State& state) {
             const double rss = rssMB();
             rssMax = std::max(rssMax, rss);
             std::fprintf(stderr,
-                         "soak: %4d s  RSS %7.1f MB  longest stall %6.1f ms  ctl %lld B  com1 %lld B  load %.2f\n",
-                         elapsed, rss, period.longestGapMs(), static_cast<long long>(received.bytes[0]),
-                         static_cast<long long>(received.bytes[1]), loadAverage());
-            period.longestGapNs = 0;
+                         "soak: %4d s  RSS %7.1f MB  longest stall %6.1f ms (%5.1f ms of it running)  ctl %lld B  "
+                         "com1 %lld B  load %.2f\n",
+                         elapsed, rss, period.longestGapMs(), period.longestGapCpuMs(),
+                         static_cast<long long>(received.bytes[0]), static_cast<long long>(received.bytes[1]),
+                         loadAverage());
+            period.reset();
         });
         report.start(reportSeconds * 1000);
         wholeRun.start();

@@ -26,7 +26,8 @@ qsizetype unfinishedUtf8Start(const QByteArray& bytes, qsizetype start, qsizetyp
         const auto byte = static_cast<uchar>(bytes[at]);
         if ((byte & 0xC0) == 0x80)
             continue; // a continuation byte: its lead comes earlier
-        const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        // 0xF8 and above lead nothing: such a byte is no start of a sequence to wait for.
+        const int length = byte >= 0xF8 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
         return length > seen ? at : end;
     }
     return end;

@@ -239,6 +239,13 @@ void TestKVVarnelSocketManager::unfinishedLineArrivesAfterAQuietSecond() {
     QVERIFY(rec.waitFor(EventNames::didReceiveData, 2, 10000));
     QCOMPARE(describeAll(rec),
              QStringList({"relay=RELAY 1 : caf", "data=RELAY 1 : caf", QString::fromUtf8("data=\xC3\xA9\r\n")}));
+
+    // A byte that starts no UTF-8 sequence is not waited on; the line is shown, marked, and read no further.
+    EventRecorder undecodable({EventNames::didReceiveUndecodableData});
+    peer.write("RELAY 2 \xFF");
+    QVERIFY(undecodable.waitFor(EventNames::didReceiveUndecodableData, 1, 10000));
+    QCOMPARE(undecodable.events.first().object.value_or(QString()), QStringLiteral("RELAY 2 \uFFFD"));
+    QCOMPARE(rec.events.size(), 3);
 }
 
 void TestKVVarnelSocketManager::invalidUtf8RaisesNothing() {
