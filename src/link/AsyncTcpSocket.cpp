@@ -138,7 +138,12 @@ void AsyncTcpSocket::disconnect() {
         return;
     }
     m_closing = true;
+    // With nothing left to write, the close is reported from inside disconnectFromHost(), and the
+    // delegate, handed what had arrived first, may drop us there.
+    QPointer<AsyncTcpSocket> self(this);
     m_tcp->disconnectFromHost();
+    if (!self)
+        return;
     // disconnectFromHost() on a socket that never connected does not emit disconnected().
     if (m_open && m_tcp && m_tcp->state() == QAbstractSocket::UnconnectedState)
         reportDisconnect(false, QString());
@@ -219,7 +224,7 @@ void AsyncTcpSocket::serveReads() {
         if (!m_incompleteReadTimer) {
             m_incompleteReadTimer = new QTimer(this);
             m_incompleteReadTimer->setSingleShot(true);
-            connect(m_incompleteReadTimer, &QTimer::timeout, this, [this] { deliverIncomplete(true); });
+            connect(m_incompleteReadTimer, &QTimer::timeout, this, &AsyncTcpSocket::onIncompleteReadTimeout);
         }
         m_incompleteReadTimer->start(m_incompleteReadDelayMs);
     } else if (m_incompleteReadTimer) {
@@ -228,7 +233,15 @@ void AsyncTcpSocket::serveReads() {
 }
 
 bool AsyncTcpSocket::deliverIncompleteRead() {
-    return deliverIncomplete(true);
+    return deliverIncomplete(false);
+}
+
+void AsyncTcpSocket::onIncompleteReadTimeout() {
+    // A UTF-8 sequence cut off at the end may still be completed, so the first quiet spell leaves it for
+    // the next line. One that is all that is left after a further quiet spell will not be: it goes as it
+    // stands rather than wait for the connection to end (or be lost with it).
+    if (!deliverIncomplete(true))
+        deliverIncomplete(false);
 }
 
 bool AsyncTcpSocket::deliverIncomplete(bool wholeSequences) {
@@ -252,9 +265,14 @@ bool AsyncTcpSocket::deliverIncomplete(bool wholeSequences) {
     return true;
 }
 
-bool AsyncTcpSocket::deliverLastIncompleteRead() {
-    // Nothing more of the line will come: what arrived of it is all there is, so it is not held back.
+bool AsyncTcpSocket::deliverWhatArrived() {
     QPointer<AsyncTcpSocket> self(this);
+    if (m_tcp && m_tcp->bytesAvailable() > 0) {
+        onReadyRead();
+        if (!self || !m_tcp)
+            return false;
+    }
+    // Nothing more of a line cut short will come: what arrived of it is all there is, so it is not held back.
     deliverIncomplete(false);
     return self && m_tcp && m_open;
 }
@@ -276,13 +294,7 @@ void AsyncTcpSocket::onErrorOccurred(QAbstractSocket::SocketError error) {
     if (!m_open || !m_tcp)
         return;
     // Whatever arrived before the peer closed is still delivered.
-    if (m_tcp->bytesAvailable() > 0) {
-        QPointer<AsyncTcpSocket> self(this);
-        onReadyRead();
-        if (!self || !m_tcp)
-            return;
-    }
-    if (!m_closing && !deliverLastIncompleteRead())
+    if (!deliverWhatArrived())
         return;
     const bool withError = !(m_closing && error == QAbstractSocket::RemoteHostClosedError);
     reportDisconnect(withError, m_tcp->errorString());
@@ -291,7 +303,8 @@ void AsyncTcpSocket::onErrorOccurred(QAbstractSocket::SocketError error) {
 void AsyncTcpSocket::onDisconnected() {
     if (!m_open)
         return;
-    if (!m_closing && !deliverLastIncompleteRead())
+    // Also when the close was asked for: what arrived before it was received, and is not dropped.
+    if (!deliverWhatArrived())
         return;
     reportDisconnect(!m_closing, m_closing ? QString() : QStringLiteral("connection closed"));
 }

@@ -71,10 +71,12 @@ public:
     void readData(qint64 tag);
     // A read waiting for its delimiter gets what has arrived once no byte has come for this long (0 or
     // less: it waits for as long as the connection lasts), so that text a peer sent without the delimiter
-    // is not held back indefinitely. An unfinished UTF-8 sequence at the end waits for the rest. Whatever
-    // the delay, what has arrived is delivered when the peer closes or resets the connection.
+    // is not held back indefinitely. An unfinished UTF-8 sequence at the end waits one more such spell for
+    // the rest. Whatever the delay, what has arrived is delivered when the connection closes, whoever
+    // closes it (not when the socket is destroyed).
     void setIncompleteReadDelay(int milliseconds) { m_incompleteReadDelayMs = milliseconds; }
-    // Hands what has arrived to a read waiting for its delimiter, now. False when there is nothing.
+    // Hands everything that has arrived, an unfinished UTF-8 sequence at the end included, to a read
+    // waiting for its delimiter, now: for an owner that has stopped waiting. False when there is nothing.
     bool deliverIncompleteRead();
     void writeData(const QByteArray& data, qint64 tag);
     bool isConnected() const;
@@ -108,8 +110,10 @@ private:
     void onDisconnected();
     void serveReads();
     void reportDisconnect(bool withError, const QString& text);
-    // Delivers the bytes of a line the peer will never finish; false when the socket went away meanwhile.
-    bool deliverLastIncompleteRead();
+    void onIncompleteReadTimeout();
+    // At the end of the connection: delivers what the Qt socket still holds, then the bytes of a line that
+    // will never be finished; false when the socket went away or was closed meanwhile.
+    bool deliverWhatArrived();
     bool deliverIncomplete(bool wholeSequences);
     void releaseTcp();
 

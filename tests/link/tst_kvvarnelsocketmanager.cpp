@@ -66,6 +66,7 @@ private slots:
     void twoLinesInOneWriteGiveTwoReads();
     void lineSplitOverManyWritesGivesOneRead();
     void unfinishedLineArrivesAfterAQuietSecond();
+    void unfinishedLineIsDeliveredWhenWaitingEnds();
     void invalidUtf8RaisesNothing();
     void longRunWithoutLineEndArrivesInBoundedLines_data();
     void longRunWithoutLineEndArrivesInBoundedLines();
@@ -246,6 +247,38 @@ void TestKVVarnelSocketManager::unfinishedLineArrivesAfterAQuietSecond() {
     QVERIFY(undecodable.waitFor(EventNames::didReceiveUndecodableData, 1, 10000));
     QCOMPARE(undecodable.events.first().object.value_or(QString()), QStringLiteral("RELAY 2 \uFFFD"));
     QCOMPARE(rec.events.size(), 3);
+
+    // A sequence that a further quiet second has not completed is not coming whole: it is shown as it
+    // stands, rather than held until the connection ends.
+    peer.write("RELAY 3 \xE2\x82");
+    QVERIFY(undecodable.waitFor(EventNames::didReceiveUndecodableData, 2, 10000));
+    QCOMPARE(describeAll(rec).mid(3), QStringList({"relay=RELAY 3 ", "data=RELAY 3 "}));
+    QCOMPARE(undecodable.events.last().object.value_or(QString()), QStringLiteral("\uFFFD\uFFFD"));
+    QVERIFY(manager.isConnected());
+}
+
+void TestKVVarnelSocketManager::unfinishedLineIsDeliveredWhenWaitingEnds() {
+    LoopbackPeer peer;
+    EventRecorder status(statusEvents);
+    KVVarnelSocketManager manager;
+    QVERIFY(connectTo(manager, peer, status));
+
+    // An owner that has stopped waiting gets every byte that came, the start of a sequence included.
+    EventRecorder rec(lineEvents + QStringList{EventNames::didReceiveUndecodableData});
+    peer.write("RELAY 1\r\nVERSION \xC3");
+    QVERIFY(rec.waitFor(EventNames::didReceiveData));
+    QVERIFY(manager.socket()->deliverIncompleteRead());
+    QCOMPARE(describeAll(rec).mid(2), QStringList({EventNames::didReceiveUndecodableData + "=VERSION \uFFFD"}));
+    QVERIFY(!manager.socket()->deliverIncompleteRead()); // nothing is left
+
+    // Disconnecting does not drop a line that has begun: it arrived before the user asked.
+    rec.events.clear();
+    peer.write("RELAY 4\r\nRELAY 5");
+    QVERIFY(rec.waitFor(EventNames::didReceiveData));
+    manager.disconnect();
+    QVERIFY(status.waitFor(EventNames::connectionStatusDidChange));
+    QCOMPARE(describeAll(rec), QStringList({"relay=RELAY 4\r\n", "data=RELAY 4\r\n", "relay=RELAY 5", "data=RELAY 5"}));
+    QCOMPARE(describeAll(status), QStringList({"status=Disconnected"}));
 }
 
 void TestKVVarnelSocketManager::invalidUtf8RaisesNothing() {
