@@ -117,7 +117,12 @@ struct StallProbe {
         sinceLastTurn.start();
         cpuAtLastTurn = threadCpuNs();
     }
-    void reset() { longestGapNs = longestGapCpuNs = 0; }
+    // Starts a new period, counted from now: the caller's own reporting is not taken for a stall of the next.
+    void reset() {
+        longestGapNs = longestGapCpuNs = 0;
+        sinceLastTurn.restart();
+        cpuAtLastTurn = threadCpuNs();
+    }
     double longestGapCpuMs() const { return double(longestGapCpuNs) / 1e6; }
     void stop() { heartbeat.stop(); }
     double longestGapMs() const { return double(longestGapNs) / 1e6; }

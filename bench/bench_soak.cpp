@@ -162,10 +162,15 @@ void BM_Soak(benchmark::State& state) {
             elapsed += reportSeconds;
             const double rss = rssMB();
             rssMax = std::max(rssMax, rss);
+            // The views keep what they were given (up to their line limit), so the memory grows with it;
+            // what they hold is printed beside it to tell that growth from a leak.
+            const double heldMB = double(heldBytes(*session.panel, QStringLiteral("lastCommandReceivedTextField")) +
+                                         heldBytes(*session.panel, QStringLiteral("comPortHEXData"))) /
+                                  (1024.0 * 1024.0);
             std::fprintf(stderr,
-                         "soak: %4d s  RSS %7.1f MB  longest stall %6.1f ms (%5.1f ms of it running)  ctl %lld B  "
-                         "com1 %lld B  load %.2f\n",
-                         elapsed, rss, period.longestGapMs(), period.longestGapCpuMs(),
+                         "soak: %4d s  RSS %7.1f MB (views hold %5.1f MB of text)  longest stall %6.1f ms (%5.1f ms of "
+                         "it running)  ctl %lld B  com1 %lld B  load %.2f\n",
+                         elapsed, rss, heldMB, period.longestGapMs(), period.longestGapCpuMs(),
                          static_cast<long long>(received.bytes[0]), static_cast<long long>(received.bytes[1]),
                          loadAverage());
             period.reset();
