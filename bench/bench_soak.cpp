@@ -11,6 +11,9 @@
 // main thread was running rather than waiting for a core), main_cpu_s_per_s (the main thread's CPU time
 // per second of soak), and sent/received bytes per channel (ctl, com1..com6). The run fails when a channel's counts
 // differ, or when the received log or the shown port's views do not hold every byte received.
+// The views keep up to a million lines, so the memory grows with what they hold; VARNEL_SOAK_LINE_LIMIT
+// caps them at fewer lines (as the scrollback setting does), so that the memory must level off once they
+// are full, and then they are only checked to hold no more than was received.
 #include "GatewaySimulator.h"
 #include "PanelBenchSupport.h"
 #include "views/KVLogView.h"
@@ -33,7 +36,7 @@ constexpr int channelCount = 1 + GatewayState::comPortCount; // control, then CO
 constexpr int bytesPerSecond = 11520;
 const QString gatewayAddress = QStringLiteral("127.0.0.190");
 
-int secondsFromEnvironment(const char* name, int fallback) {
+int positiveFromEnvironment(const char* name, int fallback) {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok && value > 0 ? value : fallback;
@@ -112,8 +115,9 @@ double loadAverage() {
 }
 
 void BM_Soak(benchmark::State& state) {
-    const int seconds = secondsFromEnvironment("VARNEL_SOAK_SECONDS", 600);
-    const int reportSeconds = secondsFromEnvironment("VARNEL_SOAK_REPORT_SECONDS", 60);
+    const int seconds = positiveFromEnvironment("VARNEL_SOAK_SECONDS", 600);
+    const int reportSeconds = positiveFromEnvironment("VARNEL_SOAK_REPORT_SECONDS", 60);
+    const int lineLimit = positiveFromEnvironment("VARNEL_SOAK_LINE_LIMIT", 0);
 
     auto config = GatewaySimulatorConfig::forAddress(gatewayAddress);
     config.discoveryEnabled = false;
@@ -149,6 +153,8 @@ void BM_Soak(benchmark::State& state) {
     for (auto _ : state) {
         ConnectedPanel session(gatewayHasEveryClient, config.basePort, gatewayAddress, true,
                                QStringLiteral("comPortsTabViewItem"));
+        if (lineLimit > 0)
+            session.panel->setScrollbackLimit(lineLimit);
         rssStart = rssMB();
         std::fprintf(stderr, "soak: %d s, control and six COM ports at %d bytes/s each; load %.2f\n", seconds,
                      bytesPerSecond, loadAverage());
@@ -222,7 +228,8 @@ void BM_Soak(benchmark::State& state) {
     state.counters["main_cpu_s_per_s"] = cpuSeconds / double(seconds);
     if (received.bytes != sent)
         state.SkipWithError("a channel received other than what was sent");
-    else if (logBytes != received.bytes[0] || shownPortBytes != received.bytes[1])
+    else if (lineLimit > 0 ? logBytes > received.bytes[0] || shownPortBytes > received.bytes[1]
+                           : logBytes != received.bytes[0] || shownPortBytes != received.bytes[1])
         state.SkipWithError("the received log or the shown port's views do not hold every byte received");
     else if (sent[0] == 0 || sent[1] == 0)
         state.SkipWithError("nothing was streamed");
