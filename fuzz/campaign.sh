@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Fuzzing campaigns on the libFuzzer build (cmake --preset fuzz && cmake --build --preset fuzz).
+#
+#   fuzz/campaign.sh run TARGET [libFuzzer options or extra seed folders...]
+#       Fuzzes TARGET at the lowest CPU priority, starting from its kept corpus (fuzz/corpus/TARGET) and
+#       a working corpus (build/fuzz/work/TARGET) that grows as it runs; uses fuzz/TARGET.dict when there
+#       is one. Inputs that fail land in build/fuzz/artifacts/.
+#   fuzz/campaign.sh merge TARGET
+#       Replaces fuzz/corpus/TARGET with the smallest set of inputs, from it and the working corpus, that
+#       keeps all their coverage (libFuzzer's -merge=1).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage() {
+    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//' >&2
+    exit 2
+}
+[ $# -ge 2 ] || usage
+command=$1
+target=$2
+shift 2
+
+binary=build/fuzz/fuzz/$target
+kept=fuzz/corpus/$target
+work=build/fuzz/work/$target
+[ -x "$binary" ] || { echo "$binary not built (cmake --build --preset fuzz --target $target)" >&2; exit 1; }
+mkdir -p "$kept" "$work" build/fuzz/artifacts
+
+case $command in
+run)
+    options=(-artifact_prefix=build/fuzz/artifacts/"$target"- -print_final_stats=1)
+    [ -f fuzz/"$target".dict ] && options+=(-dict=fuzz/"$target".dict)
+    exec nice -n 19 "$binary" "${options[@]}" "$@" "$work" "$kept"
+    ;;
+merge)
+    merged=$(mktemp -d build/fuzz/merge-XXXXXX)
+    nice -n 19 "$binary" -merge=1 "$merged" "$kept" "$work" "$@"
+    rm -rf "$kept"
+    mv "$merged" "$kept"
+    chmod 755 "$kept"
+    echo "$kept: $(find "$kept" -type f | wc -l) inputs"
+    ;;
+*)
+    usage
+    ;;
+esac
