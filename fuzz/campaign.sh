@@ -7,12 +7,13 @@
 #       is one. Inputs that fail land in build/fuzz/artifacts/.
 #   fuzz/campaign.sh merge TARGET
 #       Replaces fuzz/corpus/TARGET with the smallest set of inputs, from it and the working corpus, that
-#       keeps all their coverage (libFuzzer's -merge=1).
+#       keeps all their coverage (libFuzzer's -merge=1); edges only, without hit counts, when that would
+#       keep more than 300 inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 [ $# -ge 2 ] || usage
@@ -30,11 +31,17 @@ case $command in
 run)
     options=(-artifact_prefix=build/fuzz/artifacts/"$target"- -print_final_stats=1)
     [ -f fuzz/"$target".dict ] && options+=(-dict=fuzz/"$target".dict)
-    exec nice -n 19 "$binary" "${options[@]}" "$@" "$work" "$kept"
+    exec nice -n 19 "$binary" "${options[@]}" "$work" "$kept" "$@"
     ;;
 merge)
     merged=$(mktemp -d build/fuzz/merge-XXXXXX)
     nice -n 19 "$binary" -merge=1 "$merged" "$kept" "$work" "$@"
+    # Hit counts of loops make many inputs look new; past a few hundred inputs, keep one per edge.
+    if [ "$(find "$merged" -type f | wc -l)" -gt 300 ]; then
+        rm -rf "$merged"
+        merged=$(mktemp -d build/fuzz/merge-XXXXXX)
+        nice -n 19 "$binary" -merge=1 -use_counters=0 "$merged" "$kept" "$work" "$@"
+    fi
     rm -rf "$kept"
     mv "$merged" "$kept"
     chmod 755 "$kept"
