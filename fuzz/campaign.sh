@@ -27,6 +27,11 @@ work=build/fuzz/work/$target
 [ -x "$binary" ] || { echo "$binary not built (cmake --build --preset fuzz --target $target)" >&2; exit 1; }
 mkdir -p "$kept" "$work" build/fuzz/artifacts
 
+# AddressSanitizer records a stack for every allocation; unwinding through the Qt libraries, built without
+# frame pointers, gives traces that rarely repeat, so a long campaign's record of them would grow by
+# gigabytes. The caller's frame alone keeps it bounded; replaying an artifact shows the full stacks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=1}
+
 case $command in
 run)
     options=(-artifact_prefix=build/fuzz/artifacts/"$target"- -print_final_stats=1)
