@@ -36,14 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // With the usual settings the lines read are the file's lines, each with its line feed, in order,
     // up to the first one that is not valid UTF-8; decoding drops a byte-order mark at a line's start.
+    qint64 invalidLine = 0; // counted from 1; 0: every line is UTF-8
     {
         QByteArray expected;
+        qint64 lineNumber = 0;
         for (qsizetype start = 0; start < bytes.size();) {
             const qsizetype feed = bytes.indexOf('\n', start);
             const qsizetype end = feed < 0 ? bytes.size() : feed + 1;
+            ++lineNumber;
             const std::optional<QString> line = ReplyClassifier::decodeUtf8(bytes.sliced(start, end - start));
-            if (!line)
+            if (!line) {
+                invalidLine = lineNumber;
                 break;
+            }
             expected += line->toUtf8();
             start = end;
         }
@@ -101,6 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QString output = workDir().filePath(QStringLiteral("output.txt"));
     const KorbitConversion::Result result = KorbitConversion::convertFile(input, output, QStringLiteral("1"));
-    require(result.ok());
+    // A line that is not UTF-8 ends the walk, and the conversion says so, naming that line.
+    if (invalidLine > 0)
+        require(result.error == KorbitConversion::Error::InvalidText && result.stoppedAtLine == invalidLine);
+    else
+        require(result.ok());
     return 0;
 }
