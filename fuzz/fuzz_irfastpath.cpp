@@ -180,8 +180,9 @@ void compareFile(const QByteArray& content, const QString& port) {
     require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size());
     file.close();
 
+    // A line that is not UTF-8 ends both walks; the conversion reports it as an error, its lines so far kept.
     const KorbitConversion::Result result = KorbitConversion::convertFile(input, output, port);
-    require(result.ok());
+    require(result.ok() || (result.error == KorbitConversion::Error::InvalidText && result.stoppedAtLine > 0));
 
     QByteArray expected;
     qint64 converted = 0;

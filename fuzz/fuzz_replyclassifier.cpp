@@ -2,7 +2,8 @@
 //
 // Besides the sanitizers' own findings, the classification is checked against the marker rules: each
 // flag matches a plain search, and an address value is present only when its marker is and it passes
-// its validation, with no space, CR or LF left in it.
+// its validation, with no space, CR or LF left in it; input states and COM parameters read from a line
+// have their shape.
 #include "link/KVVarnelSocketManager.h"
 #include "link/NetworkValidation.h"
 #include "link/ReplyClassifier.h"
@@ -56,6 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checkAddress(r.ipAddress, *line, QStringLiteral("IP : "), false, bytes);
         checkAddress(r.subnetAddress, *line, QStringLiteral("SN : "), true, bytes);
         checkAddress(r.gatewayAddress, *line, QStringLiteral("GW : "), false, bytes);
+        // The readings the panel and varnelctl make of input status and COM parameter lines.
+        if (r.inputStatus) {
+            const std::optional<QString> states = ReplyClassifier::inputStates(*line);
+            if (states && (states->size() != 16 || states->contains(u'\r') || states->contains(u'\n')))
+                fail("input states that are not sixteen characters without CR or LF", bytes);
+        }
+        if (r.comParameters) {
+            const std::optional<QStringList> values = ReplyClassifier::comParameters(*line);
+            if (values && (values->size() != 4 || values->join(u',').size() + 18 > line->size()))
+                fail("COM parameters that are not four pieces of the line", bytes);
+        }
         // The parsers behind the validation, straight on the line.
         NetworkValidation::getIPFromString(*line);
         NetworkValidation::isValidSubnetAddress(*line);

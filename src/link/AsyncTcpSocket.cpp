@@ -169,12 +169,16 @@ void AsyncTcpSocket::onConnected() {
 void AsyncTcpSocket::onReadyRead() {
     if (!m_tcp)
         return;
+    receive(m_tcp->readAll());
+}
+
+void AsyncTcpSocket::receive(QByteArrayView bytes) {
     if (m_pos > 0 && m_pos >= m_buffer.size() / 2) {
         m_buffer.remove(0, m_pos);
         m_scanFrom -= m_pos;
         m_pos = 0;
     }
-    m_buffer += m_tcp->readAll();
+    m_buffer += bytes;
     serveReads();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 
@@ -90,6 +91,11 @@ public:
 
     QString connectedHost() const { return m_host; }
     quint16 connectedPort() const { return m_port; }
+
+protected:
+    // Bytes from the peer, in the order they came: kept and handed to the queued reads. The connection
+    // calls this with what it reads; a subclass can feed recorded bytes the same way.
+    void receive(QByteArrayView bytes);
 
 private:
     struct ReadRequest {

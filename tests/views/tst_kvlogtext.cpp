@@ -228,6 +228,12 @@ void TestKVLogText::find_data() {
     QTest::newRow("letters beyond ASCII, any case, in UTF-8 bytes")
         << utf8 << QByteArray("x caf\xC3\xA9\r\nCAF\xC3\x89") << QStringLiteral(u"CAF\u00C9") << 0LL << false << false
         << 2LL << 7LL;
+    // Bytes that are not UTF-8 take one character each; the match is the bytes that show it, no more.
+    QTest::newRow("after bytes that are not UTF-8")
+        << utf8 << QByteArray("\xF1\xE2\x82 caf\xC3\xA9") << QStringLiteral(u"CAF\u00C9") << 0LL << false << false
+        << 4LL << 9LL;
+    QTest::newRow("an unreadable byte as the replacement character")
+        << utf8 << QByteArray("\n\xF1") << QStringLiteral(u"\uFFFD") << 0LL << false << false << 1LL << 2LL;
     QTest::newRow("Latin-1 letters, any case")
         << int(Encoding::Latin1) << QByteArray("x \xE9t\xE9") << QStringLiteral(u"\u00C9T\u00C9") << 0LL << false
         << false << 2LL << 5LL;

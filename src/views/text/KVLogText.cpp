@@ -56,6 +56,58 @@ qsizetype lastIndexOfFolded(QByteArrayView haystack, QByteArrayView needle, qsiz
     return -1;
 }
 
+// Length of the well-formed UTF-8 sequence at bytes[at], or 0 when none starts there.
+qsizetype utf8SequenceLength(QByteArrayView bytes, qsizetype at) {
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    qsizetype length = 0;
+    unsigned char low = 0x80, high = 0xBF; // range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size() || byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (qsizetype i = at + 2; i < at + length; ++i) {
+        if (!isUtf8Continuation(bytes[i]))
+            return 0;
+    }
+    return length;
+}
+
+// The characters of the bytes, and where each one starts (one entry more: the end). A byte that starts
+// no well-formed sequence is a U+FFFD of its own, so every character maps back to exactly its bytes.
+QString decodeWithOffsets(QByteArrayView bytes, KVLogText::Encoding encoding, std::vector<qsizetype>& starts) {
+    QString text;
+    text.reserve(bytes.size());
+    starts.clear();
+    starts.reserve(size_t(bytes.size()) + 1);
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype length = encoding == KVLogText::Encoding::Utf8 ? utf8SequenceLength(bytes, at) : 1;
+        const QString character = length == 0 ? QString(QChar::ReplacementCharacter)
+                                  : encoding == KVLogText::Encoding::Utf8
+                                      ? QString::fromUtf8(bytes.sliced(at, length))
+                                      : QString(QChar(static_cast<unsigned char>(bytes[at])));
+        for (qsizetype i = 0; i < character.size(); ++i)
+            starts.push_back(at);
+        text += character;
+        at += std::max<qsizetype>(length, 1);
+    }
+    starts.push_back(bytes.size());
+    return text;
+}
+
 } // namespace
 
 KVLogText::KVLogText(Encoding encoding, qsizetype longestLine)
@@ -334,20 +386,16 @@ std::optional<KVLogText::Range> KVLogText::findInLine(qint64 line,
         return Range{base + at, base + at + encodedNeedle.size()};
     }
 
-    // Letters beyond ASCII compared without case: on the characters.
-    const QString text = lineText(line);
-    const auto charsIn = [this](QByteArrayView prefix) {
-        return m_encoding == Encoding::Utf8 ? QString::fromUtf8(prefix).size() : prefix.size();
-    };
-    const auto bytesIn = [this, &text](qsizetype chars) {
-        return m_encoding == Encoding::Utf8 ? QStringView(text).first(chars).toUtf8().size() : chars;
-    };
-    const qsizetype fromChar = charsIn(bytes.first(from));
+    // Letters beyond ASCII compared without case: on the characters, each knowing its bytes (bytes that
+    // are not UTF-8 included), so the match found is exactly the bytes that show it.
+    std::vector<qsizetype> starts;
+    const QString text = decodeWithOffsets(bytes, m_encoding, starts);
+    const qsizetype fromChar = std::lower_bound(starts.begin(), starts.end(), from) - starts.begin();
     const qsizetype at =
         forward ? text.indexOf(needle, fromChar, sensitivity) : text.lastIndexOf(needle, fromChar - 1, sensitivity);
     if (at < 0)
         return std::nullopt;
-    return Range{base + bytesIn(at), base + bytesIn(at + needle.size())};
+    return Range{base + starts[size_t(at)], base + starts[size_t(at + needle.size())]};
 }
 
 qint64 KVLogText::memoryUsed() const {
