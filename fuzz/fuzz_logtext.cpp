@@ -81,11 +81,10 @@ bool sameLines(const KVLogText& a, const KVLogText& b) {
 // A match must be the needle, case aside for ASCII letters, inside one line.
 void checkFind(const KVLogText& text, const QByteArray& stream, const QByteArray& needleBytes) {
     const QString needle = text.encoding() == KVLogText::Encoding::Utf8 ? QString::fromUtf8(needleBytes)
-                                                                         : QString::fromLatin1(needleBytes);
+                                                                        : QString::fromLatin1(needleBytes);
     if (needle.isEmpty())
         return;
-    const auto found =
-        text.find(needle, text.startOffset(), KVLogText::Direction::Forward, Qt::CaseInsensitive);
+    const auto found = text.find(needle, text.startOffset(), KVLogText::Direction::Forward, Qt::CaseInsensitive);
     if (!found)
         return;
     if (found->from < text.startOffset() || found->to > text.endOffset() || found->from >= found->to)
