@@ -24,20 +24,64 @@ struct EventHead {
 constexpr qsizetype spareBatches = 3;
 
 // Short payloads are the common case; copying them a word at a time beats a call into the C library.
+void copyWord(char* out, const char* in) {
+    quint64 word;
+    std::memcpy(&word, in, 8);
+    std::memcpy(out, &word, 8);
+}
+
 void copyBytes(char* out, QByteArrayView bytes) {
-    const char* in = bytes.data();
-    qsizetype n = bytes.size();
+    const char* const in = bytes.data();
+    const qsizetype n = bytes.size();
     if (n > 256) {
         std::memcpy(out, in, size_t(n));
-        return;
+    } else if (n >= 8) {
+        // Whole words, the last one ending where the payload ends (it may overlap the one before it).
+        for (qsizetype i = 0; i < n - 8; i += 8)
+            copyWord(out + i, in + i);
+        copyWord(out + n - 8, in + n - 8);
+    } else {
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = in[i];
     }
-    for (; n >= 8; n -= 8, in += 8, out += 8) {
-        quint64 word;
-        std::memcpy(&word, in, 8);
-        std::memcpy(out, &word, 8);
-    }
-    for (; n > 0; --n)
-        *out++ = *in++;
+}
+
+// The channels and kinds count from 0 to their last value (linePrefixes checks this against the names of
+// the format), so an event's channel and kind are checked with a comparison rather than a lookup.
+constexpr int channelCount = int(SessionChannel::Session) + 1;
+constexpr int kindCount = int(SessionEventKind::Found) + 1;
+
+bool isRecordable(SessionChannel channel, SessionEventKind kind) {
+    return unsigned(channel) < unsigned(channelCount) && unsigned(kind) < unsigned(kindCount);
+}
+
+// What a line holds between its time and its payload, " <channel> <kind> ", for every channel and kind,
+// so the writer copies it whole: 24 characters are always copied, and the line moves on by its length.
+struct LinePrefix {
+    char text[24] = {};
+    qsizetype length = 0;
+};
+using LinePrefixes = std::array<std::array<LinePrefix, kindCount>, channelCount>;
+
+const LinePrefixes& linePrefixes() {
+    static const LinePrefixes prefixes = [] {
+        LinePrefixes t{};
+        for (int c = 0; c < channelCount; ++c) {
+            for (int k = 0; k < kindCount; ++k) {
+                const QByteArray text = ' ' + SessionFormat::channelName(SessionChannel(c)).toByteArray() + ' ' +
+                                        SessionFormat::kindName(SessionEventKind(k)).toByteArray() + ' ';
+                Q_ASSERT(!SessionFormat::channelName(SessionChannel(c)).isEmpty());
+                Q_ASSERT(!SessionFormat::kindName(SessionEventKind(k)).isEmpty());
+                Q_ASSERT(size_t(text.size()) <= sizeof t[0][0].text);
+                std::memcpy(t[size_t(c)][size_t(k)].text, text.constData(), size_t(text.size()));
+                t[size_t(c)][size_t(k)].length = text.size();
+            }
+        }
+        Q_ASSERT(SessionFormat::channelName(SessionChannel(channelCount)).isEmpty());
+        Q_ASSERT(SessionFormat::kindName(SessionEventKind(kindCount)).isEmpty());
+        return t;
+    }();
+    return prefixes;
 }
 
 QString endpoint(const QString& host, quint16 port) {
@@ -163,7 +207,7 @@ void SessionRecorder::appendLine(SessionChannel channel, SessionEventKind kind, 
 void SessionRecorder::appendEntry(
     qint64 ms, SessionChannel channel, SessionEventKind kind, QByteArrayView payload, bool payloadEscaped) {
     // This runs for every byte chunk and reply line while recording: it only copies.
-    if (!m_recording || m_failed || SessionFormat::channelName(channel).isEmpty())
+    if (!m_recording || m_failed || !isRecordable(channel, kind))
         return;
     const EventHead head{ms, payload.size(), quint8(channel), quint8(kind), payloadEscaped};
     const qsizetype needed = qsizetype(sizeof head) + payload.size();
@@ -241,8 +285,10 @@ void SessionRecorder::writerLoop(quint64 generation) {
 }
 
 bool SessionRecorder::writeBatch(const Batch& batch) {
-    // The longest line an event can make: time, names, spaces, every byte escaped, the line end.
-    constexpr qsizetype lineOverhead = SessionFormat::timestampLength + 32;
+    // The longest line an event can make: time, the copied names and spaces, every byte escaped, the line
+    // end.
+    constexpr qsizetype lineOverhead = SessionFormat::timestampLength + sizeof(LinePrefix::text) + 1;
+    const LinePrefixes& prefixes = linePrefixes();
     char stamp[SessionFormat::timestampLength];
     qint64 stampSecond = INT64_MIN;
     qsizetype used = 0;
@@ -275,15 +321,9 @@ bool SessionRecorder::writeBatch(const Batch& batch) {
         p[21] = char('0' + milliseconds / 10 % 10);
         p[22] = char('0' + milliseconds % 10);
         p += sizeof stamp;
-        *p++ = ' ';
-        const QByteArrayView channel = SessionFormat::channelName(SessionChannel(head.channel));
-        std::memcpy(p, channel.data(), size_t(channel.size()));
-        p += channel.size();
-        *p++ = ' ';
-        const QByteArrayView kind = SessionFormat::kindName(SessionEventKind(head.kind));
-        std::memcpy(p, kind.data(), size_t(kind.size()));
-        p += kind.size();
-        *p++ = ' ';
+        const LinePrefix& prefix = prefixes[head.channel][head.kind];
+        std::memcpy(p, prefix.text, sizeof prefix.text);
+        p += prefix.length;
         if (head.escaped) {
             if (!payload.isEmpty())
                 std::memcpy(p, payload.data(), size_t(payload.size()));
