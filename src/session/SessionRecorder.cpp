@@ -179,7 +179,10 @@ void SessionRecorder::finishAfterFailure() {
         return;
     if (m_writer.joinable())
         m_writer.join();
-    m_error = m_writerError;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_error = m_writerError;
+    }
     m_file.close();
     release();
     emit recordingFailed(m_error);
@@ -258,10 +261,12 @@ void SessionRecorder::writerLoop(quint64 generation) {
         Batch batch = std::move(m_queue.front());
         m_queue.pop_front();
         lock.unlock();
-        const bool written = writeBatch(batch);
+        QString error;
+        const bool written = writeBatch(batch, &error);
         lock.lock();
         m_queuedBytes -= batch.used;
         if (!written) {
+            m_writerError = error;
             m_failed = true;
             m_progress.notify_all();
             lock.unlock();
@@ -284,7 +289,7 @@ void SessionRecorder::writerLoop(quint64 generation) {
     }
 }
 
-bool SessionRecorder::writeBatch(const Batch& batch) {
+bool SessionRecorder::writeBatch(const Batch& batch, QString* error) {
     // The longest line an event can make: time, the copied names and spaces, every byte escaped, the line
     // end.
     constexpr qsizetype lineOverhead = SessionFormat::timestampLength + sizeof(LinePrefix::text) + 1;
@@ -349,8 +354,8 @@ bool SessionRecorder::writeBatch(const Batch& batch) {
         m_committed += used;
         return true;
     }
-    m_writerError = m_file.error() != QFileDevice::NoError ? m_file.errorString()
-                                                           : QStringLiteral("the file system took only part of it");
+    *error = m_file.error() != QFileDevice::NoError ? m_file.errorString()
+                                                    : QStringLiteral("the file system took only part of it");
     // Keep the whole lines that made it, and no half line after them, where the file system allows it.
     const qsizetype lastLineEnd = written > 0 ? m_lines.lastIndexOf('\n', written - 1) : -1;
     m_committed += lastLineEnd + 1;

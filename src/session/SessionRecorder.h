@@ -96,7 +96,8 @@ private:
 
     // The writer thread.
     void writerLoop(quint64 generation);
-    bool writeBatch(const Batch& batch);
+    // False, with the reason in error, when the file did not take the whole batch.
+    bool writeBatch(const Batch& batch, QString* error);
 
     // The recorder's thread only.
     bool m_recording = false;
