@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -129,6 +130,8 @@ bool SessionRecorder::start(
     m_queuedBytes = 0;
     m_written = 0;
     m_stopping = false;
+    m_writerAsleep = false;
+    m_writeNow = false;
     m_failed = false;
     m_writerError.clear();
     m_committed = 0;
@@ -168,6 +171,8 @@ void SessionRecorder::flush() {
     handOver();
     {
         std::unique_lock lock(m_mutex);
+        m_writeNow = true;
+        m_wake.notify_one();
         m_progress.wait(lock, [this] { return m_written >= m_handedOver || m_failed; });
     }
     if (m_failed)
@@ -237,10 +242,13 @@ void SessionRecorder::handOver() {
     if (!m_recording || m_batch.used == 0)
         return;
     m_handedOver += m_batch.used;
+    bool wake = false;
     {
         std::unique_lock lock(m_mutex);
         if (m_queuedBytes >= maxQueuedBytes) {
             // The disk cannot keep up: wait for it rather than lose events or run out of memory.
+            m_writeNow = true;
+            m_wake.notify_one();
             m_progress.wait(lock, [this] { return m_queuedBytes < maxQueuedBytes || m_failed; });
         }
         m_queuedBytes += m_batch.used;
@@ -248,18 +256,36 @@ void SessionRecorder::handOver() {
         m_batch = Batch();
         if (!m_spare.isEmpty())
             m_batch = m_spare.takeLast();
+        // A writer busy with a flood comes for the batch by itself.
+        wake = m_writerAsleep || m_queuedBytes >= wakeQueuedBytes;
+        m_writeNow = m_writeNow || wake;
     }
-    m_wake.notify_one();
+    if (wake)
+        m_wake.notify_one();
 }
 
 void SessionRecorder::writerLoop(quint64 generation) {
     std::unique_lock lock(m_mutex);
+    bool flood = false; // the last batch was handed over full, so more are on their way
     for (;;) {
-        m_wake.wait(lock, [this] { return !m_queue.empty() || m_stopping; });
-        if (m_queue.empty())
-            return; // stopping, and everything is written
+        if (m_queue.empty()) {
+            if (m_stopping)
+                return; // everything is written
+            if (flood) {
+                m_writeNow = false;
+                m_wake.wait_for(lock, std::chrono::milliseconds(writerPollMs),
+                                [this] { return m_writeNow || m_stopping; });
+                flood = false; // unless what came since is full again
+            } else {
+                m_writerAsleep = true;
+                m_wake.wait(lock, [this] { return !m_queue.empty() || m_stopping; });
+                m_writerAsleep = false;
+            }
+            continue;
+        }
         Batch batch = std::move(m_queue.front());
         m_queue.pop_front();
+        flood = batch.used >= batchBytes;
         lock.unlock();
         QString error;
         const bool written = writeBatch(batch, &error);
