@@ -1,14 +1,16 @@
 // The COM Ports tab's received-data views under load.
 //
-// BM_ReceiveShownPort/MB: MB megabytes of serial text (80-character lines ended by CR LF) announced in
-// 1 KB chunks as "com.kelvora.didReceiveCOMData" for the shown port, one chunk per turn of the event
-// loop (the worst case: nothing can be gathered), until both views hold everything. Counter ns/KB should
-// stay flat as MB grows.
+// BM_ReceiveShownPort/MB: MB megabytes of serial text (80-character lines ended by CR LF) delivered in
+// 1 KB chunks to the shown port's channel, which announces each as "com.kelvora.didReceiveCOMData", one
+// chunk per turn of the event loop (the worst case: nothing can be gathered), until both views hold
+// everything. Counter ns/KB should stay flat as MB grows.
 // BM_SixPortStream/prefillMB: a simulated gateway streams about 11.5 KB/s (115,200 baud) into each of
 // the six COM ports for three seconds while the shown port's views already hold prefillMB megabytes.
 // Counter max_gap_ms is the longest time between two turns of the event loop, as a 1 ms timer sees it.
-// Both report peak_rss_MB (ru_maxrss of the whole run so far; run one argument alone for its own peak).
+// Both report peak_rss_MB (ru_maxrss of the whole run so far; run one argument alone for its own peak),
+// and both run with a session recording off (recording:0) and on (recording:1); see BenchRecording.
 // BM_ReceiveShownPort's time ends with a paint of the shown (ASCII) view after the last chunk.
+#include "BenchRecording.h"
 #include "GatewaySimulator.h"
 #include "PanelBenchSupport.h"
 #include "app/AppContext.h"
@@ -82,10 +84,11 @@ std::unique_ptr<KVMasterViewController> shownPanel() {
 bool shownViewPainted = false;
 
 void receiveOnShownPort(KVMasterViewController& panel, const QByteArray& text, bool turnPerChunk) {
+    // Delivered as the port's socket delivers, so that a recording sees every chunk.
+    KVVarnelCOMPortSocketManager channel;
+    channel.setPortNo(panel.currentCOMPort());
     for (qsizetype at = 0; at < text.size(); at += chunkSize) {
-        NotificationCenter::defaultCenter().post(
-            EventNames::didReceiveCOMData, std::nullopt,
-            KVVarnelCOMPortSocketManager::receivedDataUserInfo(text.mid(at, chunkSize), panel.currentCOMPort()));
+        channel.socketDidReadData(nullptr, text.mid(at, chunkSize), 0);
         // Only a paint after the last chunk shows everything.
         shownViewPainted = false;
         if (turnPerChunk)
@@ -99,6 +102,7 @@ void BM_ReceiveShownPort(benchmark::State& state) {
     AppContext::setCurrent(&context);
     const auto panel = shownPanel();
     const QByteArray text = serialText(state.range(0) * 1024 * 1024);
+    BenchRecording recording(state, state.range(1) != 0);
     for (auto _ : state) {
         panel->comPortClearPressed();
         QCoreApplication::processEvents();
@@ -113,6 +117,7 @@ void BM_ReceiveShownPort(benchmark::State& state) {
         benchApp()->painted = nullptr;
         benchmark::DoNotOptimize(hexCharacters(*panel));
     }
+    recording.finish();
     if (hexCharacters(*panel) != text.size() * 4)
         state.SkipWithError("the HEX view does not hold every byte");
     state.counters["ns/KB"] = benchmark::Counter(double(state.iterations()) * double(text.size() / 1024),
@@ -121,7 +126,12 @@ void BM_ReceiveShownPort(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * text.size());
     AppContext::setCurrent(nullptr);
 }
-BENCHMARK(BM_ReceiveShownPort)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReceiveShownPort)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        BenchRecording::offAndOn(b, "MB", {1, 10, 50});
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_SixPortStream(benchmark::State& state) {
     auto config = GatewaySimulatorConfig::forAddress(QStringLiteral("127.0.0.39"));
@@ -161,6 +171,8 @@ void BM_SixPortStream(benchmark::State& state) {
         sinceLastTurn.restart();
     });
     const qint64 before = hexCharacters(*panel);
+    // Started once the views are filled, so that only the stream is recorded.
+    BenchRecording recording(state, state.range(1) != 0);
     for (auto _ : state) {
         sender.start(10);
         probe.start(1);
@@ -172,6 +184,7 @@ void BM_SixPortStream(benchmark::State& state) {
         sender.stop();
         probe.stop();
     }
+    recording.finish();
     if (hexCharacters(*panel) <= before)
         state.SkipWithError("nothing was shown");
     state.counters["max_gap_ms"] = double(maxGapNs) / 1e6;
@@ -179,7 +192,12 @@ void BM_SixPortStream(benchmark::State& state) {
     state.counters["peak_rss_MB"] = peakRssMB();
     AppContext::setCurrent(nullptr);
 }
-BENCHMARK(BM_SixPortStream)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SixPortStream)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        BenchRecording::offAndOn(b, "prefillMB", {0, 10});
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

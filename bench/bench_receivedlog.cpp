@@ -8,9 +8,12 @@
 // BM_Burst/N: the same N lines written at once by a gateway on a thread of its own, so only the window's
 // side runs on the main thread. Counters: max_gap_ms; after_last_byte_ms, from the moment the gateway's
 // last byte was written until a paint of the log has shown the N-th line.
+// BM_ReceivedLog and BM_Burst run with a session recording off (recording:0) and on (recording:1); see
+// BenchRecording for its counters.
 // BM_PacedStream: one reply line every 4 ms for 10 s from a gateway on its own thread. Counters:
 // cpu_s_per_s (CPU time of the main thread per second of stream) and screen_p50_ms / screen_p99_ms /
 // screen_max_ms (from a line's sending until a paint of the log has shown it).
+#include "BenchRecording.h"
 #include "PanelBenchSupport.h"
 #include "app/AppContext.h"
 #include "app/Localisation.h"
@@ -92,6 +95,7 @@ double msBetween(Clock::time_point from, Clock::time_point to) {
 void BM_ReceivedLog(benchmark::State& state) {
     const qint64 lineCount = state.range(0);
     const QByteArray stream = replyStream(lineCount);
+    BenchRecording recording(state, state.range(1) != 0);
 
     double maxGapMs = 0;
     double heapMB = 0;
@@ -126,6 +130,7 @@ void BM_ReceivedLog(benchmark::State& state) {
         session.reset();
         state.ResumeTiming();
     }
+    recording.finish();
     state.SetItemsProcessed(state.iterations() * lineCount);
     state.counters["max_gap_ms"] = maxGapMs;
     state.counters["heap_MB"] = heapMB;
@@ -134,9 +139,9 @@ void BM_ReceivedLog(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReceivedLog)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        BenchRecording::offAndOn(b, "lines", {10'000, 100'000, 1'000'000});
+    })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -189,6 +194,7 @@ public:
 
 void BM_Burst(benchmark::State& state) {
     const qint64 lineCount = state.range(0);
+    BenchRecording recording(state, state.range(1) != 0);
     double maxGapMs = 0;
     double afterLastByteMs = 0;
     for (auto _ : state) {
@@ -215,10 +221,15 @@ void BM_Burst(benchmark::State& state) {
         maxGapMs = std::max(maxGapMs, probe.longestGapMs());
         afterLastByteMs = std::max(afterLastByteMs, msBetween(gateway.lastByteWritten, shownAt));
     }
+    recording.finish();
     state.counters["max_gap_ms"] = maxGapMs;
     state.counters["after_last_byte_ms"] = afterLastByteMs;
 }
-BENCHMARK(BM_Burst)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Burst)
+    ->Apply([](benchmark::internal::Benchmark* b) { BenchRecording::offAndOn(b, "lines", {100'000}); })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_PacedStream(benchmark::State& state) {
     constexpr qint64 lineCount = 2500; // 10 s at one line per 4 ms

@@ -8,18 +8,17 @@
 // BM_ReplyEndToEnd/recording and BM_ComEndToEnd/recording: the same through a loopback connection, from
 // the peer's write until the last line or byte has been announced.
 // Recording writes to a real file in the temporary folder; "recording" 0 is off, 1 is on.
+#include "BenchRecording.h"
 #include "GatewayReplyMix.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/KVVarnelSocketManager.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
-#include "session/SessionRecorder.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -51,19 +50,6 @@ struct Counter {
     qint64 comBytes = 0;
 };
 
-// A recorder writing to a fresh file while it exists, when asked for.
-struct Recording {
-    QTemporaryDir dir;
-    SessionRecorder recorder;
-
-    explicit Recording(bool on, benchmark::State& state) {
-        if (on && !recorder.start(dir.filePath(QStringLiteral("bench.log")), QStringLiteral("bench"),
-                                  QStringLiteral("1"), QStringLiteral("127.0.0.1"), true))
-            state.SkipWithError("cannot record");
-    }
-    ~Recording() { recorder.stop(); }
-};
-
 QByteArray serialText(qsizetype size) {
     QByteArray line(78, 'x');
     for (int i = 0; i < line.size(); ++i)
@@ -85,7 +71,7 @@ QByteArray everyByteValue(qsizetype size) {
 
 void BM_ReplyRouting(benchmark::State& state) {
     Counter counter;
-    Recording recording(state.range(0) != 0, state);
+    BenchRecording recording(state, state.range(0) != 0);
     KVVarnelSocketManager manager;
     size_t i = 0;
     for (auto _ : state) {
@@ -99,7 +85,7 @@ BENCHMARK(BM_ReplyRouting)->ArgName("recording")->Arg(0)->Arg(1);
 
 void BM_ComIngest(benchmark::State& state) {
     Counter counter;
-    Recording recording(state.range(0) != 0, state);
+    BenchRecording recording(state, state.range(0) != 0);
     const QByteArray chunk = state.range(1) ? everyByteValue(1024) : serialText(1024);
     KVVarnelCOMPortSocketManager channel;
     channel.setPortNo(3);
@@ -148,7 +134,7 @@ void BM_ReplyEndToEnd(benchmark::State& state) {
     QByteArray stream;
     for (qint64 i = 0; i < lineCount; ++i)
         stream += gatewayReplyMix[size_t(i) % gatewayReplyMix.size()];
-    Recording recording(state.range(0) != 0, state);
+    BenchRecording recording(state, state.range(0) != 0);
     timeThroughLoopback<KVVarnelSocketManager>(
         state, stream,
         [](quint16 port) {
@@ -163,7 +149,7 @@ BENCHMARK(BM_ReplyEndToEnd)->ArgName("recording")->Arg(0)->Arg(1)->Unit(benchmar
 
 void BM_ComEndToEnd(benchmark::State& state) {
     const QByteArray stream = serialText(10 * 1024 * 1024);
-    Recording recording(state.range(0) != 0, state);
+    BenchRecording recording(state, state.range(0) != 0);
     timeThroughLoopback<KVVarnelCOMPortSocketManager>(
         state, stream,
         [](quint16 port) {

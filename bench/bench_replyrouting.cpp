@@ -3,7 +3,9 @@
 // BM_RouteReplyLine: the line handler alone (strict UTF-8 decoding, the six marker tests, the events)
 // with one observer of every line event, over a mix of the replies a gateway sends.
 // BM_EndToEnd/N: a loopback server writes N reply lines at once to a real KVVarnelSocketManager; the
-// time runs from the write until the N-th "com.kelvora.didReceiveData" has been observed.
+// time runs from the write until the N-th "com.kelvora.didReceiveData" has been observed. It runs with a
+// session recording off (recording:0) and on (recording:1); see BenchRecording for its counters.
+#include "BenchRecording.h"
 #include "GatewayReplyMix.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
@@ -56,6 +58,7 @@ void BM_EndToEnd(benchmark::State& state) {
     QByteArray stream;
     for (qint64 i = 0; i < lineCount; ++i)
         stream += gatewayReplyMix[size_t(i) % gatewayReplyMix.size()];
+    BenchRecording recording(state, state.range(1) != 0);
 
     for (auto _ : state) {
         state.PauseTiming();
@@ -86,10 +89,16 @@ void BM_EndToEnd(benchmark::State& state) {
         NotificationCenter::defaultCenter().removeObserver(&observer);
         state.ResumeTiming();
     }
+    recording.finish();
     state.SetItemsProcessed(state.iterations() * lineCount);
     state.SetBytesProcessed(state.iterations() * stream.size());
 }
-BENCHMARK(BM_EndToEnd)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EndToEnd)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        BenchRecording::offAndOn(b, "lines", {100'000, 1'000'000});
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

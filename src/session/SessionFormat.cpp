@@ -7,6 +7,14 @@
 #include <array>
 #include <cstring>
 
+// SSE2 is part of every x86-64 processor; other processors take the word-wise search.
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VARNEL_ESCAPE_SSE2 1
+#else
+#define VARNEL_ESCAPE_SSE2 0
+#endif
+
 namespace {
 
 constexpr qint64 msPerDay = 86'400'000;
@@ -235,6 +243,7 @@ const std::array<Escape, 256>& escapeTable() {
     return table;
 }
 
+#if !VARNEL_ESCAPE_SSE2
 // Which of a word's eight bytes (in memory order) holds the lowest flag bit 0x80.
 qsizetype firstFlaggedByte(quint64 flags) {
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN)
@@ -243,45 +252,70 @@ qsizetype firstFlaggedByte(quint64 flags) {
         return qsizetype(qCountLeadingZeroBits(flags) / 8);
 }
 
+// Whether any of a word's eight bytes is below ' ', above '~', or a backslash: each such byte is flagged
+// with 0x80. A borrow or carry can flag a plain byte too, but only one of higher significance than a
+// true hit, so in memory order (little-endian) the first flag is the first such byte; a false one
+// elsewhere only sends a plain byte through the table.
+quint64 specialFlags(const char* in) {
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    quint64 word;
+    std::memcpy(&word, in, 8);
+    const quint64 below = (word - ones * 0x20) & ~word & highs;
+    const quint64 above = ((word + ones) | word) & highs;
+    const quint64 slash = word ^ (ones * 0x5C);
+    const quint64 backslash = (slash - ones) & ~slash & highs;
+    return below | above | backslash;
+}
+#endif
+
+// How many of the sixteen bytes at in can be written as they are before one that needs an escape (16
+// when none does). It may say fewer than there are, never more.
+qsizetype plainBytesOf16(const char* in) {
+#if VARNEL_ESCAPE_SSE2
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    // As signed bytes, everything below ' ' is a control byte or one from 0x80 up.
+    const __m128i special =
+        _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(' ')),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\x7F')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+    const auto mask = quint32(_mm_movemask_epi8(special));
+    return mask == 0 ? 16 : qsizetype(qCountTrailingZeroBits(mask));
+#else
+    if (const quint64 flags = specialFlags(in))
+        return firstFlaggedByte(flags);
+    if (const quint64 flags = specialFlags(in + 8))
+        return 8 + firstFlaggedByte(flags);
+    return 16;
+#endif
+}
+
 } // namespace
 
 char* writeEscaped(char* p, QByteArrayView bytes) {
     // Every COM chunk and reply line passes through here while recording, so this is written for speed:
-    // plain bytes are found eight at a time with word arithmetic and copied whole, and every other byte
-    // is written from a table without a branch on its value (four characters are always stored, and the
-    // output moves on by the escape's length).
+    // plain stretches are found sixteen bytes at a time and copied whole, and a run of bytes to escape is
+    // written from a table without a branch on the value (four characters are always stored, and the
+    // output moves on by the escape's length). Sixteen bytes are stored even when fewer are plain: the
+    // output has room for four characters a byte, and what is not plain is written over.
     const std::array<Escape, 256>& table = escapeTable();
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highs = 0x8080808080808080ULL;
     const char* in = bytes.data();
     const char* const end = in + bytes.size();
     while (in < end) {
-        if (end - in >= 8) {
-            quint64 word;
-            std::memcpy(&word, in, 8);
-            // Each test tells whether any of the eight bytes is below ' ', above '~', or a backslash.
-            const quint64 below = (word - ones * 0x20) & ~word & highs;
-            const quint64 above = ((word + ones) | word) & highs;
-            const quint64 slash = word ^ (ones * 0x5C);
-            const quint64 backslash = (slash - ones) & ~slash & highs;
-            const quint64 special = below | above | backslash;
-            // Every special byte is flagged; a borrow or carry can flag a plain byte too, but only one of
-            // higher significance than a true hit. So in memory order (little-endian) the first flag is
-            // the first special byte, and a false one elsewhere only sends a plain byte through the table.
-            const qsizetype plain = special == 0 ? 8 : firstFlaggedByte(special);
-            std::memcpy(p, in, 8);
+        if (end - in >= 16) {
+            const qsizetype plain = plainBytesOf16(in);
+            std::memcpy(p, in, 16);
             p += plain;
             in += plain;
-            if (plain == 8)
+            if (plain == 16)
                 continue;
+        }
+        // A byte to escape (or a short tail): the table writes it and any that follow it until a plain
+        // byte, where the search for a plain stretch begins again.
+        do {
             const Escape& e = table[static_cast<unsigned char>(*in++)];
             std::memcpy(p, e.text, 4);
             p += e.length;
-            continue;
-        }
-        const Escape& e = table[static_cast<unsigned char>(*in++)];
-        std::memcpy(p, e.text, 4);
-        p += e.length;
+        } while (in < end && (end - in < 16 || table[static_cast<unsigned char>(*in)].length != 1));
     }
     return p;
 }

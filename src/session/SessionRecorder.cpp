@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -24,20 +25,64 @@ struct EventHead {
 constexpr qsizetype spareBatches = 3;
 
 // Short payloads are the common case; copying them a word at a time beats a call into the C library.
+void copyWord(char* out, const char* in) {
+    quint64 word;
+    std::memcpy(&word, in, 8);
+    std::memcpy(out, &word, 8);
+}
+
 void copyBytes(char* out, QByteArrayView bytes) {
-    const char* in = bytes.data();
-    qsizetype n = bytes.size();
+    const char* const in = bytes.data();
+    const qsizetype n = bytes.size();
     if (n > 256) {
         std::memcpy(out, in, size_t(n));
-        return;
+    } else if (n >= 8) {
+        // Whole words, the last one ending where the payload ends (it may overlap the one before it).
+        for (qsizetype i = 0; i < n - 8; i += 8)
+            copyWord(out + i, in + i);
+        copyWord(out + n - 8, in + n - 8);
+    } else {
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = in[i];
     }
-    for (; n >= 8; n -= 8, in += 8, out += 8) {
-        quint64 word;
-        std::memcpy(&word, in, 8);
-        std::memcpy(out, &word, 8);
-    }
-    for (; n > 0; --n)
-        *out++ = *in++;
+}
+
+// The channels and kinds count from 0 to their last value (linePrefixes checks this against the names of
+// the format), so an event's channel and kind are checked with a comparison rather than a lookup.
+constexpr int channelCount = int(SessionChannel::Session) + 1;
+constexpr int kindCount = int(SessionEventKind::Found) + 1;
+
+bool isRecordable(SessionChannel channel, SessionEventKind kind) {
+    return unsigned(channel) < unsigned(channelCount) && unsigned(kind) < unsigned(kindCount);
+}
+
+// What a line holds between its time and its payload, " <channel> <kind> ", for every channel and kind,
+// so the writer copies it whole: 24 characters are always copied, and the line moves on by its length.
+struct LinePrefix {
+    char text[24] = {};
+    qsizetype length = 0;
+};
+using LinePrefixes = std::array<std::array<LinePrefix, kindCount>, channelCount>;
+
+const LinePrefixes& linePrefixes() {
+    static const LinePrefixes prefixes = [] {
+        LinePrefixes t{};
+        for (int c = 0; c < channelCount; ++c) {
+            for (int k = 0; k < kindCount; ++k) {
+                const QByteArray text = ' ' + SessionFormat::channelName(SessionChannel(c)).toByteArray() + ' ' +
+                                        SessionFormat::kindName(SessionEventKind(k)).toByteArray() + ' ';
+                Q_ASSERT(!SessionFormat::channelName(SessionChannel(c)).isEmpty());
+                Q_ASSERT(!SessionFormat::kindName(SessionEventKind(k)).isEmpty());
+                Q_ASSERT(size_t(text.size()) <= sizeof t[0][0].text);
+                std::memcpy(t[size_t(c)][size_t(k)].text, text.constData(), size_t(text.size()));
+                t[size_t(c)][size_t(k)].length = text.size();
+            }
+        }
+        Q_ASSERT(SessionFormat::channelName(SessionChannel(channelCount)).isEmpty());
+        Q_ASSERT(SessionFormat::kindName(SessionEventKind(kindCount)).isEmpty());
+        return t;
+    }();
+    return prefixes;
 }
 
 QString endpoint(const QString& host, quint16 port) {
@@ -85,6 +130,8 @@ bool SessionRecorder::start(
     m_queuedBytes = 0;
     m_written = 0;
     m_stopping = false;
+    m_writerAsleep = false;
+    m_writeNow = false;
     m_failed = false;
     m_writerError.clear();
     m_committed = 0;
@@ -124,6 +171,8 @@ void SessionRecorder::flush() {
     handOver();
     {
         std::unique_lock lock(m_mutex);
+        m_writeNow = true;
+        m_wake.notify_one();
         m_progress.wait(lock, [this] { return m_written >= m_handedOver || m_failed; });
     }
     if (m_failed)
@@ -135,7 +184,10 @@ void SessionRecorder::finishAfterFailure() {
         return;
     if (m_writer.joinable())
         m_writer.join();
-    m_error = m_writerError;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_error = m_writerError;
+    }
     m_file.close();
     release();
     emit recordingFailed(m_error);
@@ -163,7 +215,7 @@ void SessionRecorder::appendLine(SessionChannel channel, SessionEventKind kind, 
 void SessionRecorder::appendEntry(
     qint64 ms, SessionChannel channel, SessionEventKind kind, QByteArrayView payload, bool payloadEscaped) {
     // This runs for every byte chunk and reply line while recording: it only copies.
-    if (!m_recording || m_failed || SessionFormat::channelName(channel).isEmpty())
+    if (!m_recording || m_failed || !isRecordable(channel, kind))
         return;
     const EventHead head{ms, payload.size(), quint8(channel), quint8(kind), payloadEscaped};
     const qsizetype needed = qsizetype(sizeof head) + payload.size();
@@ -190,10 +242,13 @@ void SessionRecorder::handOver() {
     if (!m_recording || m_batch.used == 0)
         return;
     m_handedOver += m_batch.used;
+    bool wake = false;
     {
         std::unique_lock lock(m_mutex);
         if (m_queuedBytes >= maxQueuedBytes) {
             // The disk cannot keep up: wait for it rather than lose events or run out of memory.
+            m_writeNow = true;
+            m_wake.notify_one();
             m_progress.wait(lock, [this] { return m_queuedBytes < maxQueuedBytes || m_failed; });
         }
         m_queuedBytes += m_batch.used;
@@ -201,23 +256,43 @@ void SessionRecorder::handOver() {
         m_batch = Batch();
         if (!m_spare.isEmpty())
             m_batch = m_spare.takeLast();
+        // A writer busy with a flood comes for the batch by itself.
+        wake = m_writerAsleep || m_queuedBytes >= wakeQueuedBytes;
+        m_writeNow = m_writeNow || wake;
     }
-    m_wake.notify_one();
+    if (wake)
+        m_wake.notify_one();
 }
 
 void SessionRecorder::writerLoop(quint64 generation) {
     std::unique_lock lock(m_mutex);
+    bool flood = false; // the last batch was handed over full, so more are on their way
     for (;;) {
-        m_wake.wait(lock, [this] { return !m_queue.empty() || m_stopping; });
-        if (m_queue.empty())
-            return; // stopping, and everything is written
+        if (m_queue.empty()) {
+            if (m_stopping)
+                return; // everything is written
+            if (flood) {
+                m_writeNow = false;
+                m_wake.wait_for(lock, std::chrono::milliseconds(writerPollMs),
+                                [this] { return m_writeNow || m_stopping; });
+                flood = false; // unless what came since is full again
+            } else {
+                m_writerAsleep = true;
+                m_wake.wait(lock, [this] { return !m_queue.empty() || m_stopping; });
+                m_writerAsleep = false;
+            }
+            continue;
+        }
         Batch batch = std::move(m_queue.front());
         m_queue.pop_front();
+        flood = batch.used >= batchBytes;
         lock.unlock();
-        const bool written = writeBatch(batch);
+        QString error;
+        const bool written = writeBatch(batch, &error);
         lock.lock();
         m_queuedBytes -= batch.used;
         if (!written) {
+            m_writerError = error;
             m_failed = true;
             m_progress.notify_all();
             lock.unlock();
@@ -240,9 +315,11 @@ void SessionRecorder::writerLoop(quint64 generation) {
     }
 }
 
-bool SessionRecorder::writeBatch(const Batch& batch) {
-    // The longest line an event can make: time, names, spaces, every byte escaped, the line end.
-    constexpr qsizetype lineOverhead = SessionFormat::timestampLength + 32;
+bool SessionRecorder::writeBatch(const Batch& batch, QString* error) {
+    // The longest line an event can make: time, the copied names and spaces, every byte escaped, the line
+    // end.
+    constexpr qsizetype lineOverhead = SessionFormat::timestampLength + sizeof(LinePrefix::text) + 1;
+    const LinePrefixes& prefixes = linePrefixes();
     char stamp[SessionFormat::timestampLength];
     qint64 stampSecond = INT64_MIN;
     qsizetype used = 0;
@@ -275,15 +352,9 @@ bool SessionRecorder::writeBatch(const Batch& batch) {
         p[21] = char('0' + milliseconds / 10 % 10);
         p[22] = char('0' + milliseconds % 10);
         p += sizeof stamp;
-        *p++ = ' ';
-        const QByteArrayView channel = SessionFormat::channelName(SessionChannel(head.channel));
-        std::memcpy(p, channel.data(), size_t(channel.size()));
-        p += channel.size();
-        *p++ = ' ';
-        const QByteArrayView kind = SessionFormat::kindName(SessionEventKind(head.kind));
-        std::memcpy(p, kind.data(), size_t(kind.size()));
-        p += kind.size();
-        *p++ = ' ';
+        const LinePrefix& prefix = prefixes[head.channel][head.kind];
+        std::memcpy(p, prefix.text, sizeof prefix.text);
+        p += prefix.length;
         if (head.escaped) {
             if (!payload.isEmpty())
                 std::memcpy(p, payload.data(), size_t(payload.size()));
@@ -309,8 +380,8 @@ bool SessionRecorder::writeBatch(const Batch& batch) {
         m_committed += used;
         return true;
     }
-    m_writerError = m_file.error() != QFileDevice::NoError ? m_file.errorString()
-                                                           : QStringLiteral("the file system took only part of it");
+    *error = m_file.error() != QFileDevice::NoError ? m_file.errorString()
+                                                    : QStringLiteral("the file system took only part of it");
     // Keep the whole lines that made it, and no half line after them, where the file system allows it.
     const qsizetype lastLineEnd = written > 0 ? m_lines.lastIndexOf('\n', written - 1) : -1;
     m_committed += lastLineEnd + 1;

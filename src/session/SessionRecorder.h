@@ -27,6 +27,12 @@
 // thread touches nothing but its batches and the file; every call of the class, and its signal, belong to
 // the thread that created it (the main thread).
 //
+// Waking a thread is not free for the one that wakes it: on a machine whose cores are all busy the woken
+// writer can take the main thread's core, which then waits its turn behind every other program. So the
+// writer is woken for a batch only when it sleeps; during a flood (its last batch was full) it looks for
+// new batches every writerPollMs on its own, and it goes back to sleep once a batch arrives that is not
+// full.
+//
 // A write that fails (disk full, file system gone) stops the recording and reports recordingFailed; the
 // traffic itself is never held up or changed.
 class SessionRecorder : public QObject, public TrafficObserver {
@@ -34,11 +40,14 @@ class SessionRecorder : public QObject, public TrafficObserver {
 
 public:
     static constexpr int flushIntervalMs = 100;
-    static_assert(flushIntervalMs <= 200, "a crash may lose at most the last 200 ms");
+    static constexpr int writerPollMs = 50;
+    static_assert(flushIntervalMs + writerPollMs <= 200, "a crash may lose at most the last 200 ms");
     static constexpr qsizetype batchBytes = 64 * 1024;
     // Handed over but not yet written: beyond this the traffic waits for the writer, so that neither the
     // memory taken nor what a crash could lose grows while a slow disk falls behind a flood.
     static constexpr qsizetype maxQueuedBytes = 4 * 1024 * 1024;
+    // Handed over and not yet written: from here on every hand-over wakes the writer, flood or not.
+    static constexpr qsizetype wakeQueuedBytes = maxQueuedBytes / 2;
 
     explicit SessionRecorder(QObject* parent = nullptr);
     ~SessionRecorder() override;
@@ -96,7 +105,8 @@ private:
 
     // The writer thread.
     void writerLoop(quint64 generation);
-    bool writeBatch(const Batch& batch);
+    // False, with the reason in error, when the file did not take the whole batch.
+    bool writeBatch(const Batch& batch, QString* error);
 
     // The recorder's thread only.
     bool m_recording = false;
@@ -125,6 +135,8 @@ private:
     QList<Batch> m_spare; // written, kept for reuse
     qint64 m_written = 0; // bytes of events written
     bool m_stopping = false;
+    bool m_writerAsleep = false; // waits to be woken for the next batch
+    bool m_writeNow = false;     // the recorder wants the queue written without waiting for the next look
     std::atomic<bool> m_failed{false};
     QString m_writerError;
     std::thread m_writer;

@@ -13,7 +13,9 @@ private slots:
     void impossibleTimesAreRefused();
     void escapes_data();
     void escapes();
-    void everyByteAtEveryPositionOfAWord();
+    void everyByteAtEveryPositionOfABlock();
+    void escapesAsOneByteAtATime_data();
+    void escapesAsOneByteAtATime();
     void malformedEscapesAreRefused_data();
     void malformedEscapesAreRefused();
     void headerValuesKeepSpacesAndNonAscii();
@@ -97,21 +99,62 @@ void TestSessionFormat::escapes() {
     QCOMPARE(SessionFormat::unescape(text), std::optional<QByteArray>(bytes));
 }
 
-void TestSessionFormat::everyByteAtEveryPositionOfAWord() {
-    // Plain runs are copied eight bytes at a time: each byte value must be caught wherever it falls.
+namespace {
+// The escaped form of each byte on its own.
+QByteArray escapedByte(char c) {
+    const auto value = static_cast<unsigned char>(c);
+    const bool plain = value >= 0x20 && value <= 0x7E && value != 0x5C;
+    return plain ? QByteArray(1, c) : "\\x" + QByteArray::number(value, 16).toUpper().rightJustified(2, '0');
+}
+} // namespace
+
+void TestSessionFormat::everyByteAtEveryPositionOfABlock() {
+    // Plain runs are copied sixteen bytes at a time: each byte value must be caught wherever it falls, in
+    // the first block, in the second, and in the tail after them.
     for (int value = 0; value < 256; ++value) {
-        for (int at = 0; at < 17; ++at) {
-            QByteArray bytes(17, 'a');
+        for (int at = 0; at < 33; ++at) {
+            QByteArray bytes(33, 'a');
             bytes[at] = char(value);
-            const bool plain = value >= 0x20 && value <= 0x7E && value != 0x5C;
-            const QByteArray expected =
-                bytes.left(at) +
-                (plain ? QByteArray(1, char(value))
-                       : "\\x" + QByteArray::number(value, 16).toUpper().rightJustified(2, '0')) +
-                bytes.mid(at + 1);
+            const QByteArray expected = bytes.left(at) + escapedByte(char(value)) + bytes.mid(at + 1);
             QByteArray out;
             SessionFormat::appendEscaped(out, bytes);
             QCOMPARE(out, expected);
+        }
+    }
+}
+
+void TestSessionFormat::escapesAsOneByteAtATime_data() {
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::newRow("reply lines") << QByteArray("RELAY 1 IS OPEN\r\n");
+    QTest::newRow("serial text") << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789\r\n");
+    QTest::newRow("nothing plain") << QByteArray("\x80\x81\xFE\xFF\x00\x1F\x7F\\", 8);
+    QTest::newRow("plain and escaped in turn") << QByteArray("a\x01"
+                                                             "b\x02");
+    QTest::newRow("escapes across a block's end") << QByteArray("0123456789ABCD\x01\x02\x03\x04\x05xyz");
+    QTest::newRow("edges of printable") << QByteArray(" ~\x1F\x7F[\\]");
+    QByteArray spread(64, '\0');
+    for (int i = 0; i < 64; ++i)
+        spread[i] = char(i * 71 + 5);
+    QTest::newRow("byte values from all over the range") << spread;
+}
+
+void TestSessionFormat::escapesAsOneByteAtATime() {
+    // Whatever the mix of plain bytes and bytes to escape, wherever the blocks of the fast search begin
+    // and end, the escaped form is that of each byte in turn.
+    QFETCH(QByteArray, pattern);
+    QByteArray source;
+    while (source.size() < 64 + pattern.size())
+        source += pattern;
+    for (qsizetype from = 0; from < 16; ++from) {
+        for (qsizetype length = 0; length <= 48; ++length) {
+            const QByteArray bytes = source.mid(from, length);
+            QByteArray expected;
+            for (const char c : bytes)
+                expected += escapedByte(c);
+            QByteArray out("x");
+            SessionFormat::appendEscaped(out, bytes);
+            QCOMPARE(out, "x" + expected);
+            QCOMPARE(SessionFormat::unescape(expected), std::optional<QByteArray>(bytes));
         }
     }
 }

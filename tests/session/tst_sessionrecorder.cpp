@@ -28,6 +28,7 @@ private slots:
     void headerForEveryConnection();
     void writesOutWithoutBeingStopped();
     void floodIsWrittenOutWithoutTheEventLoop();
+    void trickleAfterAFloodIsWrittenOut();
     void fileThatCannotBeCreated();
     void fullDiskStopsRecordingButNotTheSession();
     void fileSizeLimitLeavesOnlyWholeLines();
@@ -236,6 +237,25 @@ void TestSessionRecorder::floodIsWrittenOutWithoutTheEventLoop() {
         recorder.received(SessionChannel::COM2, QByteArray(1000, char('a' + i % 26)));
     recorder.flush();
     QCOMPARE(readBack(file).size(), 1003);
+}
+
+void TestSessionRecorder::trickleAfterAFloodIsWrittenOut() {
+    // During a flood the writer is not woken for each batch but comes for them; the batch that ends the
+    // flood, and one after the writer has gone back to sleep, must still reach the file unprompted.
+    const QString file = path("trickle.log");
+    SessionRecorder recorder;
+    QVERIFY(recorder.start(file, QStringLiteral("tst"), QStringLiteral("1"), QString(), false));
+    const QByteArray chunk(1000, 'x');
+    const qsizetype floodChunks = 3 * SessionRecorder::batchBytes / chunk.size();
+    for (qsizetype i = 0; i < floodChunks; ++i)
+        recorder.received(SessionChannel::COM1, chunk);
+    QTRY_COMPARE_WITH_TIMEOUT(readBack(file).size(), 1 + floodChunks, 10000);
+    for (const char* late : {"late", "later"}) {
+        QTest::qWait(3 * SessionRecorder::writerPollMs);
+        recorder.received(SessionChannel::COM2, late);
+        QTRY_COMPARE_WITH_TIMEOUT(readBack(file).last().payload, QByteArray(late), 10000);
+    }
+    QCOMPARE(readBack(file).size(), 1 + floodChunks + 2);
 }
 
 void TestSessionRecorder::fileThatCannotBeCreated() {
