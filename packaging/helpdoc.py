@@ -302,17 +302,17 @@ def describe(options, synopsis_words, arguments):
             positionals.append(token)
     if not positionals:
         positionals = [entry.term for entry in arguments]
-    specs = []
+    arg_words = []
     for token in positionals:
         if "|" in token:
-            specs.append(" ".join(token.split("|")))
+            arg_words.append(" ".join(token.split("|")))
         elif looks_like_file(token.rstrip(".")):
-            specs.append("@file")
+            arg_words.append("@file")
         else:
-            specs.append("")
+            arg_words.append("")
         if token.endswith("..."):
-            specs.append("@repeat")
-    return names, valued, files, specs
+            arg_words.append("@repeat")
+    return names, valued, files, arg_words
 
 
 def shell_words(words):
@@ -323,7 +323,7 @@ def completion(args):
     top = parse_help(run_help(args.program, []), args.name)
     commands = read_commands(args.program, args.name, top)
     function = "_" + re.sub(r"\W", "_", args.name)
-    levels = []  # (path, names, valued, files, subwords, specs)
+    levels = []  # (path, names, valued, files, subwords, arg_words)
     first_words = []
     subwords = {}
     for command in commands:
@@ -339,8 +339,8 @@ def completion(args):
     for command in commands:
         options = command.help.blocks.get("Options", [])
         rest = command.synopsis.split(None, len(command.path))[len(command.path):]
-        names, valued, files, specs = describe(options, rest[0] if rest else "", command.help.blocks.get("Arguments", []))
-        levels.append((" ".join(command.path), names, valued, files, [], specs))
+        names, valued, files, arg_words = describe(options, rest[0] if rest else "", command.help.blocks.get("Arguments", []))
+        levels.append((" ".join(command.path), names, valued, files, [], arg_words))
 
     out = [
         "# bash completion for %s -*- shell-script -*-" % args.name,
@@ -351,14 +351,14 @@ def completion(args):
         "{",
         "    case $1 in",
     ]
-    for path, names, valued, files, subs, specs in levels:
+    for path, names, valued, files, subs, arg_words in levels:
         out += [
             '    "%s")' % path,
             "        options=%s" % shell_words(names),
             "        valued=%s" % shell_words(valued),
             "        files=%s" % shell_words(files),
             "        subwords=%s" % shell_words(subs),
-            "        positionals=(%s)" % " ".join(shell_words([s]) for s in specs),
+            "        positionals=(%s)" % " ".join(shell_words([s]) for s in arg_words),
             "        ;;",
         ]
     out += [
@@ -410,19 +410,19 @@ def completion(args):
         '        mapfile -t COMPREPLY < <(compgen -W "$subwords" -- "$cur")',
         "        return 0",
         "    fi",
-        "    local n=${#positionals[@]} spec=",
-        "    ((count < n)) && spec=${positionals[count]}",
+        "    local n=${#positionals[@]} expect=",
+        "    ((count < n)) && expect=${positionals[count]}",
         "    # The last argument may repeat.",
         "    if ((n > 1 && count >= n - 1)) && [[ ${positionals[n - 1]} == @repeat ]]; then",
-        "        spec=${positionals[n - 2]}",
+        "        expect=${positionals[n - 2]}",
         "    fi",
-        "    case $spec in",
+        "    case $expect in",
         "    @file)",
         "        compopt -o filenames 2>/dev/null",
         '        mapfile -t COMPREPLY < <(compgen -f -- "$cur")',
         "        ;;",
         "    '' | @repeat) ;;",
-        '    *) mapfile -t COMPREPLY < <(compgen -W "$spec" -- "$cur") ;;',
+        '    *) mapfile -t COMPREPLY < <(compgen -W "$expect" -- "$cur") ;;',
         "    esac",
         "    return 0",
         "}",
