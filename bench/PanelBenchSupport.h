@@ -29,16 +29,26 @@
 
 namespace PanelBench {
 
-// Tells the benchmark when a paint of the watched widget has finished.
+// Tells the benchmark when a paint of the watched widget has finished, and adds up the time every
+// widget's painting takes (paintNs, paintEvents), so that a benchmark can tell its own work from the
+// frames the views paint meanwhile.
 class BenchApplication : public QApplication {
 public:
     using QApplication::QApplication;
     QWidget* watched = nullptr;
     std::function<void()> painted;
+    qint64 paintNs = 0;
+    qint64 paintEvents = 0;
 
     bool notify(QObject* receiver, QEvent* event) override {
-        const bool paintOfWatched = event->type() == QEvent::Paint && receiver == watched && watched;
+        if (event->type() != QEvent::Paint)
+            return QApplication::notify(receiver, event);
+        const bool paintOfWatched = receiver == watched && watched;
+        QElapsedTimer painting;
+        painting.start();
         const bool result = QApplication::notify(receiver, event);
+        paintNs += painting.nsecsElapsed();
+        ++paintEvents;
         if (paintOfWatched && painted)
             painted();
         return result;

@@ -9,7 +9,13 @@
 // Counter max_gap_ms is the longest time between two turns of the event loop, as a 1 ms timer sees it.
 // Both report peak_rss_MB (ru_maxrss of the whole run so far; run one argument alone for its own peak),
 // and both run with a session recording off (recording:0) and on (recording:1); see BenchRecording.
-// BM_ReceiveShownPort's time ends with a paint of the shown (ASCII) view after the last chunk.
+// BM_ReceiveShownPort's time ends with a paint of the shown (ASCII) view after the last chunk. The views
+// paint at most about 30 times a second, so that time moves in steps of a frame: a run that ends just
+// after a frame waits for the next one, and paints one frame more on its way. Its counters split it:
+// ingest_ms, from the first chunk until the last has been handled; shown_after_ms, from there until the
+// paint that shows it; paint_ms and paints, the time all widgets spent painting, and how many paint events
+// they had, in the whole run. ingest_ms less the painting during it (ingest_unpainted_ms) is the
+// throughput of the channel and its views without the frames.
 #include "BenchRecording.h"
 #include "GatewaySimulator.h"
 #include "PanelBenchSupport.h"
@@ -19,6 +25,7 @@
 #include "events/NotificationCenter.h"
 #include "panel/KVMasterViewController.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
+#include "session/SessionRecorder.h"
 #include "views/KVLogView.h"
 #include "views/text/KVLogDocument.h"
 
@@ -27,11 +34,14 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -108,11 +118,22 @@ void BM_ReceiveShownPort(benchmark::State& state) {
         QCoreApplication::processEvents();
         benchApp()->watched = paintedPartOfShownView(*panel);
         benchApp()->painted = [] { shownViewPainted = true; };
+        benchApp()->paintNs = 0;
+        benchApp()->paintEvents = 0;
+        QElapsedTimer run;
+        run.start();
         receiveOnShownPort(*panel, text, true);
+        const qint64 ingestNs = run.nsecsElapsed();
+        const qint64 paintDuringIngestNs = benchApp()->paintNs;
         QElapsedTimer waited;
         waited.start();
         while (!shownViewPainted && waited.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        state.counters["ingest_ms"] = double(ingestNs) / 1e6;
+        state.counters["ingest_unpainted_ms"] = double(ingestNs - paintDuringIngestNs) / 1e6;
+        state.counters["shown_after_ms"] = double(run.nsecsElapsed() - ingestNs) / 1e6;
+        state.counters["paint_ms"] = double(benchApp()->paintNs) / 1e6;
+        state.counters["paints"] = double(benchApp()->paintEvents);
         benchApp()->watched = nullptr;
         benchApp()->painted = nullptr;
         benchmark::DoNotOptimize(hexCharacters(*panel));
@@ -132,6 +153,79 @@ BENCHMARK(BM_ReceiveShownPort)
     })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// BM_RecordingCostOnShownPort/MB: what recording costs the shown port's ingest, measured in pairs: each
+// iteration delivers MB megabytes as BM_ReceiveShownPort does, once with recording off and once on (in
+// turn which goes first), so both halves of a pair see the same machine. The time is of both halves.
+// Counters: off_ms and on_ms, the median ingest time (first chunk to last handled) of each;
+// on_per_off, the median of the pairs' ratios; cpu_on_per_off, the same for the main thread's CPU time.
+void BM_RecordingCostOnShownPort(benchmark::State& state) {
+    BenchContext context;
+    AppContext::setCurrent(&context);
+    const auto panel = shownPanel();
+    const QByteArray text = serialText(state.range(0) * 1024 * 1024);
+    QTemporaryDir dir;
+    struct Ingest {
+        double wallMs;
+        double cpuMs;
+    };
+    const auto ingest = [&] {
+        panel->comPortClearPressed();
+        QCoreApplication::processEvents();
+        benchApp()->watched = paintedPartOfShownView(*panel);
+        benchApp()->painted = [] { shownViewPainted = true; };
+        QElapsedTimer run;
+        run.start();
+        const qint64 cpuAtStart = threadCpuNs();
+        receiveOnShownPort(*panel, text, true);
+        const Ingest result{double(run.nsecsElapsed()) / 1e6, double(threadCpuNs() - cpuAtStart) / 1e6};
+        runUntil([] { return shownViewPainted; });
+        benchApp()->watched = nullptr;
+        benchApp()->painted = nullptr;
+        return result;
+    };
+    const auto recorded = [&] {
+        SessionRecorder recorder;
+        if (!recorder.start(dir.filePath(QStringLiteral("pair.log")), QStringLiteral("bench"), QStringLiteral("1"),
+                            QStringLiteral("127.0.0.1"), false))
+            state.SkipWithError("cannot record");
+        const Ingest result = ingest();
+        recorder.stop();
+        if (!recorder.errorString().isEmpty())
+            state.SkipWithError("recording failed");
+        return result;
+    };
+    std::vector<double> off, on, ratios, cpuRatios;
+    bool offFirst = true;
+    for (auto _ : state) {
+        Ingest plain{};
+        Ingest withRecording{};
+        if (offFirst) {
+            plain = ingest();
+            withRecording = recorded();
+        } else {
+            withRecording = recorded();
+            plain = ingest();
+        }
+        offFirst = !offFirst;
+        off.push_back(plain.wallMs);
+        on.push_back(withRecording.wallMs);
+        ratios.push_back(withRecording.wallMs / plain.wallMs);
+        cpuRatios.push_back(withRecording.cpuMs / plain.cpuMs);
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        const size_t n = values.size();
+        return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    };
+    state.counters["off_ms"] = median(off);
+    state.counters["on_ms"] = median(on);
+    state.counters["on_per_off"] = median(ratios);
+    state.counters["cpu_on_per_off"] = median(cpuRatios);
+    state.SetBytesProcessed(state.iterations() * 2 * text.size());
+    AppContext::setCurrent(nullptr);
+}
+BENCHMARK(BM_RecordingCostOnShownPort)->ArgName("MB")->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_SixPortStream(benchmark::State& state) {
     auto config = GatewaySimulatorConfig::forAddress(QStringLiteral("127.0.0.39"));

@@ -269,53 +269,124 @@ quint64 specialFlags(const char* in) {
 }
 #endif
 
-// How many of the sixteen bytes at in can be written as they are before one that needs an escape (16
-// when none does). It may say fewer than there are, never more.
-qsizetype plainBytesOf16(const char* in) {
 #if VARNEL_ESCAPE_SSE2
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+// Which of the sixteen bytes need an escape, one bit each in memory order.
+quint32 escapeMaskOf16(__m128i v) {
     // As signed bytes, everything below ' ' is a control byte or one from 0x80 up.
     const __m128i special =
         _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(' ')),
                      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\x7F')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
-    const auto mask = quint32(_mm_movemask_epi8(special));
-    return mask == 0 ? 16 : qsizetype(qCountTrailingZeroBits(mask));
+    return quint32(_mm_movemask_epi8(special));
+}
+
+// The upper-case hex digit of each byte's value, which is 0 to 15.
+__m128i hexDigits(__m128i nibbles) {
+    const __m128i letter = _mm_cmpgt_epi8(nibbles, _mm_set1_epi8(9));
+    return _mm_add_epi8(_mm_add_epi8(nibbles, _mm_set1_epi8('0')),
+                        _mm_and_si128(letter, _mm_set1_epi8('A' - '0' - 10)));
+}
+
+// All sixteen bytes escaped: 64 characters at out, \xHH for each byte in turn.
+void writeSixteenEscapes(char* out, __m128i v) {
+    const __m128i low = _mm_set1_epi8(0x0F);
+    const __m128i high = hexDigits(_mm_and_si128(_mm_srli_epi16(v, 4), low));
+    const __m128i lowDigits = hexDigits(_mm_and_si128(v, low));
+    // Each byte's two digits side by side, then "\x" before each pair (x86 stores the low byte first).
+    const __m128i firstPairs = _mm_unpacklo_epi8(high, lowDigits);
+    const __m128i lastPairs = _mm_unpackhi_epi8(high, lowDigits);
+    const __m128i backslashX = _mm_set1_epi16(short('\\' | ('x' << 8)));
+    auto* const o = reinterpret_cast<__m128i*>(out);
+    _mm_storeu_si128(o, _mm_unpacklo_epi16(backslashX, firstPairs));
+    _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(backslashX, firstPairs));
+    _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(backslashX, lastPairs));
+    _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(backslashX, lastPairs));
+}
 #else
+// How many of the sixteen bytes at in can be written as they are before one that needs an escape (16
+// when none does). It may say fewer than there are, never more.
+qsizetype plainBytesOf16(const char* in) {
     if (const quint64 flags = specialFlags(in))
         return firstFlaggedByte(flags);
     if (const quint64 flags = specialFlags(in + 8))
         return 8 + firstFlaggedByte(flags);
     return 16;
+}
 #endif
+
+// Writes the byte at in and those after it that need an escape too, from the table; stops at a plain
+// byte or at end.
+char* writeEscapeRun(char* p, const char*& in, const char* end) {
+    const std::array<Escape, 256>& table = escapeTable();
+    do {
+        // Four characters are always stored; the output moves on by the escape's length.
+        const Escape& e = table[static_cast<unsigned char>(*in++)];
+        std::memcpy(p, e.text, 4);
+        p += e.length;
+    } while (in < end && table[static_cast<unsigned char>(*in)].length != 1);
+    return p;
 }
 
 } // namespace
 
 char* writeEscaped(char* p, QByteArrayView bytes) {
     // Every COM chunk and reply line passes through here while recording, so this is written for speed:
-    // plain stretches are found sixteen bytes at a time and copied whole, and a run of bytes to escape is
-    // written from a table without a branch on the value (four characters are always stored, and the
-    // output moves on by the escape's length). Sixteen bytes are stored even when fewer are plain: the
-    // output has room for four characters a byte, and what is not plain is written over.
-    const std::array<Escape, 256>& table = escapeTable();
+    // the bytes are taken sixteen at a time, and the output, which has room for four characters a byte,
+    // is written in whole blocks, with what is not kept written over.
     const char* in = bytes.data();
     const char* const end = in + bytes.size();
-    while (in < end) {
-        if (end - in >= 16) {
-            const qsizetype plain = plainBytesOf16(in);
-            std::memcpy(p, in, 16);
+#if VARNEL_ESCAPE_SSE2
+    while (end - in >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const quint32 mask = escapeMaskOf16(v);
+        if (mask == 0) {
+            // Text: copied as it is.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+            p += 16;
+            in += 16;
+        } else if (mask == 0xFFFF) {
+            // Binary data: every byte escaped at once.
+            writeSixteenEscapes(p, v);
+            p += 64;
+            in += 16;
+        } else if (qPopulationCount(mask) > 4) {
+            // Binary data with plain bytes among it: each byte takes its escape or itself, without a
+            // branch on the value.
+            alignas(16) char escapes[64];
+            writeSixteenEscapes(escapes, v);
+            for (int i = 0; i < 16; ++i) {
+                const quint32 escaped = (mask >> i) & 1;
+                quint32 word;
+                std::memcpy(&word, escapes + 4 * i, 4);
+                word = escaped ? word : quint32(static_cast<unsigned char>(in[i]));
+                std::memcpy(p, &word, 4);
+                p += 1 + 3 * escaped;
+            }
+            in += 16;
+        } else {
+            // Text with a line end or a few other bytes to escape: the plain stretch before the first of
+            // them, then the run of escapes; the next block begins after it.
+            const auto plain = qsizetype(qCountTrailingZeroBits(mask));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
             p += plain;
             in += plain;
-            if (plain == 16)
-                continue;
+            p = writeEscapeRun(p, in, end);
         }
-        // A byte to escape (or a short tail): the table writes it and any that follow it until a plain
-        // byte, where the search for a plain stretch begins again.
-        do {
-            const Escape& e = table[static_cast<unsigned char>(*in++)];
-            std::memcpy(p, e.text, 4);
-            p += e.length;
-        } while (in < end && (end - in < 16 || table[static_cast<unsigned char>(*in)].length != 1));
+    }
+#else
+    while (end - in >= 16) {
+        const qsizetype plain = plainBytesOf16(in);
+        std::memcpy(p, in, 16);
+        p += plain;
+        in += plain;
+        if (plain < 16)
+            p = writeEscapeRun(p, in, end);
+    }
+#endif
+    // The last few bytes one at a time.
+    while (in < end) {
+        const Escape& e = escapeTable()[static_cast<unsigned char>(*in++)];
+        std::memcpy(p, e.text, 4);
+        p += e.length;
     }
     return p;
 }

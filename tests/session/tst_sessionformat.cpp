@@ -132,6 +132,9 @@ void TestSessionFormat::escapesAsOneByteAtATime_data() {
                                                              "b\x02");
     QTest::newRow("escapes across a block's end") << QByteArray("0123456789ABCD\x01\x02\x03\x04\x05xyz");
     QTest::newRow("edges of printable") << QByteArray(" ~\x1F\x7F[\\]");
+    QTest::newRow("more to escape than plain") << QByteArray("a\x01\x02"
+                                                             "b\x03\x04\x05"
+                                                             "c\x06\\");
     QByteArray spread(64, '\0');
     for (int i = 0; i < 64; ++i)
         spread[i] = char(i * 71 + 5);
@@ -155,6 +158,12 @@ void TestSessionFormat::escapesAsOneByteAtATime() {
             SessionFormat::appendEscaped(out, bytes);
             QCOMPARE(out, "x" + expected);
             QCOMPARE(SessionFormat::unescape(expected), std::optional<QByteArray>(bytes));
+            // The writer is promised room for four characters a byte and no more: nothing beyond it
+            // may be touched.
+            QByteArray room(4 * length + 16, '#');
+            const char* const written = SessionFormat::writeEscaped(room.data(), bytes);
+            QCOMPARE(QByteArray(room.constData(), written - room.constData()), expected);
+            QCOMPARE(room.mid(4 * length), QByteArray(16, '#'));
         }
     }
 }

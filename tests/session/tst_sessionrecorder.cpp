@@ -29,6 +29,7 @@ private slots:
     void writesOutWithoutBeingStopped();
     void floodIsWrittenOutWithoutTheEventLoop();
     void trickleAfterAFloodIsWrittenOut();
+    void largeReadsAreRecordedAsTheyWere();
     void fileThatCannotBeCreated();
     void fullDiskStopsRecordingButNotTheSession();
     void fileSizeLimitLeavesOnlyWholeLines();
@@ -256,6 +257,43 @@ void TestSessionRecorder::trickleAfterAFloodIsWrittenOut() {
         QTRY_COMPARE_WITH_TIMEOUT(readBack(file).last().payload, QByteArray(late), 10000);
     }
     QCOMPARE(readBack(file).size(), 1 + floodChunks + 2);
+}
+
+void TestSessionRecorder::largeReadsAreRecordedAsTheyWere() {
+    // Large reads are not copied but held until written: what is recorded is what was read when it was
+    // read, in order among the small ones, even when its owner changes or drops its bytes at once, and
+    // with more of them in flight than the queue may hold.
+    const QString file = path("large.log");
+    SessionRecorder recorder;
+    QVERIFY(recorder.start(file, QStringLiteral("tst"), QStringLiteral("1"), QString(), false));
+    QList<Entry> expected;
+    const auto pattern = [](qsizetype size, int seed) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = char((i * 131 + seed) & 0xFF);
+        return bytes;
+    };
+    const qsizetype sizes[] = {
+        SessionRecorder::holdBytes - 1, SessionRecorder::holdBytes, 5, SessionRecorder::batchBytes + 1, 1,
+        3 * SessionRecorder::batchBytes};
+    int seed = 0;
+    for (int round = 0; round < 40; ++round) {
+        for (const qsizetype size : sizes) {
+            QByteArray bytes = pattern(size, ++seed);
+            const SessionChannel channel = seed % 2 ? SessionChannel::COM4 : SessionChannel::Control;
+            expected.append({channel, SessionEventKind::Sent, bytes});
+            recorder.sent(channel, bytes);
+            bytes[0] = char(bytes[0] ^ 0xFF); // the sender reuses its buffer
+            bytes.clear();
+        }
+    }
+    recorder.stop();
+    QList<Entry> recorded = entries(readBack(file));
+    QVERIFY(!recorded.isEmpty());
+    QCOMPARE(std::get<2>(recorded.takeLast()), QByteArray("Recording stopped"));
+    QCOMPARE(recorded.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(recorded[i] == expected[i], qPrintable(QStringLiteral("event %1 differs").arg(i)));
 }
 
 void TestSessionRecorder::fileThatCannotBeCreated() {
