@@ -236,13 +236,9 @@ void SessionRecorder::appendEntry(qint64 ms,
     if (!m_recording || m_failed || !isRecordable(channel, kind))
         return;
     const bool held = toHold != nullptr;
-    const qsizetype needed = qsizetype(sizeof(EventHead)) + (held ? 0 : payload.size());
-    // An event that does not fit goes into the next batch, so that batches keep their size; only one
-    // larger than a whole batch makes its batch grow.
-    if (m_batch.used > 0 && m_batch.used + needed > m_batch.data.size())
-        handOver();
     const EventHead head{
         ms, held ? m_batch.held.size() : payload.size(), quint8(channel), quint8(kind), payloadEscaped, held};
+    const qsizetype needed = qsizetype(sizeof head) + (held ? 0 : payload.size());
     if (m_batch.used + needed > m_batch.data.size())
         m_batch.data.resize(qMax(m_batch.used + needed, qMax(batchBytes, 2 * m_batch.data.size())));
     char* const p = m_batch.data.data() + m_batch.used;
