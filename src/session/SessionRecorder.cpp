@@ -12,15 +12,13 @@
 
 namespace {
 
-// How an event waits in a batch: this head, then its payload; or, for a payload the batch holds a
-// reference to, this head alone, with the payload's index among those held in place of its length.
+// How an event waits in a batch: this head, then its payload.
 struct EventHead {
     qint64 ms;
     qint64 length;
     quint8 channel;
     quint8 kind;
     bool escaped;
-    bool held;
 };
 
 // Batches kept for reuse: as many as the queue may hold, and the one filled and the one written. A batch
@@ -216,39 +214,18 @@ void SessionRecorder::appendLine(SessionChannel channel, SessionEventKind kind, 
     appendEntry(QDateTime::currentMSecsSinceEpoch(), channel, kind, payload, false);
 }
 
-void SessionRecorder::appendBytes(SessionChannel channel, SessionEventKind kind, const QByteArray& bytes) {
-    if (bytes.size() < holdBytes) {
-        appendLine(channel, kind, bytes);
-        return;
-    }
-    if (m_headerPending)
-        writePendingHeader();
-    appendEntry(QDateTime::currentMSecsSinceEpoch(), channel, kind, bytes, false, &bytes);
-}
-
-void SessionRecorder::appendEntry(qint64 ms,
-                                  SessionChannel channel,
-                                  SessionEventKind kind,
-                                  QByteArrayView payload,
-                                  bool payloadEscaped,
-                                  const QByteArray* toHold) {
+void SessionRecorder::appendEntry(
+    qint64 ms, SessionChannel channel, SessionEventKind kind, QByteArrayView payload, bool payloadEscaped) {
     // This runs for every byte chunk and reply line while recording: it only copies.
     if (!m_recording || m_failed || !isRecordable(channel, kind))
         return;
-    const bool held = toHold != nullptr;
-    const EventHead head{
-        ms, held ? m_batch.held.size() : payload.size(), quint8(channel), quint8(kind), payloadEscaped, held};
-    const qsizetype needed = qsizetype(sizeof head) + (held ? 0 : payload.size());
+    const EventHead head{ms, payload.size(), quint8(channel), quint8(kind), payloadEscaped};
+    const qsizetype needed = qsizetype(sizeof head) + payload.size();
     if (m_batch.used + needed > m_batch.data.size())
         m_batch.data.resize(qMax(m_batch.used + needed, qMax(batchBytes, 2 * m_batch.data.size())));
     char* const p = m_batch.data.data() + m_batch.used;
     std::memcpy(p, &head, sizeof head);
-    if (held) {
-        m_batch.held.append(*toHold);
-        m_batch.heldBytes += toHold->size();
-    } else {
-        copyBytes(p + sizeof head, payload);
-    }
+    copyBytes(p + sizeof head, payload);
     const bool wasEmpty = m_batch.used == 0;
     m_batch.used += needed;
 
@@ -256,7 +233,7 @@ void SessionRecorder::appendEntry(qint64 ms,
         m_oldestPendingMs = ms;
     // A flood of traffic can keep the event loop from serving the timer for a while; the age check keeps
     // the promise then.
-    if (m_batch.size() >= batchBytes || ms - m_oldestPendingMs >= flushIntervalMs)
+    if (m_batch.used >= batchBytes || ms - m_oldestPendingMs >= flushIntervalMs)
         handOver();
     else if (wasEmpty)
         m_handOverTimer.start();
@@ -266,7 +243,7 @@ void SessionRecorder::handOver() {
     m_handOverTimer.stop();
     if (!m_recording || m_batch.used == 0)
         return;
-    m_handedOver += m_batch.size();
+    m_handedOver += m_batch.used;
     bool wake = false;
     {
         std::unique_lock lock(m_mutex);
@@ -276,7 +253,7 @@ void SessionRecorder::handOver() {
             m_wake.notify_one();
             m_progress.wait(lock, [this] { return m_queuedBytes < maxQueuedBytes || m_failed; });
         }
-        m_queuedBytes += m_batch.size();
+        m_queuedBytes += m_batch.used;
         m_queue.push_back(std::move(m_batch));
         m_batch = Batch();
         if (!m_spare.isEmpty())
@@ -310,12 +287,12 @@ void SessionRecorder::writerLoop(quint64 generation) {
         }
         Batch batch = std::move(m_queue.front());
         m_queue.pop_front();
-        flood = batch.size() >= batchBytes;
+        flood = batch.used >= batchBytes;
         lock.unlock();
         QString error;
         const bool written = writeBatch(batch, &error);
         lock.lock();
-        m_queuedBytes -= batch.size();
+        m_queuedBytes -= batch.used;
         if (!written) {
             m_writerError = error;
             m_failed = true;
@@ -332,11 +309,8 @@ void SessionRecorder::writerLoop(quint64 generation) {
                 Qt::QueuedConnection);
             return;
         }
-        m_written += batch.size();
+        m_written += batch.used;
         batch.used = 0;
-        // What was held is let go here, on the writer's thread; its owners let go of it long ago.
-        batch.held.clear();
-        batch.heldBytes = 0;
         if (m_spare.size() < spareBatches)
             m_spare.append(std::move(batch));
         m_progress.notify_all();
@@ -356,11 +330,10 @@ bool SessionRecorder::writeBatch(const Batch& batch, QString* error) {
     while (in < end) {
         EventHead head;
         std::memcpy(&head, in, sizeof head);
-        const QByteArrayView payload =
-            head.held ? QByteArrayView(batch.held[head.length]) : QByteArrayView(in + sizeof head, head.length);
-        in += sizeof head + (head.held ? 0 : head.length);
+        const QByteArrayView payload(in + sizeof head, head.length);
+        in += sizeof head + head.length;
 
-        const qsizetype room = lineOverhead + payload.size() * 4;
+        const qsizetype room = lineOverhead + head.length * 4;
         if (used + room > m_lines.size())
             m_lines.resize(qMax(used + room, 2 * m_lines.size()));
         char* const begin = m_lines.data() + used;
@@ -463,11 +436,11 @@ void SessionRecorder::disconnected(SessionChannel channel, const QString& reason
 }
 
 void SessionRecorder::sent(SessionChannel channel, const QByteArray& bytes) {
-    appendBytes(channel, SessionEventKind::Sent, bytes);
+    appendLine(channel, SessionEventKind::Sent, bytes);
 }
 
 void SessionRecorder::received(SessionChannel channel, const QByteArray& bytes) {
-    appendBytes(channel, SessionEventKind::Received, bytes);
+    appendLine(channel, SessionEventKind::Received, bytes);
 }
 
 void SessionRecorder::gatewayFound(const KVVarnelC& gateway, const QString& interfaceName) {

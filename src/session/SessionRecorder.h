@@ -33,7 +33,8 @@
 // new batches every writerPollMs on its own, and it goes back to sleep once a batch arrives that is not
 // full. That look comes often, so that the queue stays a few batches deep: the batches then go round
 // while they are still in the cache, where a deep queue has the main thread copy every event into cold
-// memory, which slows its own work too.
+// memory, which slows its own work too. For the same reason every event is copied, large reads too:
+// holding on to a read's own bytes instead would leave the main thread's next read to fresh memory.
 //
 // A write that fails (disk full, file system gone) stops the recording and reports recordingFailed; the
 // traffic itself is never held up or changed.
@@ -45,10 +46,6 @@ public:
     static constexpr int writerPollMs = 2;
     static_assert(flushIntervalMs + writerPollMs <= 200, "a crash may lose at most the last 200 ms");
     static constexpr qsizetype batchBytes = 64 * 1024;
-    // Received or sent bytes from this size on are not copied: the batch holds on to them (they are
-    // implicitly shared and never changed) and the writer reads them where they are. Copying a large read
-    // from a socket costs the main thread more than the reference it takes instead.
-    static constexpr qsizetype holdBytes = 16 * 1024;
     // Handed over but not yet written: beyond this the traffic waits for the writer, so that neither the
     // memory taken nor what a crash could lose grows while a slow disk falls behind a flood.
     static constexpr qsizetype maxQueuedBytes = 4 * 1024 * 1024;
@@ -98,21 +95,11 @@ private:
     struct Batch {
         QByteArray data; // kept at its full size; used bytes hold events
         qsizetype used = 0;
-        QList<QByteArray> held; // payloads of events that were not copied into data
-        qsizetype heldBytes = 0;
-        // What the batch's events take, for the limits on batches and on the queue.
-        qsizetype size() const { return used + heldBytes; }
     };
 
     void appendLine(SessionChannel channel, SessionEventKind kind, QByteArrayView payload);
-    void appendBytes(SessionChannel channel, SessionEventKind kind, const QByteArray& bytes);
-    // toHold, when given, is the payload itself, which the batch keeps a reference to instead of a copy.
-    void appendEntry(qint64 ms,
-                     SessionChannel channel,
-                     SessionEventKind kind,
-                     QByteArrayView payload,
-                     bool payloadEscaped,
-                     const QByteArray* toHold = nullptr);
+    void
+    appendEntry(qint64 ms, SessionChannel channel, SessionEventKind kind, QByteArrayView payload, bool payloadEscaped);
     void writeHeader(qint64 ms, const QString& gateway);
     void writePendingHeader();
     void handOver();

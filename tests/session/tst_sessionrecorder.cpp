@@ -29,7 +29,7 @@ private slots:
     void writesOutWithoutBeingStopped();
     void floodIsWrittenOutWithoutTheEventLoop();
     void trickleAfterAFloodIsWrittenOut();
-    void largeReadsAreRecordedAsTheyWere();
+    void largePayloadsAreRecordedAsTheyWere();
     void fileThatCannotBeCreated();
     void fullDiskStopsRecordingButNotTheSession();
     void fileSizeLimitLeavesOnlyWholeLines();
@@ -259,10 +259,10 @@ void TestSessionRecorder::trickleAfterAFloodIsWrittenOut() {
     QCOMPARE(readBack(file).size(), 1 + floodChunks + 2);
 }
 
-void TestSessionRecorder::largeReadsAreRecordedAsTheyWere() {
-    // Large reads are not copied but held until written: what is recorded is what was read when it was
-    // read, in order among the small ones, even when its owner changes or drops its bytes at once, and
-    // with more of them in flight than the queue may hold.
+void TestSessionRecorder::largePayloadsAreRecordedAsTheyWere() {
+    // Reads larger than a batch, and ones that do not fit the rest of a batch, among small ones: what is
+    // recorded is what was read when it was read, in order, even when its owner reuses its buffer at
+    // once, and with more of them in flight than the queue may hold.
     const QString file = path("large.log");
     SessionRecorder recorder;
     QVERIFY(recorder.start(file, QStringLiteral("tst"), QStringLiteral("1"), QString(), false));
@@ -274,7 +274,7 @@ void TestSessionRecorder::largeReadsAreRecordedAsTheyWere() {
         return bytes;
     };
     const qsizetype sizes[] = {
-        SessionRecorder::holdBytes - 1, SessionRecorder::holdBytes, 5, SessionRecorder::batchBytes + 1, 1,
+        SessionRecorder::batchBytes / 4 - 1, SessionRecorder::batchBytes / 4, 5, SessionRecorder::batchBytes + 1, 1,
         3 * SessionRecorder::batchBytes};
     int seed = 0;
     for (int round = 0; round < 40; ++round) {
