@@ -186,8 +186,7 @@ void BM_RecordingCostOnShownPort(benchmark::State& state) {
     };
     const auto recorded = [&] {
         SessionRecorder recorder;
-        if (!recorder.start(dir.filePath(QStringLiteral("pair.log")), QStringLiteral("bench"), QStringLiteral("1"),
-                            QStringLiteral("127.0.0.1"), false))
+        if (!BenchRecording::startIn(dir, recorder))
             state.SkipWithError("cannot record");
         const Ingest result = ingest();
         recorder.stop();

@@ -313,16 +313,22 @@ qsizetype plainBytesOf16(const char* in) {
 }
 #endif
 
-// Writes the byte at in and those after it that need an escape too, from the table; stops at a plain
-// byte or at end.
+// Writes one byte in its written form from the table, without a branch on its value: four characters
+// are always stored, and the output moves on by the form's length.
+char* writeFromTable(char* p, const Escape& e) {
+    std::memcpy(p, e.text, 4);
+    return p + e.length;
+}
+
+bool isPlain(char c) {
+    return escapeTable()[static_cast<unsigned char>(c)].length == 1;
+}
+
+// Writes the byte at in and those after it that need an escape too; stops at a plain byte or at end.
 char* writeEscapeRun(char* p, const char*& in, const char* end) {
-    const std::array<Escape, 256>& table = escapeTable();
-    do {
-        // Four characters are always stored; the output moves on by the escape's length.
-        const Escape& e = table[static_cast<unsigned char>(*in++)];
-        std::memcpy(p, e.text, 4);
-        p += e.length;
-    } while (in < end && table[static_cast<unsigned char>(*in)].length != 1);
+    do
+        p = writeFromTable(p, escapeTable()[static_cast<unsigned char>(*in++)]);
+    while (in < end && !isPlain(*in));
     return p;
 }
 
@@ -383,11 +389,8 @@ char* writeEscaped(char* p, QByteArrayView bytes) {
     }
 #endif
     // The last few bytes one at a time.
-    while (in < end) {
-        const Escape& e = escapeTable()[static_cast<unsigned char>(*in++)];
-        std::memcpy(p, e.text, 4);
-        p += e.length;
-    }
+    while (in < end)
+        p = writeFromTable(p, escapeTable()[static_cast<unsigned char>(*in++)]);
     return p;
 }
 
@@ -402,11 +405,8 @@ void appendEscaped(QByteArray& out, QByteArrayView bytes, bool escapeSpace) {
     } else {
         // Header values: short, and the space is escaped too.
         static constexpr Escape space{{'\\', 'x', '2', '0'}, 4};
-        for (const char c : bytes) {
-            const Escape& e = c == ' ' ? space : escapeTable()[static_cast<unsigned char>(c)];
-            std::memcpy(p, e.text, 4);
-            p += e.length;
-        }
+        for (const char c : bytes)
+            p = writeFromTable(p, c == ' ' ? space : escapeTable()[static_cast<unsigned char>(c)]);
     }
     out.resize(p - begin);
 }

@@ -37,11 +37,14 @@ public:
         m_mainCpuAtStart = cpuNs(CLOCK_THREAD_CPUTIME_ID);
         m_mainPreemptedAtStart = mainPreempted();
         m_mainWaitedAtStart = mainWaitedNs();
-        if (!on)
-            return;
-        if (!m_dir.isValid() || !m_recorder.start(m_dir.filePath(QStringLiteral("bench.log")), QStringLiteral("bench"),
-                                                  QStringLiteral("1"), QStringLiteral("127.0.0.1"), false))
+        if (on && !startIn(m_dir, m_recorder))
             state.SkipWithError("cannot record");
+    }
+
+    // Starts recorder on a fresh file in dir, as the window's Record Session does in the Documents folder.
+    static bool startIn(const QTemporaryDir& dir, SessionRecorder& recorder) {
+        return dir.isValid() && recorder.start(dir.filePath(QStringLiteral("bench.log")), QStringLiteral("bench"),
+                                               QStringLiteral("1"), QStringLiteral("127.0.0.1"), false);
     }
     ~BenchRecording() { finish(); }
     BenchRecording(const BenchRecording&) = delete;

@@ -95,13 +95,14 @@ QString decodeWithOffsets(QByteArrayView bytes, KVLogText::Encoding encoding, st
     starts.reserve(size_t(bytes.size()) + 1);
     for (qsizetype at = 0; at < bytes.size();) {
         const qsizetype length = encoding == KVLogText::Encoding::Utf8 ? utf8SequenceLength(bytes, at) : 1;
-        const QString character = length == 0 ? QString(QChar::ReplacementCharacter)
-                                  : encoding == KVLogText::Encoding::Utf8
-                                      ? QString::fromUtf8(bytes.sliced(at, length))
-                                      : QString(QChar(static_cast<unsigned char>(bytes[at])));
-        for (qsizetype i = 0; i < character.size(); ++i)
-            starts.push_back(at);
-        text += character;
+        if (length == 0)
+            text += QChar::ReplacementCharacter;
+        else if (encoding == KVLogText::Encoding::Utf8)
+            text += QString::fromUtf8(bytes.sliced(at, length));
+        else
+            text += QChar(static_cast<unsigned char>(bytes[at]));
+        // One start for each UTF-16 unit the character took (two for one beyond the BMP).
+        starts.resize(size_t(text.size()), at);
         at += std::max<qsizetype>(length, 1);
     }
     starts.push_back(bytes.size());
