@@ -27,6 +27,7 @@ std::array<std::unique_ptr<KVVarnelCOMPortSocketManager>*, 6> KVMasterViewContro
 void KVMasterViewController::connectionStatusChanged(const Notification& notification) {
     if (!notification.object)
         return;
+    forgetGatewayAddressing();
     if (*notification.object == QLatin1StringView("Connected")) {
         const AppContext* context = AppContext::current();
         const QLineEdit* addressField = context ? context->IPAddressTextField() : nullptr;
