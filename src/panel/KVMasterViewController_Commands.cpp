@@ -5,6 +5,7 @@
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/CommandTags.h"
+#include "link/GatewayCommands.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/NetworkValidation.h"
 #include "ui_KVMasterViewController.h"
@@ -22,8 +23,6 @@ namespace Tag = CommandTag;
 // Radio ids of networkSelectionMatrix.
 constexpr int dhcpMode = 1;
 constexpr int staticMode = 2;
-
-const QString carriageReturn = QStringLiteral("\\x0D");
 
 // The number a pop-up selection stands for: items count from 1, and no selection gives 0.
 qint32 selectedNumber(const QComboBox* popUp) {
@@ -57,11 +56,11 @@ void KVMasterViewController::updateSentDataField(const std::optional<QString>& t
 }
 
 void KVMasterViewController::getVersionPressed() {
-    sendDataString(QStringLiteral("$VERSION") + carriageReturn, Tag::version);
+    sendDataString(GatewayCommands::terminated(GatewayCommands::version()), Tag::version);
 }
 
 void KVMasterViewController::getIPConfiguration() {
-    sendDataString(QStringLiteral("$IPCONFIG") + carriageReturn, Tag::ipConfigurationQuery);
+    sendDataString(GatewayCommands::terminated(GatewayCommands::ipConfiguration()), Tag::ipConfigurationQuery);
 }
 
 void KVMasterViewController::ipConfigSelectionDidChange() {
@@ -78,7 +77,7 @@ void KVMasterViewController::applyIPConfigurationPressed() {
         return; // already asked; its answer decides
     }
     if (m_ui->networkSelectionMatrix->checkedId() == dhcpMode) {
-        const QString command = QStringLiteral("$ETH_MODE 1") + carriageReturn;
+        const QString command = GatewayCommands::terminated(GatewayCommands::useDhcp());
         if (m_confirmsAddressingChanges && m_gatewayAddressing.mode != QLatin1StringView("DHCP")) {
             askBeforeAddressingChange(
                 command, translated(QStringLiteral("The gateway will take its address from a DHCP server.")));
@@ -108,7 +107,8 @@ void KVMasterViewController::applyIPConfigurationPressed() {
                                   "dots, for example 192.168.1.1.");
         return;
     }
-    const QString command = QStringLiteral("$SETIP %1 %2 %3").arg(ipAddress, subnetMask, gateway) + carriageReturn;
+    const QString command =
+        GatewayCommands::terminated(GatewayCommands::setStaticAddress(ipAddress, subnetMask, gateway));
     const GatewayAddressing& known = m_gatewayAddressing;
     const bool unchanged = known.mode == QLatin1StringView("STATIC") && known.ipAddress == ipAddress &&
                            known.subnetMask == subnetMask && known.gateway == gateway;
@@ -177,26 +177,29 @@ void KVMasterViewController::askBeforeAddressingChange(const QString& command, c
 }
 
 void KVMasterViewController::closeRelayPressed() {
-    sendDataString(QStringLiteral("$RC %1").arg(selectedNumber(m_ui->relaySelectPopUpButton)) + carriageReturn,
-                   Tag::relays);
+    sendDataString(
+        GatewayCommands::terminated(GatewayCommands::relayClose(selectedNumber(m_ui->relaySelectPopUpButton))),
+        Tag::relays);
 }
 
 void KVMasterViewController::openRelayPressed() {
-    sendDataString(QStringLiteral("$RO %1").arg(selectedNumber(m_ui->relaySelectPopUpButton)) + carriageReturn,
-                   Tag::relays);
+    sendDataString(
+        GatewayCommands::terminated(GatewayCommands::relayOpen(selectedNumber(m_ui->relaySelectPopUpButton))),
+        Tag::relays);
 }
 
 void KVMasterViewController::requestRelayStatusPressed() {
-    sendDataString(QStringLiteral("$RELAYSTATUS %1").arg(selectedNumber(m_ui->relaySelectPopUpButton)) + carriageReturn,
-                   Tag::relays);
+    sendDataString(
+        GatewayCommands::terminated(GatewayCommands::relayStatus(selectedNumber(m_ui->relaySelectPopUpButton))),
+        Tag::relays);
 }
 
 void KVMasterViewController::requestInputsPressed() {
-    sendDataString(QStringLiteral("$TRIGGER") + carriageReturn, Tag::inputs);
+    sendDataString(GatewayCommands::terminated(GatewayCommands::inputStatus()), Tag::inputs);
 }
 
 void KVMasterViewController::comPortGetParametersPressed() {
-    sendDataString(QStringLiteral("$COMSTATUS %1").arg(selectedNumber(m_ui->comPortPopUp)) + carriageReturn,
+    sendDataString(GatewayCommands::terminated(GatewayCommands::comStatus(selectedNumber(m_ui->comPortPopUp))),
                    Tag::comParameters);
 }
 
@@ -211,7 +214,6 @@ void KVMasterViewController::comPortSetParametersPressed() {
         }
         titles << *title;
     }
-    sendDataString(QStringLiteral("$COM_SET ") + QString::number(selectedNumber(m_ui->comPortPopUp)) + u' ' +
-                       titles.join(u',') + carriageReturn,
+    sendDataString(GatewayCommands::terminated(GatewayCommands::comSet(selectedNumber(m_ui->comPortPopUp), titles)),
                    Tag::comParameters);
 }
