@@ -3,6 +3,7 @@
 #include "events/NotificationCenter.h"
 #include "ir/KorbitConversion.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -85,6 +86,8 @@ public:
     void updateGatewayAddress(const Notification& notification);
     void updateComPortParameters(const Notification& notification);
     void didChangeRelaySelection();
+    // The relay the Relay tab shows: the pop-up's position counted from 1.
+    int selectedRelay() const;
 
     // --- infra red tab (KVMasterViewController_IRTab.cpp)
     void convertAndSendIRCommandPressed();
@@ -107,6 +110,8 @@ private:
     // Names the lamp of an input (1 to 16) and says whether it is on, for screen readers, in the current
     // language; colour alone shows it to nobody else.
     void describeInputLamp(int input, QLabel* lamp);
+    // The selected relay's last known status line, or "Status Unknown".
+    void showSelectedRelayStatus();
 
     // --- COM ports (KVMasterViewController_COMPorts.cpp)
     // The six channel members, COM1 first.
@@ -134,4 +139,6 @@ private:
     KorbitConversion::Message m_korbitStatus;
     // The sixteen input states the lamps show ("" before the first status line).
     QString m_shownInputStates;
+    // The last status line of each relay on this connection, by relay number.
+    QHash<int, QString> m_relayStatusLines;
 };

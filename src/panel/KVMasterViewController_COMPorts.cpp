@@ -27,6 +27,9 @@ std::array<std::unique_ptr<KVVarnelCOMPortSocketManager>*, 6> KVMasterViewContro
 void KVMasterViewController::connectionStatusChanged(const Notification& notification) {
     if (!notification.object)
         return;
+    // Relay states read on another connection (or another gateway) are not this one's.
+    m_relayStatusLines.clear();
+    showSelectedRelayStatus();
     if (*notification.object == QLatin1StringView("Connected")) {
         const AppContext* context = AppContext::current();
         const QLineEdit* addressField = context ? context->IPAddressTextField() : nullptr;

@@ -843,5 +843,17 @@
         <source>Connection to Varnel-C lost</source>
         <translation>与 Varnel-C 的连接已断开</translation>
     </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>输入 %1：开（带编号的实心绿灯）</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>输入 %1：关（空心红环）</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>输入 %1：尚未知（灰灯）</translation>
+    </message>
 </context>
 </TS>

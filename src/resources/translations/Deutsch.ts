@@ -843,5 +843,17 @@
         <source>Connection to Varnel-C lost</source>
         <translation>Verbindung zu Varnel-C unterbrochen</translation>
     </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Eingang %1: ein (gefüllte grüne Lampe mit seiner Nummer)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Eingang %1: aus (hohler roter Ring)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Eingang %1: noch unbekannt (graue Lampe)</translation>
+    </message>
 </context>
 </TS>

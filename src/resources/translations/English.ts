@@ -843,5 +843,17 @@
         <source>Connection to Varnel-C lost</source>
         <translation>Connection to Varnel-C lost</translation>
     </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Input %1: on (filled green lamp with its number)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Input %1: off (hollow red ring)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Input %1: not known yet (grey lamp)</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,17 @@
         <source>Connection to Varnel-C lost</source>
         <translation>Connexion à Varnel-C perdue</translation>
     </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Entrée %1 : active (voyant vert plein avec son numéro)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Entrée %1 : inactive (anneau rouge creux)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Entrée %1 : pas encore connue (voyant gris)</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,17 @@
         <source>Connection to Varnel-C lost</source>
         <translation>A conexão com o Varnel-C foi perdida</translation>
     </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Entrada %1: ativa (luz verde cheia com o seu número)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Entrada %1: inativa (anel vermelho oco)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Entrada %1: ainda desconhecida (luz cinzenta)</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,17 @@
         <source>Connection to Varnel-C lost</source>
         <translation>Se perdió la conexión con Varnel-C</translation>
     </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Entrada %1: activa (piloto verde relleno con su número)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Entrada %1: inactiva (anillo rojo hueco)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Entrada %1: aún desconocida (piloto gris)</translation>
+    </message>
 </context>
 </TS>
