@@ -2,6 +2,7 @@
 
 #include "events/NotificationCenter.h"
 #include "ir/KorbitConversion.h"
+#include "serial/SerialChannels.h"
 
 #include <QHash>
 #include <QString>
@@ -12,7 +13,6 @@
 #include <optional>
 
 class KVLogDocument;
-class KVVarnelCOMPortSocketManager;
 class QLabel;
 
 namespace Ui {
@@ -36,13 +36,16 @@ public:
     Ui::KVMasterViewController* ui() const { return m_ui.get(); }
     // The COM number (1 to 6) whose received data the COM Ports tab shows.
     qint32 currentCOMPort() const { return m_currentCOMPort; }
+    // The six serial channels the COM Ports tab sends through and shows.
+    SerialChannels& serialChannels() { return m_serialChannels; }
+    const SerialChannels& serialChannels() const { return m_serialChannels; }
     // The serial channels COM1 to COM6; nullptr until the first "Connected" status.
-    KVVarnelCOMPortSocketManager* com1SocketManager() const { return m_com1SocketManager.get(); }
-    KVVarnelCOMPortSocketManager* com2SocketManager() const { return m_com2SocketManager.get(); }
-    KVVarnelCOMPortSocketManager* com3SocketManager() const { return m_com3SocketManager.get(); }
-    KVVarnelCOMPortSocketManager* com4SocketManager() const { return m_com4SocketManager.get(); }
-    KVVarnelCOMPortSocketManager* com5SocketManager() const { return m_com5SocketManager.get(); }
-    KVVarnelCOMPortSocketManager* com6SocketManager() const { return m_com6SocketManager.get(); }
+    KVVarnelCOMPortSocketManager* com1SocketManager() const { return m_serialChannels.channel(1); }
+    KVVarnelCOMPortSocketManager* com2SocketManager() const { return m_serialChannels.channel(2); }
+    KVVarnelCOMPortSocketManager* com3SocketManager() const { return m_serialChannels.channel(3); }
+    KVVarnelCOMPortSocketManager* com4SocketManager() const { return m_serialChannels.channel(4); }
+    KVVarnelCOMPortSocketManager* com5SocketManager() const { return m_serialChannels.channel(5); }
+    KVVarnelCOMPortSocketManager* com6SocketManager() const { return m_serialChannels.channel(6); }
 
     // --- construction, texts, enabling, command log (KVMasterViewController.cpp)
     // Puts the current language's text on every control of the panel.
@@ -113,10 +116,6 @@ private:
     // The selected relay's last known status line, or "Status Unknown".
     void showSelectedRelayStatus();
 
-    // --- COM ports (KVMasterViewController_COMPorts.cpp)
-    // The six channel members, COM1 first.
-    std::array<std::unique_ptr<KVVarnelCOMPortSocketManager>*, 6> comSocketManagers();
-
     // --- infra red tab (KVMasterViewController_IRTab.cpp)
     // The IR port as the commands name it: the selected item's position counted from 1, 0 for none.
     QString irPortText() const;
@@ -126,12 +125,7 @@ private:
     void showKorbitStatusText();
 
     std::unique_ptr<Ui::KVMasterViewController> m_ui;
-    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com1SocketManager;
-    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com2SocketManager;
-    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com3SocketManager;
-    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com4SocketManager;
-    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com5SocketManager;
-    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com6SocketManager;
+    SerialChannels m_serialChannels;
     qint32 m_currentCOMPort = 1;
     // The shown port's received bytes, held once for its ASCII and HEX views.
     KVLogDocument* m_comReceivedData = nullptr;
