@@ -5,6 +5,7 @@
 #include "serial/SerialChannels.h"
 
 #include <QPointer>
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -101,6 +102,8 @@ public:
     void updateNetworkMode(const Notification& notification);
     void updateComPortParameters(const Notification& notification);
     void didChangeRelaySelection();
+    // The relay the Relay tab shows: the pop-up's position counted from 1.
+    int selectedRelay() const;
 
     // --- infra red tab (KVMasterViewController_IRTab.cpp)
     void convertAndSendIRCommandPressed();
@@ -136,6 +139,8 @@ private:
     // Names the lamp of an input (1 to 16) and says whether it is on, for screen readers, in the current
     // language; colour alone shows it to nobody else.
     void describeInputLamp(int input, QLabel* lamp);
+    // The selected relay's last known status line, or "Status Unknown".
+    void showSelectedRelayStatus();
 
     // --- infra red tab (KVMasterViewController_IRTab.cpp)
     // The IR port as the commands name it: the selected item's position counted from 1, 0 for none.
@@ -157,4 +162,6 @@ private:
     GatewayAddressing m_gatewayAddressing;
     bool m_confirmsAddressingChanges = true;
     QPointer<QMessageBox> m_addressingQuestion;
+    // The last status line of each relay on this connection, by relay number.
+    QHash<int, QString> m_relayStatusLines;
 };

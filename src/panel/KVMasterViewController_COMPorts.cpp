@@ -13,6 +13,9 @@ void KVMasterViewController::connectionStatusChanged(const Notification& notific
     if (!notification.object)
         return;
     forgetGatewayAddressing();
+    // Relay states read on another connection (or another gateway) are not this one's.
+    m_relayStatusLines.clear();
+    showSelectedRelayStatus();
     if (*notification.object == ConnectionStatus::connected) {
         const AppContext* context = AppContext::current();
         const QLineEdit* addressField = context ? context->IPAddressTextField() : nullptr;

@@ -879,5 +879,17 @@
         <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
         <translation>记录已停止：%1 在 %2 秒内未接受任何数据；会话继续进行</translation>
     </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>输入 %1：开（带编号的实心绿灯）</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>输入 %1：关（空心红环）</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>输入 %1：尚未知（灰灯）</translation>
+    </message>
 </context>
 </TS>

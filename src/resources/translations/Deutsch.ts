@@ -879,5 +879,17 @@
         <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
         <translation>Aufzeichnung angehalten: %1 hat %2 s lang keine Daten angenommen; die Sitzung läuft weiter</translation>
     </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Eingang %1: ein (gefüllte grüne Lampe mit seiner Nummer)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Eingang %1: aus (hohler roter Ring)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Eingang %1: noch unbekannt (graue Lampe)</translation>
+    </message>
 </context>
 </TS>

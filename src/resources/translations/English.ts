@@ -879,5 +879,17 @@
         <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
         <translation>Recording stopped: %1 took no data for %2 s; the session goes on</translation>
     </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Input %1: on (filled green lamp with its number)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Input %1: off (hollow red ring)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Input %1: not known yet (grey lamp)</translation>
+    </message>
 </context>
 </TS>

@@ -879,5 +879,17 @@
         <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
         <translation>Enregistrement arrêté : %1 n'a accepté aucune donnée pendant %2 s ; la session continue</translation>
     </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Entrée %1 : active (voyant vert plein avec son numéro)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Entrée %1 : inactive (anneau rouge creux)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Entrée %1 : pas encore connue (voyant gris)</translation>
+    </message>
 </context>
 </TS>

@@ -879,5 +879,17 @@
         <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
         <translation>Gravação interrompida: %1 não aceitou dados por %2 s; a sessão continua</translation>
     </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Entrada %1: ativa (luz verde cheia com o seu número)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Entrada %1: inativa (anel vermelho oco)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Entrada %1: ainda desconhecida (luz cinzenta)</translation>
+    </message>
 </context>
 </TS>
