@@ -107,6 +107,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     m_masterViewController = new KVMasterViewController();
     m_masterViewController->setObjectName(QStringLiteral("masterViewController"));
     m_masterViewController->setScrollbackLimit(scrollbackLimit());
+    m_masterViewController->setConfirmsAddressingChanges(
+        m_settings->value(QLatin1String(KVMasterViewController::confirmAddressingSettingsKey), true).toBool());
     KVWindowShell::fill(m_window->contentView(), m_masterViewController);
 
     auto& center = NotificationCenter::defaultCenter();

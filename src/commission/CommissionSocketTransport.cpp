@@ -137,7 +137,8 @@ void CommissionSocketTransport::socketDidReadData(AsyncTcpSocket* sock, const QB
     if (sock == m_control.get()) {
         // A line that is not UTF-8 is kept as escaped bytes, so the report shows what came.
         const std::optional<QString> text = ReplyClassifier::decodeUtf8(data);
-        reportLine(text ? withoutLineEnd(*text) : HexByteString::escapedHexString(data));
+        reportLine(text ? withoutLineEnd(*text) : HexByteString::escapedHexString(data),
+                   ReplyClassifier::isWholeLine(data));
         if (delivering && delivering == m_control.get())
             KVVarnelSocketManager::queueLineRead(m_control.get());
     } else if (const int com = comOf(sock)) {

@@ -64,6 +64,7 @@ void KVMasterViewController::subscribeToEvents() {
     observe(EventNames::didReceiveIPAddress, &KVMasterViewController::updateIPAddress);
     observe(EventNames::didReceiveSubnetAddress, &KVMasterViewController::updateSubnetAddress);
     observe(EventNames::didReceiveGatewayAddress, &KVMasterViewController::updateGatewayAddress);
+    observe(EventNames::didReceiveNetworkMode, &KVMasterViewController::updateNetworkMode);
 }
 
 void KVMasterViewController::connectActions() {

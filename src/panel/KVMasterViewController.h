@@ -4,6 +4,7 @@
 #include "ir/KorbitConversion.h"
 #include "serial/SerialChannels.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +14,8 @@
 
 class KVLogDocument;
 class QLabel;
+class QLineEdit;
+class QMessageBox;
 
 namespace Ui {
 class KVMasterViewController;
@@ -28,6 +31,9 @@ class KVMasterViewController : public QWidget {
 public:
     // The settings key of the most lines each received-data view keeps (the oldest go first).
     static constexpr char scrollbackSettingsKey[] = "com.kelvora.testtool.scrollbackLines";
+    // The settings key that, set to false, lets Apply change a gateway's addressing without asking first
+    // (for those who drive the window from a script).
+    static constexpr char confirmAddressingSettingsKey[] = "com.kelvora.testtool.confirmAddressingChanges";
 
     explicit KVMasterViewController(QWidget* parent = nullptr);
     ~KVMasterViewController() override;
@@ -62,6 +68,11 @@ public:
     std::array<QLabel*, 16> inputLamps() const;
     // The most lines the received log and the COM data views keep.
     void setScrollbackLimit(qint64 lines);
+    // Whether Apply asks before it sends settings that would change the gateway's addressing (default yes).
+    void setConfirmsAddressingChanges(bool confirm) { m_confirmsAddressingChanges = confirm; }
+    bool confirmsAddressingChanges() const { return m_confirmsAddressingChanges; }
+    // The question Apply asks while it waits for an answer; nullptr otherwise.
+    QMessageBox* addressingQuestion() const;
 
     // --- gateway commands (KVMasterViewController_Commands.cpp)
     // Hands a command to the control connection and shows it as the last command sent.
@@ -86,6 +97,8 @@ public:
     void updateIPAddress(const Notification& notification);
     void updateSubnetAddress(const Notification& notification);
     void updateGatewayAddress(const Notification& notification);
+    // Selects the option of the mode the gateway reports, so Apply does not switch it by surprise.
+    void updateNetworkMode(const Notification& notification);
     void updateComPortParameters(const Notification& notification);
     void didChangeRelaySelection();
 
@@ -107,6 +120,19 @@ private:
     void connectActions();
     // The text to show for an English key in the current language.
     QString translated(const QString& text) const;
+
+    // --- gateway commands (KVMasterViewController_Commands.cpp)
+    // The addressing the gateway last reported on this connection.
+    struct GatewayAddressing {
+        QString mode; // "DHCP", "STATIC" or "" when not reported
+        QString ipAddress;
+        QString subnetMask;
+        QString gateway;
+    };
+    void forgetGatewayAddressing();
+    // Asks before command goes out; description says what the gateway will do with it.
+    void askBeforeAddressingChange(const QString& command, const QString& description);
+    void showInvalidSettingWarning(QLineEdit* field, const char* message);
     // Names the lamp of an input (1 to 16) and says whether it is on, for screen readers, in the current
     // language; colour alone shows it to nobody else.
     void describeInputLamp(int input, QLabel* lamp);
@@ -128,4 +154,7 @@ private:
     KorbitConversion::Message m_korbitStatus;
     // The sixteen input states the lamps show ("" before the first status line).
     QString m_shownInputStates;
+    GatewayAddressing m_gatewayAddressing;
+    bool m_confirmsAddressingChanges = true;
+    QPointer<QMessageBox> m_addressingQuestion;
 };

@@ -12,6 +12,7 @@
 void KVMasterViewController::connectionStatusChanged(const Notification& notification) {
     if (!notification.object)
         return;
+    forgetGatewayAddressing();
     if (*notification.object == ConnectionStatus::connected) {
         const AppContext* context = AppContext::current();
         const QLineEdit* addressField = context ? context->IPAddressTextField() : nullptr;
