@@ -1,12 +1,12 @@
 #include "KVMasterViewController.h"
 
 #include "DisableSubviews.h"
-#include "app/AppContext.h"
-#include "app/Localisation.h"
-#include "app/StatusImages.h"
 #include "events/EventNames.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
+#include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
 
 #include <QClipboard>

@@ -2,10 +2,10 @@
 #include "KVMasterViewController.h"
 
 #include "FileDialogProvider.h"
-#include "app/AppContext.h"
 #include "ir/IRCodeEntry.h"
 #include "ir/KorbitConversion.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,6 @@
 #include "app/KVCommissionTableModel.h"
 #include "app/KVCommissioningDialog.h"
 #include "app/KVMainMenu.h"
-#include "app/Localisation.h"
 #include "commission/CommissionEventTransport.h"
 #include "commission/CommissionRunner.h"
 #include "commission/CommissionTexts.h"
@@ -16,6 +15,7 @@
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVCommissioningDialog.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/Localisation.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "GatewaySimulator.h"
 #include "StandInContext.h"
-#include "app/AppContext.h"
-#include "app/Localisation.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/FileDialogProvider.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
 
 #include <QComboBox>
 #include <QDir>
