@@ -132,10 +132,10 @@ void KVLogView::documentCleared() {
     m_top = {};
     if (m_shown)
         m_shown->reset();
-    if (m_announced && QAccessible::isActive()) {
+    if (m_announced && KVLogViewAccessible::isListened()) {
         // All that was told is gone; from here on the text is told from empty.
         QAccessibleTextRemoveEvent removed(this, 0, QString(int(std::min<qint64>(m_announcedLength, INT_MAX)), u' '));
-        QAccessible::updateAccessibility(&removed);
+        KVLogViewAccessible::send(&removed);
         m_announcedEndOffset = contents().endOffset();
         m_announcedOrigin = shownText().origin();
         m_announcedLength = 0;
@@ -188,7 +188,7 @@ void KVLogView::refresh() {
                unitAt(m_paintedEndOffset) <= m_paintedLastUnit) {
         viewport()->update();
     }
-    if (QAccessible::isActive())
+    if (KVLogViewAccessible::isListened())
         announceChanges();
 }
 
@@ -746,14 +746,14 @@ void KVLogView::moveCaret(qint64 offset, bool keepAnchor) {
     m_selection.moveCaret(offset, keepAnchor);
     ensureCaretVisible();
     viewport()->update();
-    if (QAccessible::isActive()) {
+    if (KVLogViewAccessible::isListened()) {
         const qint64 caret = shownText().positionOf(m_selection.caret());
         QAccessibleTextCursorEvent moved(this, int(std::min<qint64>(caret, INT_MAX)));
-        QAccessible::updateAccessibility(&moved);
+        KVLogViewAccessible::send(&moved);
         const KVLogText::Range range = m_selection.range();
         QAccessibleTextSelectionEvent selected(this, int(std::min<qint64>(shownText().positionOf(range.from), INT_MAX)),
                                                int(std::min<qint64>(shownText().positionOf(range.to), INT_MAX)));
-        QAccessible::updateAccessibility(&selected);
+        KVLogViewAccessible::send(&selected);
     }
 }
 
@@ -785,7 +785,7 @@ KVLogShownText& KVLogView::shownText() const {
 }
 
 void KVLogView::announceChanges() {
-    if (!QAccessible::isActive()) {
+    if (!KVLogViewAccessible::isListened()) {
         m_announced = false;
         return;
     }
@@ -807,13 +807,13 @@ void KVLogView::announceChanges() {
         if (count <= 0)
             return;
         QAccessibleTextRemoveEvent event(this, toInt(at), QString(toInt(count), u' '));
-        QAccessible::updateAccessibility(&event);
+        KVLogViewAccessible::send(&event);
     };
     const auto inserted = [&](qint64 at) {
         if (length <= at)
             return;
         QAccessibleTextInsertEvent event(this, toInt(at), shown.text(at, length));
-        QAccessible::updateAccessibility(&event);
+        KVLogViewAccessible::send(&event);
     };
     if (m_announced) {
         if (shown.counts() != m_announcedCounts || m_announcedEndOffset < text.startOffset()) {

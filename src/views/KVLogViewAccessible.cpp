@@ -43,6 +43,11 @@ private:
 // boundary Qt knows lies further than the next line.
 constexpr int windowReach = 16 * 1024;
 
+std::function<void(QAccessibleEvent*)>& eventSink() {
+    static std::function<void(QAccessibleEvent*)> sink;
+    return sink;
+}
+
 template <typename Ask>
 QString inWindow(const KVLogViewAccessible& accessible, int offset, int* start, int* end, Ask ask) {
     const int from = std::max(0, offset - windowReach);
@@ -66,6 +71,21 @@ void KVLogViewAccessible::installFactory() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+bool KVLogViewAccessible::isListened() {
+    return eventSink() || QAccessible::isActive();
+}
+
+void KVLogViewAccessible::send(QAccessibleEvent* event) {
+    if (eventSink())
+        eventSink()(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
+void KVLogViewAccessible::setEventSink(std::function<void(QAccessibleEvent*)> sink) {
+    eventSink() = std::move(sink);
 }
 
 KVLogView* KVLogViewAccessible::view() const {

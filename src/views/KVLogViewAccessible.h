@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include <functional>
+
 class KVLogView;
 
 // What assistive technology sees of a log view: read-only, multi-line text, the content as shown, with
@@ -11,6 +13,11 @@ public:
     explicit KVLogViewAccessible(KVLogView* view);
     // Makes Qt ask this class for every log view; once is enough, more calls do nothing.
     static void installFactory();
+    // Whether anyone listens for the views' changes: assistive technology through Qt, or the sink.
+    static bool isListened();
+    // Hands an event on to Qt, or to the sink when one is set (tests, where no platform listens).
+    static void send(QAccessibleEvent* event);
+    static void setEventSink(std::function<void(QAccessibleEvent*)> sink);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;

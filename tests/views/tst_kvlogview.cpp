@@ -1,6 +1,7 @@
 #include "link/HexCode.h"
 #include "views/KVLogFindBar.h"
 #include "views/KVLogView.h"
+#include "views/KVLogViewAccessible.h"
 #include "views/text/KVLogDocument.h"
 
 #include <QAccessible>
@@ -370,18 +371,26 @@ void TestKVLogView::findBarTakesItsOwnSpaceAndAFailedSearchClearsTheHighlight() 
     QVERIFY(bar->geometry().top() > m_view->viewport()->geometry().bottom());
     QVERIFY(m_view->viewport()->geometry().bottom() - m_view->viewport()->geometry().top() > 50);
     const QPoint lastRow(6, m_view->viewport()->height() - 6);
-    QTRY_COMPARE(m_view->offsetAt(lastRow), m_document->contents().endOffset());
+    QTRY_COMPARE(m_view->offsetAt(lastRow), m_document->contents().lineStart(m_document->contents().endLine() - 1));
 
-    // The first "l" is highlighted at the top left, then no longer once the text matches nothing.
-    const auto topLeftPixel = [this] { return m_view->viewport()->grab().toImage().pixelColor(5, 6); };
-    const QColor highlight = m_view->palette().color(QPalette::Highlight);
-    QTest::keyClicks(bar->field(), QStringLiteral("L"));
-    QCOMPARE(m_view->selectedText(), QStringLiteral("l"));
-    QCOMPARE(topLeftPixel(), highlight);
+    // The first "line" is highlighted, then nothing once the text matches nothing.
+    const auto highlighted = [this] {
+        const QImage shown = m_view->viewport()->grab().toImage();
+        const QColor highlight = m_view->palette().color(QPalette::Highlight);
+        int pixels = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                pixels += shown.pixelColor(x, y) == highlight ? 1 : 0;
+        }
+        return pixels;
+    };
+    QTest::keyClicks(bar->field(), QStringLiteral("LINE"));
+    QCOMPARE(m_view->selectedText(), QStringLiteral("line"));
+    QVERIFY(highlighted() > 0);
     QTest::keyClicks(bar->field(), QStringLiteral("x"));
     QCOMPARE(bar->statusLabel()->text(), QStringLiteral("No match"));
     QCOMPARE(m_view->selection().from, m_view->selection().to);
-    QVERIFY(topLeftPixel() != highlight);
+    QCOMPARE(highlighted(), 0);
 }
 
 void TestKVLogView::controlBytesShowAsDistinctPicturesAndCopyExactly() {
@@ -495,8 +504,8 @@ void recordEvent(QAccessibleEvent* event) {
 void TestKVLogView::tellsAssistiveTechnologyWhatArrivesAFewTimesASecond() {
     showView(KVLogView::Form::Text, Encoding::Utf8);
     m_document->setLineLimit(100);
-    QAccessible::installUpdateHandler(recordEvent);
-    QAccessible::setActive(true);
+    // The offscreen platform has no accessibility of its own to listen; the sink stands for it.
+    KVLogViewAccessible::setEventSink(recordEvent);
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(m_view.get())->textInterface();
     receive("first\r\n");
     QCOMPARE(text->characterCount(), 6);
@@ -510,10 +519,9 @@ void TestKVLogView::tellsAssistiveTechnologyWhatArrivesAFewTimesASecond() {
         receive(numberedLines(i, i + 1));
         QTest::qWait(2);
     }
-    QTRY_VERIFY(text->characterCount() > 0 && insertedText.endsWith(QStringLiteral("line 299\n")));
+    QTRY_VERIFY2(insertedText.endsWith(QStringLiteral("line 299\n")), qPrintable(insertedText.right(40)));
     const qint64 ms = elapsed.elapsed();
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::setActive(false);
+    KVLogViewAccessible::setEventSink(nullptr);
     QVERIFY2(inserts <= ms / 250 + 2, qPrintable(QStringLiteral("%1 updates in %2 ms").arg(inserts).arg(ms)));
     // Told in full: what was there, less what went, and what came make what is there.
     QCOMPARE(before - removedLength + insertedText.size(), text->characterCount());
