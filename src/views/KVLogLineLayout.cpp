@@ -17,7 +17,7 @@ namespace {
 constexpr qreal tabStop = 80;
 
 bool drawnFromTable(char16_t c) {
-    // Tab, and the soft hyphen (shown only at a line break), need the text engine.
+    // The soft hyphen (shown only at a line break) needs the text engine; tabs are handled apart.
     return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF && c != 0xAD);
 }
 
@@ -47,6 +47,8 @@ KVLogLineLayout::CharacterTable::CharacterTable(const QFont& font) : m_rawFont(Q
         }
         m_smallAscent = smallMetrics.ascent();
         m_boxHeight = std::min<qreal>(m_rowHeight - 1, smallMetrics.ascent() + smallMetrics.descent() + 2);
+        // A tab takes the room to the next tab stop; it has no glyph.
+        m_covered.set(u'\t');
         for (char16_t c = 0; c <= 0xFF; ++c) {
             if (KVLogShownText::hasPicture(c)) {
                 m_advances[c] = 2 * m_digitAdvance + 5;
@@ -107,7 +109,7 @@ void KVLogLineLayout::layOutFromTable(qreal width, Wrap wrap, int columns) {
     int lastSpace = -1;
     for (int i = 0; i < size; ++i) {
         const char16_t c = m_text[i].unicode();
-        const qreal advance = m_table->m_advances[c];
+        const qreal advance = c == u'\t' ? tabStop - std::fmod(x, tabStop) : m_table->m_advances[c];
         m_hasBoxes = m_hasBoxes || m_table->m_boxed[c];
         // Spaces may hang past the edge, as in any text view; another character starts a new row.
         const bool full = wrap == Wrap::Columns ? i - rowStart >= std::max(columns, 1)
@@ -237,7 +239,7 @@ void KVLogLineLayout::drawTableRow(QPainter* painter, QPointF origin, int from, 
     positions.reserve(to - from);
     for (int k = from; k < to; ++k) {
         const char16_t c = m_text[k].unicode();
-        if (m_table->m_boxed[c])
+        if (m_table->m_boxed[c] || c == u'\t')
             continue;
         glyphs.append(m_table->m_glyphs[c]);
         positions.append(QPointF(m_x[size_t(k)], m_table->m_ascent));

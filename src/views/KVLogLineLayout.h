@@ -17,10 +17,10 @@ class QTextLayout;
 
 // One line of a log view, broken into rows that fit the view's width.
 //
-// Most received text is plain Latin-1 (letters, digits, punctuation, spaces). Shaping it with the general
-// text engine costs tens of microseconds a line, far more than the rest of receiving it, so such a line
-// takes its glyphs and advances from a per-font table instead; any other text (other scripts, tabs,
-// control characters, the italic note) goes through QTextLayout. Rows are whole pixels high.
+// Most received text is Latin-1 (letters, digits, punctuation, spaces, tabs, control bytes). Shaping it with
+// the general text engine costs tens of microseconds a line, far more than the rest of receiving it, so such
+// a line takes its glyphs and advances from a per-font table instead; any other text (other scripts, the
+// italic note) goes through QTextLayout. Rows are whole pixels high.
 class KVLogLineLayout {
 public:
     enum class Wrap {

@@ -1000,5 +1000,7 @@ bool KVLogView::find(const QString& text, bool backward) {
         return false;
     }
     setSelection(match->from, match->to);
+    // The caret stands at the match's end, which may be the next line's start: the match itself is shown.
+    ensureVisible(match->from);
     return true;
 }
