@@ -28,6 +28,7 @@ KVMasterViewController::KVMasterViewController(QWidget* parent)
     m_ui->comPortHEXData->setForm(KVLogView::Form::Hex);
     m_ui->lastCommandReceivedTextField->setFindEnabled(true);
     m_ui->comPortASCIIData->setFindEnabled(true);
+    m_ui->comPortHEXData->setFindEnabled(true);
     connectActions();
     // Relay status lines keep their CR LF, which the label shows as a second, empty line: room for two lines
     // from the start keeps the relay buttons from jumping when the first status arrives.
