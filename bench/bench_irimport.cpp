@@ -35,20 +35,8 @@ QString flipperFile(qint64 count, int durations) {
     return path;
 }
 
-void BM_ImportRawFile(benchmark::State& state) {
-    const QString path = flipperFile(state.range(0), 100);
-    for (auto _ : state) {
-        const IrLibraryReader::Library library = IrLibraryReader::readFile(path);
-        if (library.entries.size() != state.range(0))
-            state.SkipWithError("not every signal was read");
-        benchmark::DoNotOptimize(library.entries.constData());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_ImportRawFile)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-// Peak resident memory while the file is read and held, in a child process so that earlier benchmarks
-// do not count: the peak minus the resident size just before.
+// Peak resident memory while the file is read and held, in a child process, measured first so that no
+// other benchmark has raised the process's peak yet: the peak minus the resident size just before.
 void BM_ImportRawFilePeakMemory(benchmark::State& state) {
     const QString path = flipperFile(state.range(0), 100);
     long before = 0;
@@ -89,6 +77,18 @@ void BM_ImportRawFilePeakMemory(benchmark::State& state) {
     state.counters["rss_growth_KiB"] = double(peak - before);
 }
 BENCHMARK(BM_ImportRawFilePeakMemory)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ImportRawFile(benchmark::State& state) {
+    const QString path = flipperFile(state.range(0), 100);
+    for (auto _ : state) {
+        const IrLibraryReader::Library library = IrLibraryReader::readFile(path);
+        if (library.entries.size() != state.range(0))
+            state.SkipWithError("not every signal was read");
+        benchmark::DoNotOptimize(library.entries.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ImportRawFile)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertAll(benchmark::State& state) {
     const IrLibraryReader::Library library = IrLibraryReader::readFile(flipperFile(state.range(0), 100));

@@ -2,6 +2,7 @@
 
 #include "DisableSubviews.h"
 #include "app/AppContext.h"
+#include "app/KVIrImportDialog.h"
 #include "app/Localisation.h"
 #include "app/StatusImages.h"
 #include "events/EventNames.h"
@@ -79,6 +80,7 @@ void KVMasterViewController::connectActions() {
 
     clicked(ui->convertAndSendIRButton, &KVMasterViewController::convertAndSendIRCommandPressed);
     clicked(ui->browseIRFileButton, &KVMasterViewController::browseForKorbitFilePressed);
+    clicked(ui->importIRCodesButton, &KVMasterViewController::importIRCodesPressed);
     clicked(ui->convertAndSaveIRButton, &KVMasterViewController::batchConvertKorbitPressed);
 
     connect(ui->relaySelectPopUpButton, &QComboBox::activated, this, &KVMasterViewController::didChangeRelaySelection);
@@ -147,6 +149,7 @@ void KVMasterViewController::setLanguage() {
     label(ui->batchConvertCommandsAdditionalLabel, "Batch convert IR Commands from Korbit File:");
     button(ui->convertAndSaveIRButton, "Convert and Save");
     button(ui->browseIRFileButton, "Browse");
+    button(ui->importIRCodesButton, "Import…");
     label(ui->relayCommandsLabel, "Relay Commands");
     label(ui->statusLabel, "Status Unknown");
     button(ui->closeRelayButton, "Close Relay");
@@ -189,6 +192,8 @@ void KVMasterViewController::setLanguage() {
     const auto translate = [this](const QString& text) { return translated(text); };
     for (KVLogView* view : {ui->lastCommandReceivedTextField, ui->comPortASCIIData, ui->comPortHEXData})
         view->setTranslation(translate);
+    if (m_irImportDialog)
+        m_irImportDialog->setTranslation(translate);
 }
 
 std::array<QLabel*, 16> KVMasterViewController::inputLamps() const {
