@@ -3,6 +3,7 @@
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/CommandTags.h"
+#include "link/GatewayCommands.h"
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
@@ -10,8 +11,6 @@
 #include <QTimer>
 
 namespace {
-const QString terminator = QStringLiteral("\\x0D");
-
 QString withoutLineEnd(QString line) {
     while (line.endsWith(u'\n') || line.endsWith(u'\r'))
         line.chop(1);
@@ -53,7 +52,7 @@ bool CommissionEventTransport::isConnected() const {
 
 void CommissionEventTransport::sendCommand(const QString& command, qint32 tag) {
     if (KVVarnelSocketManager* connection = m_connection ? m_connection() : nullptr)
-        connection->sendData(command + terminator, tag);
+        connection->sendData(GatewayCommands::terminated(command), tag);
 }
 
 void CommissionEventTransport::openSerial(int com) {
