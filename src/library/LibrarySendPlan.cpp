@@ -2,31 +2,21 @@
 
 #include "LibraryFile.h"
 #include "ir/IRCodeEntry.h"
+#include "link/GatewayCommands.h"
 #include "link/HexCode.h"
 
 namespace {
 
-const QString terminator = QStringLiteral("\\x0D");
-
-QString terminated(const QString& command) {
-    return command.endsWith(terminator) ? command : command + terminator;
-}
-
 QString relayCommand(const LibraryAction& action) {
-    const QString number = QString::number(action.relay);
     switch (action.relayOperation) {
     case LibraryAction::RelayOperation::Open:
-        return QStringLiteral("$RO ") + number + terminator;
+        return GatewayCommands::relayOpen(action.relay);
     case LibraryAction::RelayOperation::Close:
-        return QStringLiteral("$RC ") + number + terminator;
+        return GatewayCommands::relayClose(action.relay);
     case LibraryAction::RelayOperation::Status:
         break;
     }
-    return QStringLiteral("$RELAYSTATUS ") + number + terminator;
-}
-
-QString comSetCommand(int com, const QStringList& parameters) {
-    return QStringLiteral("$COM_SET ") + QString::number(com) + u' ' + parameters.join(u',') + terminator;
+    return GatewayCommands::relayStatus(action.relay);
 }
 
 } // namespace
@@ -43,12 +33,12 @@ std::optional<LibrarySendPlan> LibrarySendPlan::forAction(const LibraryAction& a
         if (action.text.isEmpty())
             return fail("The command is empty.");
         // As varnelctl send does: a command typed without its carriage return still reaches the gateway whole.
-        plan.text = terminated(action.text);
+        plan.text = GatewayCommands::terminated(action.text);
         return plan;
     case LibraryAction::Kind::Ir: {
         // The same conversion as the IR tab's Convert and Send.
         const auto command = IRCodeEntry::commandForFieldText(action.text, QString::number(action.port));
-        if (!command || *command == terminator)
+        if (!command || *command == GatewayCommands::terminator)
             return fail("The IR code cannot be converted.");
         plan.text = *command;
         return plan;
@@ -57,12 +47,13 @@ std::optional<LibrarySendPlan> LibrarySendPlan::forAction(const LibraryAction& a
         if (action.text.isEmpty())
             return fail("The serial data is empty.");
         if (action.comParameters)
-            plan.setupCommand = comSetCommand(action.port, *action.comParameters);
+            plan.setupCommand =
+                GatewayCommands::terminated(GatewayCommands::comSet(action.port, *action.comParameters));
         plan.text = action.text;
         plan.com = action.port;
         return plan;
     case LibraryAction::Kind::Relay:
-        plan.text = relayCommand(action);
+        plan.text = GatewayCommands::terminated(relayCommand(action));
         return plan;
     }
     return std::nullopt;
