@@ -32,6 +32,11 @@ const char* const usageText =
     "        [--report FILE.pdf|.html|.json] [--installer NAME --site NAME]\n"
     "                                              commissioning check of every function, with a report\n"
     "  log show FILE [--channel CH] [--hex]        print a session recording\n"
+    "  library list FILE [--json]                  print a command library as a tree\n"
+    "  library send HOST FILE NAME [--delay MS] [--stop-on-mismatch]\n"
+    "                                              send a library entry or group, check the answers\n"
+    "  library import-csv IN.csv OUT.json          make a library from a CSV table\n"
+    "  library export-csv IN.json OUT.csv          write a library as a CSV table\n"
     "\n"
     "Options:\n"
     "  --log FILE                                  record the command's whole exchange with the gateway\n"
@@ -100,7 +105,8 @@ int main(int argc, char** argv) {
         {QStringLiteral("com"), Subcommands::com},
         {QStringLiteral("ir"), Subcommands::ir},
         {QStringLiteral("check"), Subcommands::check},
-        {QStringLiteral("log"), Subcommands::log}};
+        {QStringLiteral("log"), Subcommands::log},
+        {QStringLiteral("library"), Subcommands::library}};
     const auto it = commands.find(command);
     if (it == commands.end()) {
         CliSupport::printError(QStringLiteral("unknown command '%1' (see 'varnelctl --help')").arg(command));
