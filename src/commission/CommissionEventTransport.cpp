@@ -3,6 +3,7 @@
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/CommandTags.h"
+#include "link/GatewayCommands.h"
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
@@ -10,8 +11,6 @@
 #include <QTimer>
 
 namespace {
-const QString terminator = QStringLiteral("\\x0D");
-
 QString withoutLineEnd(QString line) {
     while (line.endsWith(u'\n') || line.endsWith(u'\r'))
         line.chop(1);
@@ -55,9 +54,10 @@ void CommissionEventTransport::sendCommand(const QString& command, qint32 tag) {
     KVVarnelSocketManager* connection = m_connection ? m_connection() : nullptr;
     if (!connection)
         return;
-    connection->sendData(command + terminator, tag);
+    const QString line = GatewayCommands::terminated(command);
+    connection->sendData(line, tag);
     if (m_shown)
-        m_shown(command + terminator);
+        m_shown(line);
 }
 
 void CommissionEventTransport::openSerial(int com) {

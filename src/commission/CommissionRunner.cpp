@@ -4,12 +4,13 @@
 #include "CommissionTransport.h"
 #include "ReplyChecks.h"
 #include "link/CommandTags.h"
+#include "link/GatewayCommands.h"
 #include "link/HexCode.h"
 
 namespace {
 
-const QString versionCommand = QStringLiteral("$VERSION");
-const QString ipConfigurationCommand = QStringLiteral("$IPCONFIG");
+const QString versionCommand = GatewayCommands::version();
+const QString ipConfigurationCommand = GatewayCommands::ipConfiguration();
 
 CheckNote note(const char* text, const QStringList& args = {}) {
     return CheckNote{QString::fromUtf8(text), args};
@@ -414,7 +415,7 @@ void CommissionRunner::onIdentity(const QList<KVVarnelC>& gateways) {
 
 void CommissionRunner::runInputs() {
     ask(
-        QStringLiteral("$TRIGGER"), CommandTag::inputs,
+        GatewayCommands::inputStatus(), CommandTag::inputs,
         [](const QString& line) {
             if (ReplyChecks::inputStatus(line))
                 return LineMatch::Accept;
@@ -442,7 +443,7 @@ CommissionRunner::Matcher CommissionRunner::comMatcher(int port) const {
 }
 
 void CommissionRunner::runComParameters(int port) {
-    ask(QStringLiteral("$COMSTATUS %1").arg(port), CommandTag::comParameters, comMatcher(port),
+    ask(GatewayCommands::comStatus(port), CommandTag::comParameters, comMatcher(port),
         [this, port](const Answer& answer) {
             if (answer.outcome != Answer::Outcome::Accepted)
                 return failFor(answer);
@@ -467,11 +468,11 @@ void CommissionRunner::runComSetting(int port, const QStringList& wanted) {
         }
         return true;
     };
-    ask(QStringLiteral("$COM_SET %1 %2").arg(port).arg(setting), CommandTag::comParameters, comMatcher(port),
+    ask(GatewayCommands::comSet(port, wanted), CommandTag::comParameters, comMatcher(port),
         [this, port, setting, compare](const Answer& set) {
             if (!compare(set))
                 return;
-            ask(QStringLiteral("$COMSTATUS %1").arg(port), CommandTag::comParameters, comMatcher(port),
+            ask(GatewayCommands::comStatus(port), CommandTag::comParameters, comMatcher(port),
                 [this, setting, compare](const Answer& readBack) {
                     if (compare(readBack))
                         finishCheck(CheckResult::Passed, {note(CommissionTexts::setAndReadBack, {setting})});
@@ -590,19 +591,19 @@ void CommissionRunner::relayAdvance(RelayStage stage) {
     case RelayStage::ReadClosed:
     case RelayStage::ReadOpen:
     case RelayStage::ReadRestored:
-        askRelay(QStringLiteral("$RELAYSTATUS %1").arg(relay), stage);
+        askRelay(GatewayCommands::relayStatus(relay), stage);
         return;
     case RelayStage::Close:
         m_relay.touched = true;
-        switchRelay(QStringLiteral("$RC %1").arg(relay), stage);
+        switchRelay(GatewayCommands::relayClose(relay), stage);
         return;
     case RelayStage::Open:
-        switchRelay(QStringLiteral("$RO %1").arg(relay), stage);
+        switchRelay(GatewayCommands::relayOpen(relay), stage);
         return;
     case RelayStage::Restore:
         if (!m_relay.touched || m_relay.last == m_relay.found)
             return relayDone();
-        switchRelay(QString::fromLatin1(*m_relay.found ? "$RC %1" : "$RO %1").arg(relay), stage);
+        switchRelay(GatewayCommands::relaySet(relay, *m_relay.found), stage);
         return;
     case RelayStage::Done:
         relayDone();

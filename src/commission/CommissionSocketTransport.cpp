@@ -1,6 +1,7 @@
 #include "CommissionSocketTransport.h"
 
 #include "link/CommandTags.h"
+#include "link/GatewayCommands.h"
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/ReplyClassifier.h"
@@ -74,7 +75,7 @@ bool CommissionSocketTransport::isConnected() const {
 void CommissionSocketTransport::sendCommand(const QString& command, qint32 tag) {
     if (!m_control)
         return;
-    const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(command, false) + '\r';
+    const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(GatewayCommands::terminated(command), false);
     if (TrafficObserver* tap = TrafficTap::observer())
         tap->sent(SessionChannel::Control, bytes);
     m_control->writeData(bytes, tag);
@@ -163,8 +164,8 @@ void CommissionSocketTransport::socketDidDisconnect(AsyncTcpSocket* sock, bool w
     } else if (const int com = comOf(sock)) {
         const bool wasUp = std::exchange(m_serialUp[com - 1], false);
         if (!wasUp)
-            reportSerialOpened(
-                com, false,
-                QStringLiteral("cannot connect to %1: %2").arg(endpoint(quint16(m_controlPort + com)), errorText));
+            reportSerialOpened(com, false,
+                               QStringLiteral("cannot connect to %1: %2")
+                                   .arg(endpoint(quint16(m_controlPort + com)), errorText));
     }
 }

@@ -5,6 +5,7 @@
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/CommandTags.h"
+#include "link/GatewayCommands.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/NetworkValidation.h"
 #include "ui_KVMasterViewController.h"
@@ -19,8 +20,6 @@ namespace Tag = CommandTag;
 // Radio ids of networkSelectionMatrix.
 constexpr int dhcpMode = 1;
 constexpr int staticMode = 2;
-
-const QString carriageReturn = QStringLiteral("\\x0D");
 
 // The number a pop-up selection stands for: items count from 1, and no selection gives 0.
 qint32 selectedNumber(const QComboBox* popUp) {
@@ -54,11 +53,11 @@ void KVMasterViewController::updateSentDataField(const std::optional<QString>& t
 }
 
 void KVMasterViewController::getVersionPressed() {
-    sendDataString(QStringLiteral("$VERSION") + carriageReturn, Tag::version);
+    sendDataString(GatewayCommands::terminated(GatewayCommands::version()), Tag::version);
 }
 
 void KVMasterViewController::getIPConfiguration() {
-    sendDataString(QStringLiteral("$IPCONFIG") + carriageReturn, Tag::ipConfigurationQuery);
+    sendDataString(GatewayCommands::terminated(GatewayCommands::ipConfiguration()), Tag::ipConfigurationQuery);
 }
 
 void KVMasterViewController::ipConfigSelectionDidChange() {
@@ -72,7 +71,7 @@ void KVMasterViewController::ipConfigSelectionDidChange() {
 
 void KVMasterViewController::applyIPConfigurationPressed() {
     if (m_ui->networkSelectionMatrix->checkedId() == dhcpMode) {
-        sendDataString(QStringLiteral("$ETH_MODE 1") + carriageReturn, Tag::networkSettings);
+        sendDataString(GatewayCommands::terminated(GatewayCommands::useDhcp()), Tag::networkSettings);
         return;
     }
     const QString ipAddress = m_ui->ipAddressTextField->text();
@@ -89,31 +88,34 @@ void KVMasterViewController::applyIPConfigurationPressed() {
         NotificationCenter::defaultCenter().post(EventNames::showWarningMessage, std::nullopt, info);
         return;
     }
-    sendDataString(QStringLiteral("$SETIP %1 %2 %3").arg(ipAddress, subnetMask, gateway) + carriageReturn,
+    sendDataString(GatewayCommands::terminated(GatewayCommands::setStaticAddress(ipAddress, subnetMask, gateway)),
                    Tag::networkSettings);
 }
 
 void KVMasterViewController::closeRelayPressed() {
-    sendDataString(QStringLiteral("$RC %1").arg(selectedNumber(m_ui->relaySelectPopUpButton)) + carriageReturn,
-                   Tag::relays);
+    sendDataString(
+        GatewayCommands::terminated(GatewayCommands::relayClose(selectedNumber(m_ui->relaySelectPopUpButton))),
+        Tag::relays);
 }
 
 void KVMasterViewController::openRelayPressed() {
-    sendDataString(QStringLiteral("$RO %1").arg(selectedNumber(m_ui->relaySelectPopUpButton)) + carriageReturn,
-                   Tag::relays);
+    sendDataString(
+        GatewayCommands::terminated(GatewayCommands::relayOpen(selectedNumber(m_ui->relaySelectPopUpButton))),
+        Tag::relays);
 }
 
 void KVMasterViewController::requestRelayStatusPressed() {
-    sendDataString(QStringLiteral("$RELAYSTATUS %1").arg(selectedNumber(m_ui->relaySelectPopUpButton)) + carriageReturn,
-                   Tag::relays);
+    sendDataString(
+        GatewayCommands::terminated(GatewayCommands::relayStatus(selectedNumber(m_ui->relaySelectPopUpButton))),
+        Tag::relays);
 }
 
 void KVMasterViewController::requestInputsPressed() {
-    sendDataString(QStringLiteral("$TRIGGER") + carriageReturn, Tag::inputs);
+    sendDataString(GatewayCommands::terminated(GatewayCommands::inputStatus()), Tag::inputs);
 }
 
 void KVMasterViewController::comPortGetParametersPressed() {
-    sendDataString(QStringLiteral("$COMSTATUS %1").arg(selectedNumber(m_ui->comPortPopUp)) + carriageReturn,
+    sendDataString(GatewayCommands::terminated(GatewayCommands::comStatus(selectedNumber(m_ui->comPortPopUp))),
                    Tag::comParameters);
 }
 
@@ -128,7 +130,6 @@ void KVMasterViewController::comPortSetParametersPressed() {
         }
         titles << *title;
     }
-    sendDataString(QStringLiteral("$COM_SET ") + QString::number(selectedNumber(m_ui->comPortPopUp)) + u' ' +
-                       titles.join(u',') + carriageReturn,
+    sendDataString(GatewayCommands::terminated(GatewayCommands::comSet(selectedNumber(m_ui->comPortPopUp), titles)),
                    Tag::comParameters);
 }
