@@ -155,7 +155,7 @@ KVCommissioningDialog::KVCommissioningDialog(TransportFactory makeTransport, QWi
     header->setStretchLastSection(false);
     // The widths follow the table's width (layoutColumns): Details gets what is spare, the raw Commands and
     // Replies (whole in their tooltips) the least.
-    m_ui->resultsTableView->installEventFilter(this);
+    m_ui->resultsTableView->viewport()->installEventFilter(this);
     m_ui->resultsTableView->verticalHeader()->setDefaultSectionSize(22);
 
     connect(m_ui->startButton, &QPushButton::clicked, this, &KVCommissioningDialog::startCheck);
@@ -385,9 +385,9 @@ void KVCommissioningDialog::finishBeforeQuit() {
 }
 
 bool KVCommissioningDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_ui->resultsTableView && event->type() == QEvent::Resize)
+    if (watched == m_ui->resultsTableView->viewport() && event->type() == QEvent::Resize)
         layoutColumns();
-    else if (watched != m_ui->resultsTableView && event->type() == QEvent::Close)
+    else if (watched != m_ui->resultsTableView->viewport() && event->type() == QEvent::Close)
         finishBeforeQuit();
     return QDialog::eventFilter(watched, event);
 }

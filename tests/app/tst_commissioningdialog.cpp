@@ -357,7 +357,7 @@ void TestCommissioningDialog::saveReportByTheChosenType() {
     QTest::mouseClick(m_dialog->ui()->saveReportButton, Qt::LeftButton);
     QVERIFY2(m_dialog->ui()->statusLine->text().startsWith(QLatin1StringView("Overall result: Passed")),
              qPrintable(m_dialog->ui()->statusLine->text()));
-    QVERIFY2(m_dialog->ui()->statusLine->text().contains(QLatin1StringView(" · The report could not be saved: ")),
+    QVERIFY2(m_dialog->ui()->statusLine->text().contains(QStringLiteral(" · The report could not be saved: ")),
              qPrintable(m_dialog->ui()->statusLine->text()));
 }
 
