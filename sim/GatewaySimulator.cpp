@@ -13,9 +13,6 @@
 
 namespace {
 
-// A command line longer than this is not a command: it is answered once with an error and dropped up to
-// its terminator, so a client that never sends one cannot make the gateway grow without bound.
-constexpr qsizetype maxCommandLength = 64 * 1024;
 // What each serial port keeps of its received bytes, for receivedSerial().
 constexpr qsizetype maxSerialRecord = 1024 * 1024;
 // Between two single-byte writes, so that each byte leaves in a segment of its own.
@@ -385,34 +382,17 @@ void GatewaySimulator::acceptControl() {
 void GatewaySimulator::readControl(QTcpSocket* socket) {
     if (!m_controlSessions.contains(socket))
         return;
-    m_controlSessions[socket].input += socket->readAll();
+    m_controlSessions[socket].input.append(socket->readAll());
     // Each round looks the session up again: a listener of commandReceived may stop the gateway.
     while (m_controlSessions.contains(socket)) {
         ControlSession& session = m_controlSessions[socket];
-        QByteArray& input = session.input;
-        qsizetype end = 0;
-        while (end < input.size() && input.at(end) != '\r' && input.at(end) != '\n')
-            ++end;
-        if (end == input.size()) {
-            if (input.size() > maxCommandLength && !session.discardingLongLine) {
-                session.discardingLongLine = true;
-                queueReply(session, {QString(GatewayCommandTable::Reply::unknownCommand)});
-            }
-            if (session.discardingLongLine)
-                input.clear();
+        const std::optional<ControlLineReader::Line> line = session.input.takeLine();
+        if (!line)
             return;
-        }
-        const QByteArray line = input.left(end);
-        // A CR LF pair is one terminator; an LF that arrives later on its own makes an empty line,
-        // which is ignored like any other.
-        const qsizetype terminatorLength =
-            input.at(end) == '\r' && end + 1 < input.size() && input.at(end + 1) == '\n' ? 2 : 1;
-        input.remove(0, end + terminatorLength);
-        if (session.discardingLongLine) {
-            session.discardingLongLine = false;
-            continue;
-        }
-        handleCommand(session, line);
+        if (line->overlong)
+            queueReply(session, {QString(GatewayCommandTable::Reply::unknownCommand)});
+        else
+            handleCommand(session, line->text);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "link/GatewayCommands.h"
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
+#include "link/ReplyClassifier.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 
 #include <QTimer>
@@ -25,7 +26,7 @@ CommissionEventTransport::CommissionEventTransport(
     auto& center = NotificationCenter::defaultCenter();
     center.addObserver(this, EventNames::didReceiveData, [this](const Notification& n) {
         if (n.object)
-            reportLine(withoutLineEnd(*n.object));
+            reportLine(withoutLineEnd(*n.object), ReplyClassifier::isWholeLine(*n.object));
     });
     center.addObserver(this, EventNames::didReceiveCOMData, [this](const Notification& n) {
         if (!n.userInfo)

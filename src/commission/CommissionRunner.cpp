@@ -66,7 +66,7 @@ void CommissionRunner::start() {
     m_running = true;
 
     CommissionTransport::Handlers handlers;
-    handlers.line = [this](const QString& line) { onLine(line); };
+    handlers.line = [this](const QString& line, bool whole) { onLine(line, whole); };
     handlers.serial = [this](int com, const QByteArray& bytes) { onSerial(com, bytes); };
     handlers.serialOpened = [this](int com, bool open, const QString& error) { onSerialOpened(com, open, error); };
     handlers.identity = [this](const QList<KVVarnelC>& gateways) { onIdentity(gateways); };
@@ -287,7 +287,7 @@ QString CommissionRunner::secondsText() const {
 
 // --- what the transport reports ------------------------------------------------------------------------
 
-void CommissionRunner::onLine(const QString& line) {
+void CommissionRunner::onLine(const QString& line, bool whole) {
     if (!m_running || m_replyCheck < 0 || m_replyCheck >= m_checks.size())
         return;
     // Replies are not tied to commands: a line belongs to the check whose command went out last, so the
@@ -301,6 +301,9 @@ void CommissionRunner::onLine(const QString& line) {
     if ((m_wait != Wait::Line && m_wait != Wait::Switch) || !m_matcher)
         return;
     ++m_linesSinceAsk;
+    // A piece without its line end is kept with the replies, but no matcher judges it: its end may come.
+    if (!whole)
+        return;
     switch (m_matcher(line)) {
     case LineMatch::Ignore:
         return;

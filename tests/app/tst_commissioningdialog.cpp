@@ -78,7 +78,7 @@ public:
         state = response.state;
         QTimer::singleShot(0, this, [this, lines = response.lines] {
             for (const QString& line : lines)
-                reportLine(line);
+                reportLine(line, true);
         });
     }
     void openSerial(int com) override {
