@@ -105,7 +105,7 @@ void CommissionSocketTransport::sendSerial(int com, const QByteArray& bytes) {
 }
 
 void CommissionSocketTransport::findIdentity(int timeoutMs) {
-    m_lookup.start(m_host, {}, timeoutMs, [this](const std::optional<KVVarnelC>& gateway) { reportIdentity(gateway); });
+    m_lookup.start(m_host, timeoutMs, [this](const QList<KVVarnelC>& gateways) { reportIdentity(gateways); });
 }
 
 int CommissionSocketTransport::comOf(const AsyncTcpSocket* sock) const {

@@ -504,16 +504,8 @@
         <translation>Indica %1 depois de definido para %2</translation>
     </message>
     <message>
-        <source>All 256 byte values came back intact</source>
-        <translation>Os 256 valores de byte voltaram intactos</translation>
-    </message>
-    <message>
         <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
         <translation>Nada voltou em %1 s; o conector de loopback está colocado?</translation>
-    </message>
-    <message>
-        <source>Only %1 of 256 bytes came back within %2 s</source>
-        <translation>Só voltaram %1 de 256 bytes em %2 s</translation>
     </message>
     <message>
         <source>Byte %1 came back as %2 at position %3</source>
@@ -608,16 +600,8 @@
         <translation>Gateway</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>Endereço</translation>
-    </message>
-    <message>
         <source>Subnet mask</source>
         <translation>Máscara de sub-rede</translation>
-    </message>
-    <message>
-        <source>Gateway address</source>
-        <translation>Endereço do gateway</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -844,6 +828,72 @@
         <translation>A conexão com o Varnel-C foi perdida</translation>
     </message>
     <message>
+        <source>All %1 byte values came back intact</source>
+        <translation>Os %1 valores de byte voltaram intactos</translation>
+    </message>
+    <message>
+        <source>The port carries %1 data bits, so only the values up to %2 were sent</source>
+        <translation>A porta transmite %1 bits de dados, por isso só foram enviados os valores até %2</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes came back within %3 s</source>
+        <translation>Só voltaram %1 de %2 bytes em %3 s</translation>
+    </message>
+    <message>
+        <source>Gateways with different MAC addresses answer at %1: %2</source>
+        <translation>Respondem em %1 gateways com endereços MAC diferentes: %2</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Não iniciado</translation>
+    </message>
+    <message>
+        <source>Run on %1 over a connection that has ended</source>
+        <translation>Execução em %1 por uma conexão que já terminou</translation>
+    </message>
+    <message>
+        <source>Run on %1 (MAC address %2) over a connection that has ended</source>
+        <translation>Execução em %1 (endereço MAC %2) por uma conexão que já terminou</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Endereço MAC</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Gateway padrão</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Aceitação</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Assinatura</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
         <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
         <translation>O endereço IP não é válido. Digite quatro números de 0 a 255 separados por pontos, por exemplo 192.168.1.20.</translation>
     </message>
