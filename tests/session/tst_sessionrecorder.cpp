@@ -2,6 +2,7 @@
 #include "events/EventNames.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/LoopbackTestSupport.h"
+#include "platform/FileSizeLimit.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "session/SessionLog.h"
 #include "session/SessionRecorder.h"
@@ -12,10 +13,8 @@
 #include <QThread>
 #include <QtTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <numeric>
+#include <optional>
 
 // The recorder on the real network objects: what it writes, when it writes, and what happens when the
 // file cannot take it.
@@ -340,13 +339,10 @@ void TestSessionRecorder::fileSizeLimitLeavesOnlyWholeLines() {
     // A file system that fills up in the middle of a write: the part of a line that made it is taken
     // back, so what is on disk stays a readable recording.
     const QString file = path("limited.log");
-    constexpr rlim_t limit = 10'000;
-    rlimit old{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = limit;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    constexpr qint64 limitBytes = 10'000;
+    std::optional<FileSizeLimit> limit(std::in_place, limitBytes);
+    if (!limit->isActive())
+        QSKIP("this system cannot limit the size of a file");
 
     SessionRecorder recorder;
     QSignalSpy failed(&recorder, &SessionRecorder::recordingFailed);
@@ -356,15 +352,14 @@ void TestSessionRecorder::fileSizeLimitLeavesOnlyWholeLines() {
         if (i % 7 == 0)
             recorder.flush();
     }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+    limit.reset();
     QVERIFY(started);
     QCOMPARE(failed.size(), 1);
 
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray contents = written.readAll();
-    QVERIFY(contents.size() <= qsizetype(limit));
+    QVERIFY(contents.size() <= limitBytes);
     QVERIFY(contents.endsWith('\n'));
     const SessionLog::Recording recording = SessionLog::read(contents);
     QVERIFY2(recording.result.ok(), qPrintable(recording.result.error));
