@@ -2,6 +2,7 @@
 #include "CliSupport.h"
 #include "Subcommands.h"
 
+#include "platform/StandardStreams.h"
 #include "session/SessionRecorder.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,7 @@ bool takeLogOption(QStringList& args, std::optional<QString>* path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    StandardStreams::useBinaryMode();
     const std::unique_ptr<QCoreApplication> app = Subcommands::makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varnelctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
