@@ -3,7 +3,7 @@
 #include "app/KVIrImportDialog.h"
 #include "app/KVIrSignalTableModel.h"
 #include "app/KVIrSignalView.h"
-#include "app/Localisation.h"
+#include "uicommon/Localisation.h"
 #include "panel/FileDialogProvider.h"
 #include "ui_KVIrImportDialog.h"
 
