@@ -44,8 +44,6 @@ public:
                                  int quietMs,
                                  const std::function<bool(const GatewayReply&)>& stopWhen = {},
                                  const std::function<void(const GatewayReply&)>& onLine = {});
-    // Makes sure a command ends with the carriage return escape.
-    static QString terminated(const QString& command);
 
     void socketDidConnect(AsyncTcpSocket* sock, const QString& host, quint16 port) override;
     void socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64 tag) override;

@@ -3,6 +3,7 @@
 #include "GatewayCommandTable.h"
 #include "GatewayDiscoveryResponder.h"
 
+#include "link/GatewayCommands.h"
 #include "platform/ConnectionReset.h"
 
 #include <QPointer>
@@ -210,25 +211,25 @@ void GatewaySimulator::sendStreams() {
 QStringList GatewaySimulator::nextStreamedReply() {
     // The status a gateway reports when its inputs, relays and ports are watched; none changes anything.
     const int turn = m_streamedReplyIndex++;
-    QByteArray query;
+    QString query;
     switch (turn % 5) {
     case 0:
-        query = "$TRIGGER";
+        query = GatewayCommands::inputStatus();
         break;
     case 1:
-        query = "$RELAYSTATUS " + QByteArray::number(turn / 5 % m_state.relays.size() + 1);
+        query = GatewayCommands::relayStatus(int(turn / 5 % m_state.relays.size() + 1));
         break;
     case 2:
-        query = "$COMSTATUS " + QByteArray::number(turn / 5 % GatewayState::comPortCount + 1);
+        query = GatewayCommands::comStatus(turn / 5 % GatewayState::comPortCount + 1);
         break;
     case 3:
-        query = "$VERSION";
+        query = GatewayCommands::version();
         break;
     default:
-        query = "$IPCONFIG";
+        query = GatewayCommands::ipConfiguration();
         break;
     }
-    return GatewayCommandTable::respond(m_state, query).lines;
+    return GatewayCommandTable::respond(m_state, query.toLatin1()).lines;
 }
 
 bool GatewaySimulator::listenControl(QString* error) {
@@ -434,7 +435,7 @@ QByteArray GatewaySimulator::stuckRelayCommand(const QByteArray& line) const {
         bool ok = false;
         const int relay = words[1].toInt(&ok);
         if (ok && m_config.faults.stuckRelays.contains(relay))
-            return "$RELAYSTATUS " + words[1];
+            return GatewayCommands::relayStatus(relay).toLatin1();
     }
     return line;
 }
