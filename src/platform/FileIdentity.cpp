@@ -106,20 +106,6 @@ bool isSameOpenFile(const QFile& a, const QFile& b) {
 #endif
 }
 
-bool createHardLink(const QString& existingPath, const QString& newPath) {
-#ifdef Q_OS_UNIX
-    return ::link(QFile::encodeName(existingPath).constData(), QFile::encodeName(newPath).constData()) == 0;
-#elif defined(Q_OS_WIN)
-    return CreateHardLinkW(reinterpret_cast<const wchar_t*>(QFileInfo(newPath).absoluteFilePath().utf16()),
-                           reinterpret_cast<const wchar_t*>(QFileInfo(existingPath).absoluteFilePath().utf16()),
-                           nullptr) != 0;
-#else
-    Q_UNUSED(existingPath);
-    Q_UNUSED(newPath);
-    return false;
-#endif
-}
-
 bool isOpenFileAt(const QFile& file, const QString& path) {
     if (!file.isOpen() || path.isEmpty())
         return false;
@@ -136,6 +122,20 @@ bool isOpenFileAt(const QFile& file, const QString& path) {
     return opened && named && *opened == *named;
 #else
     return haveSameCanonicalPath(file.fileName(), path);
+#endif
+}
+
+bool createHardLink(const QString& existingPath, const QString& newPath) {
+#ifdef Q_OS_UNIX
+    return ::link(QFile::encodeName(existingPath).constData(), QFile::encodeName(newPath).constData()) == 0;
+#elif defined(Q_OS_WIN)
+    return CreateHardLinkW(reinterpret_cast<const wchar_t*>(QFileInfo(newPath).absoluteFilePath().utf16()),
+                           reinterpret_cast<const wchar_t*>(QFileInfo(existingPath).absoluteFilePath().utf16()),
+                           nullptr) != 0;
+#else
+    Q_UNUSED(existingPath);
+    Q_UNUSED(newPath);
+    return false;
 #endif
 }
 

@@ -3,25 +3,22 @@
 #include <QByteArray>
 #include <QString>
 
-// A pipe with a name in the file system (a FIFO), whose read end this process holds: what is written to
-// the name can be read here, and a writer blocks once the pipe's buffer is full and nobody reads. The one
-// place that makes such pipes; where the system has none in the file system (Windows), supported() is
-// false.
+#include <optional>
+
+// A named pipe (FIFO) whose reading end this process holds: a file that takes writes only while it is
+// read, so it stands for a folder that stops answering. Systems without named pipes make none.
 class NamedPipe {
 public:
-    static bool supported();
-
-    // Makes the pipe at path and opens its read end without waiting for a writer.
-    explicit NamedPipe(const QString& path);
-    ~NamedPipe();
+    NamedPipe() = default;
     NamedPipe(const NamedPipe&) = delete;
     NamedPipe& operator=(const NamedPipe&) = delete;
+    ~NamedPipe();
 
-    bool isOpen() const { return m_reader >= 0; }
-
-    enum class Read { Data, Nothing, End };
-    // Appends what the pipe holds now to bytes. End: every writer has closed it.
-    Read readAvailable(QByteArray& bytes);
+    // Makes the pipe at path (nothing may be there) and opens its reading end without waiting for a writer.
+    bool create(const QString& path);
+    // What the writer has written since the last call, without waiting; nothing once every writer has
+    // closed it and all was read.
+    std::optional<QByteArray> readAvailable();
 
 private:
     int m_reader = -1;

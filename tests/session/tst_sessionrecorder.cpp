@@ -428,12 +428,11 @@ void TestSessionRecorder::hungWriterIsWaitedForAtMostABoundedTime() {
     QFETCH(bool, fillQueue);
     // A pipe that nobody reads stands in for a network folder that hangs: once its buffer is full, every
     // write waits, as long as it is not read.
-    if (!NamedPipe::supported())
-        QSKIP("this system has no pipes with a name in the file system");
     const QString fifo = path("hung.fifo");
     QFile::remove(fifo);
-    NamedPipe pipe(fifo);
-    QVERIFY(pipe.isOpen());
+    NamedPipe pipe;
+    if (!pipe.create(fifo))
+        QSKIP("this system makes no named pipes");
 
     {
         SessionRecorder recorder;
@@ -463,7 +462,13 @@ void TestSessionRecorder::hungWriterIsWaitedForAtMostABoundedTime() {
     // Once the folder answers again, the writer left behind finishes and lets go of the file: the pipe
     // reaches its end, after the recorder itself is gone.
     QByteArray drained;
-    QVERIFY(QTest::qWaitFor([&] { return pipe.readAvailable(drained) == NamedPipe::Read::End; }, 10000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const std::optional<QByteArray> read = pipe.readAvailable();
+            drained += read.value_or(QByteArray());
+            return !read;
+        },
+        10000));
     QVERIFY(drained.startsWith(QByteArray::number(QDate::currentDate().year())));
 }
 
