@@ -4,11 +4,11 @@
 // event loop that sleeps until something holds, a probe of event-loop stalls, memory figures, and a shown
 // panel whose control connection is up.
 #include "StandInContext.h"
-#include "app/AppContext.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
+#include "uicommon/AppContext.h"
 
 #include <QAccessible>
 #include <QApplication>
