@@ -880,7 +880,7 @@
         <translation>客户</translation>
     </message>
     <message>
-        <source>Name</source>
+        <source>Full name</source>
         <translation>姓名</translation>
     </message>
     <message>

@@ -880,8 +880,8 @@
         <translation>Kunde</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
+        <source>Full name</source>
+        <translation>Vollständiger Name</translation>
     </message>
     <message>
         <source>Signature</source>

@@ -880,8 +880,8 @@
         <translation>Customer</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
+        <source>Full name</source>
+        <translation>Full name</translation>
     </message>
     <message>
         <source>Signature</source>

@@ -880,8 +880,8 @@
         <translation>Client</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nom</translation>
+        <source>Full name</source>
+        <translation>Nom complet</translation>
     </message>
     <message>
         <source>Signature</source>

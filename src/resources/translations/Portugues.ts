@@ -880,8 +880,8 @@
         <translation>Cliente</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nome</translation>
+        <source>Full name</source>
+        <translation>Nome completo</translation>
     </message>
     <message>
         <source>Signature</source>

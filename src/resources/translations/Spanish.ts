@@ -880,8 +880,8 @@
         <translation>Cliente</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
+        <source>Full name</source>
+        <translation>Nombre completo</translation>
     </message>
     <message>
         <source>Signature</source>
