@@ -6,6 +6,7 @@
 #include "commission/CommissionRunner.h"
 #include "commission/CommissionSocketTransport.h"
 #include "commission/CommissionTexts.h"
+#include "platform/HeadlessGui.h"
 #include "platform/TerminationWatch.h"
 
 #include <QCommandLineParser>
@@ -95,7 +96,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
         // The PDF writer needs fonts, which come with a GUI application; it never opens a window, so it
         // does not need a display either (and must not fail for want of one).
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qputenv("QT_QPA_PLATFORM", HeadlessGui::platformName());
         return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);

@@ -4,6 +4,7 @@
 #include "GatewayDiscoveryResponder.h"
 
 #include "link/GatewayCommands.h"
+#include "link/HexEscapes.h"
 #include "platform/ConnectionReset.h"
 
 #include <QPointer>
@@ -62,12 +63,9 @@ GatewaySimulator::~GatewaySimulator() {
 QString GatewaySimulator::printableCommand(const QByteArray& line) {
     QString text;
     text.reserve(line.size());
-    for (char c : line) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u <= 0x7E && u != '\\')
-            text += QLatin1Char(c);
-        else
-            text += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, u'0');
+    for (const char c : line) {
+        const HexEscapes::WrittenByte& written = HexEscapes::printableByte(c);
+        text.append(QLatin1StringView(written.text, qsizetype(written.length)));
     }
     return text;
 }

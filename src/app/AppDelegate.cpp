@@ -9,8 +9,6 @@
 #include "KVSessionRecordingController.h"
 #include "KVTitleView.h"
 #include "KVWindowShell.h"
-#include "Localisation.h"
-#include "StatusImages.h"
 #include "commission/CommissionEventTransport.h"
 #include "discovery/KVVarnelFindManager.h"
 #include "events/EventNames.h"
@@ -20,6 +18,8 @@
 #include "ui_KVMasterViewController.h"
 #include "ui_KVTitleView.h"
 #include "ui_KVWarningSheet.h"
+#include "uicommon/Localisation.h"
+#include "uicommon/StatusImages.h"
 #include "views/text/KVLogText.h"
 
 #include <QAction>

@@ -1,8 +1,6 @@
 #include "KVCommissioningDialog.h"
 
-#include "AppContext.h"
 #include "KVCommissionTableModel.h"
-#include "Localisation.h"
 #include "commission/CommissionRunner.h"
 #include "commission/CommissionTransport.h"
 #include "events/EventNames.h"
@@ -10,6 +8,8 @@
 #include "link/SerialParameters.h"
 #include "panel/FileDialogProvider.h"
 #include "ui_KVCommissioningDialog.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/ReplyClassifier.h"
+#include "link/TrafficObserver.h"
 #include "serial/SerialChannels.h"
-#include "session/TrafficObserver.h"
 
 #include <QPointer>
 #include <QTimer>

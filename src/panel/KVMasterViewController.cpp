@@ -1,12 +1,13 @@
 #include "KVMasterViewController.h"
 
 #include "DisableSubviews.h"
-#include "app/AppContext.h"
-#include "app/Localisation.h"
-#include "app/StatusImages.h"
+#include "KVIrImportDialog.h"
 #include "events/EventNames.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
+#include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
 
 #include <QClipboard>
@@ -28,6 +29,7 @@ KVMasterViewController::KVMasterViewController(QWidget* parent)
     m_ui->comPortHEXData->setForm(KVLogView::Form::Hex);
     m_ui->lastCommandReceivedTextField->setFindEnabled(true);
     m_ui->comPortASCIIData->setFindEnabled(true);
+    m_ui->comPortHEXData->setFindEnabled(true);
     connectActions();
     // Relay status lines keep their CR LF, which the label shows as a second, empty line: room for two lines
     // from the start keeps the relay buttons from jumping when the first status arrives.
@@ -80,6 +82,7 @@ void KVMasterViewController::connectActions() {
 
     clicked(ui->convertAndSendIRButton, &KVMasterViewController::convertAndSendIRCommandPressed);
     clicked(ui->browseIRFileButton, &KVMasterViewController::browseForKorbitFilePressed);
+    clicked(ui->importIRCodesButton, &KVMasterViewController::importIRCodesPressed);
     clicked(ui->convertAndSaveIRButton, &KVMasterViewController::batchConvertKorbitPressed);
 
     connect(ui->relaySelectPopUpButton, &QComboBox::activated, this, &KVMasterViewController::didChangeRelaySelection);
@@ -148,6 +151,7 @@ void KVMasterViewController::setLanguage() {
     label(ui->batchConvertCommandsAdditionalLabel, "Batch convert IR Commands from Korbit File:");
     button(ui->convertAndSaveIRButton, "Convert and Save");
     button(ui->browseIRFileButton, "Browse");
+    button(ui->importIRCodesButton, "Import…");
     label(ui->relayCommandsLabel, "Relay Commands");
     // A relay's status line is the gateway's own text; only "Status Unknown" is translated.
     showSelectedRelayStatus();
@@ -197,6 +201,8 @@ void KVMasterViewController::setLanguage() {
     const auto translate = [this](const QString& text) { return translated(text); };
     for (KVLogView* view : {ui->lastCommandReceivedTextField, ui->comPortASCIIData, ui->comPortHEXData})
         view->setTranslation(translate);
+    if (m_irImportDialog)
+        m_irImportDialog->setTranslation(translate);
 }
 
 std::array<QLabel*, 16> KVMasterViewController::inputLamps() const {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class KVIrImportDialog;
 class KVLogDocument;
 class QLabel;
 class QLineEdit;
@@ -109,6 +110,9 @@ public:
     void convertAndSendIRCommandPressed();
     void browseForKorbitFilePressed();
     void batchConvertKorbitPressed();
+    // Opens the import dialog for IR library files; "Use" there puts a code into the IR code field.
+    void importIRCodesPressed();
+    KVIrImportDialog* irImportDialog() const { return m_irImportDialog; }
 
     // --- COM ports (KVMasterViewController_COMPorts.cpp)
     // Opens the six serial channels on "Connected", closes them on any other status.
@@ -156,6 +160,7 @@ private:
     // The shown port's received bytes, held once for its ASCII and HEX views.
     KVLogDocument* m_comReceivedData = nullptr;
     bool m_korbitConversionRunning = false;
+    KVIrImportDialog* m_irImportDialog = nullptr; // made when first opened; a child of the window
     KorbitConversion::Message m_korbitStatus;
     // The sixteen input states the lamps show ("" before the first status line).
     QString m_shownInputStates;

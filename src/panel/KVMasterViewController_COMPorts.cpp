@@ -1,10 +1,10 @@
 // The six serial channels and the COM Ports tab's data area.
 #include "KVMasterViewController.h"
 
-#include "app/AppContext.h"
 #include "events/EventNames.h"
 #include "serial/SerialChannels.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
 #include "views/text/KVLogDocument.h"
 
 #include <QLineEdit>

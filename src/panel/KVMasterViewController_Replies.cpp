@@ -1,10 +1,10 @@
 // Reply displays: the received log, relay status, input lamps, IP fields and serial parameters.
 #include "KVMasterViewController.h"
 
-#include "app/StatusImages.h"
 #include "commission/ReplyChecks.h"
 #include "link/ReplyClassifier.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
 
 void KVMasterViewController::updateReceiveTextField(const Notification& notification) {

@@ -5,7 +5,6 @@
 #include "app/KVCommissionTableModel.h"
 #include "app/KVCommissioningDialog.h"
 #include "app/KVMainMenu.h"
-#include "app/Localisation.h"
 #include "commission/CommissionEventTransport.h"
 #include "commission/CommissionRunner.h"
 #include "commission/CommissionTexts.h"
@@ -17,6 +16,7 @@
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVCommissioningDialog.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/Localisation.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "app/Localisation.h"
+#include "uicommon/Localisation.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "GatewaySimulator.h"
 #include "VarnelctlRunner.h"
+#include "platform/ProcessControl.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,8 +8,6 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
 
 // varnelctl check end to end against a simulated gateway on its own loopback address.
 class TestVarnelctlCheck : public QObject {
@@ -220,12 +219,14 @@ void TestVarnelctlCheck::htmlReportEscapesNames() {
 }
 
 void TestVarnelctlCheck::interruptPutsTheRelayBack() {
+    if (!ProcessControl::canInterrupt())
+        QSKIP("Ctrl-C cannot be sent to one process on this system");
     QProcess process;
     QSignalSpy finished(&process, &QProcess::finished);
     // Ctrl-C arrives just as relay 2 has been told to close.
     connect(m_sim, &GatewaySimulator::commandReceived, &process, [&process](const QString& command) {
         if (command == QLatin1StringView("$RC 2"))
-            ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+            ProcessControl::interrupt(process.processId());
     });
     process.start(QStringLiteral(VARNEL_BINARY_DIR "/cli/varnelctl"),
                   QStringList{"check", m_host, "--relays", "2", "--no-discovery"} + quickLimits());

@@ -1,13 +1,13 @@
 #include "GatewaySimulator.h"
 #include "StandInContext.h"
-#include "app/AppContext.h"
-#include "app/Localisation.h"
-#include "app/StatusImages.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
+#include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
 
 #include <QClipboard>
