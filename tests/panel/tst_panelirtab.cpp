@@ -2,6 +2,7 @@
 #include "StandInContext.h"
 #include "app/AppContext.h"
 #include "app/KVIrImportDialog.h"
+#include "app/KVIrSignalFilterModel.h"
 #include "app/Localisation.h"
 #include "ir/IrPronto.h"
 #include "link/GatewayCommands.h"
