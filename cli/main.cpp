@@ -2,6 +2,7 @@
 #include "CliSupport.h"
 #include "Subcommands.h"
 
+#include "platform/StandardStreams.h"
 #include "session/SessionRecorder.h"
 
 #include <QCoreApplication>
@@ -32,12 +33,18 @@ const char* const usageText =
     "        [--report FILE.pdf|.html|.json] [--installer NAME --site NAME]\n"
     "                                              commissioning check of every function, with a report\n"
     "  log show FILE [--channel CH] [--hex]        print a session recording\n"
+    "  library list FILE [--json]                  print a command library as a tree\n"
+    "  library send HOST FILE NAME [--delay MS] [--stop-on-mismatch]\n"
+    "                                              send a library entry or group, check the answers\n"
+    "  library import-csv IN.csv OUT.json          make a library from a CSV table\n"
+    "  library export-csv IN.json OUT.csv          write a library as a CSV table\n"
     "\n"
     "Options:\n"
     "  --log FILE                                  record the command's whole exchange with the gateway\n"
     "                                              (every byte both ways, with times) in FILE; 'varnelctl\n"
-    "                                              log show FILE' reads it; a recording that cannot be\n"
-    "                                              written makes the exit code 1\n"
+    "                                              log show FILE' reads it. A FILE that cannot be created\n"
+    "                                              is a usage error (exit code 2); a recording that stops\n"
+    "                                              because a write failed makes the exit code 1\n"
     "  -h, --help                                  print this text\n"
     "  --version                                   print the version\n"
     "\n"
@@ -68,6 +75,7 @@ bool takeLogOption(QStringList& args, std::optional<QString>* path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    StandardStreams::useBinaryMode();
     const std::unique_ptr<QCoreApplication> app = Subcommands::makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varnelctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
@@ -99,7 +107,8 @@ int main(int argc, char** argv) {
         {QStringLiteral("com"), Subcommands::com},
         {QStringLiteral("ir"), Subcommands::ir},
         {QStringLiteral("check"), Subcommands::check},
-        {QStringLiteral("log"), Subcommands::log}};
+        {QStringLiteral("log"), Subcommands::log},
+        {QStringLiteral("library"), Subcommands::library}};
     const auto it = commands.find(command);
     if (it == commands.end()) {
         CliSupport::printError(QStringLiteral("unknown command '%1' (see 'varnelctl --help')").arg(command));
@@ -114,6 +123,7 @@ int main(int argc, char** argv) {
     SessionRecorder recorder;
     if (!recorder.start(*logPath, QStringLiteral("varnelctl"), QCoreApplication::applicationVersion(), QString(),
                         false)) {
+        // Like a file argument that names no usable file: nothing has been tried with the gateway yet.
         CliSupport::printError(QStringLiteral("cannot record to %1: %2").arg(*logPath, recorder.errorString()));
         return ExitCode::usage;
     }

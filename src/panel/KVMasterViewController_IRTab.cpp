@@ -2,11 +2,11 @@
 #include "KVMasterViewController.h"
 
 #include "FileDialogProvider.h"
-#include "app/AppContext.h"
-#include "app/KVIrImportDialog.h"
+#include "KVIrImportDialog.h"
 #include "ir/IRCodeEntry.h"
 #include "ir/KorbitConversion.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,7 @@
 #include "GatewaySimulator.h"
 #include "StandInContext.h"
-#include "app/AppContext.h"
-#include "app/KVIrImportDialog.h"
-#include "app/KVIrSignalFilterModel.h"
-#include "app/Localisation.h"
+#include "panel/KVIrImportDialog.h"
+#include "panel/KVIrSignalFilterModel.h"
 #include "ir/IrPronto.h"
 #include "link/GatewayCommands.h"
 #include "link/KVVarnelSocketManager.h"
@@ -11,6 +9,8 @@
 #include "panel/KVMasterViewController.h"
 #include "ui_KVIrImportDialog.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
 
 #include <QComboBox>
 #include <QDir>

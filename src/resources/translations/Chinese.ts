@@ -504,16 +504,8 @@
         <translation>设置为 %2 后读出 %1</translation>
     </message>
     <message>
-        <source>All 256 byte values came back intact</source>
-        <translation>全部 256 个字节值完好返回</translation>
-    </message>
-    <message>
         <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
         <translation>%1 秒内没有任何返回；是否已插上回环插头？</translation>
-    </message>
-    <message>
-        <source>Only %1 of 256 bytes came back within %2 s</source>
-        <translation>%2 秒内仅返回 256 个字节中的 %1 个</translation>
     </message>
     <message>
         <source>Byte %1 came back as %2 at position %3</source>
@@ -608,16 +600,8 @@
         <translation>网关</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>地址</translation>
-    </message>
-    <message>
         <source>Subnet mask</source>
         <translation>子网掩码</translation>
-    </message>
-    <message>
-        <source>Gateway address</source>
-        <translation>网关地址</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -842,6 +826,120 @@
     <message>
         <source>Connection to Varnel-C lost</source>
         <translation>与 Varnel-C 的连接已断开</translation>
+    </message>
+    <message>
+        <source>All %1 byte values came back intact</source>
+        <translation>全部 %1 个字节值完好返回</translation>
+    </message>
+    <message>
+        <source>The port carries %1 data bits, so only the values up to %2 were sent</source>
+        <translation>该端口传输 %1 个数据位，因此只发送了不超过 %2 的值</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes came back within %3 s</source>
+        <translation>%3 秒内仅返回了 %2 个字节中的 %1 个</translation>
+    </message>
+    <message>
+        <source>Gateways with different MAC addresses answer at %1: %2</source>
+        <translation>在 %1 上应答的网关 MAC 地址不同：%2</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>未开始</translation>
+    </message>
+    <message>
+        <source>Run on %1 over a connection that has ended</source>
+        <translation>在 %1 上运行，所用连接已结束</translation>
+    </message>
+    <message>
+        <source>Run on %1 (MAC address %2) over a connection that has ended</source>
+        <translation>在 %1（MAC 地址 %2）上运行，所用连接已结束</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC 地址</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>签字确认</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>签名</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+        <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>IP 地址无效。请输入以点分隔的四个 0 到 255 之间的数字，例如 192.168.1.20。</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid. Enter four numbers whose bits are ones from the left, then zeros, for example 255.255.255.0.</source>
+        <translation>子网掩码无效。请输入四个数字，其二进制位从左起为 1、其后为 0，例如 255.255.255.0。</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.1.</source>
+        <translation>网关地址无效。请输入以点分隔的四个 0 到 255 之间的数字，例如 192.168.1.1。</translation>
+    </message>
+    <message>
+        <source>The gateway will take its address from a DHCP server.</source>
+        <translation>网关将从 DHCP 服务器获取地址。</translation>
+    </message>
+    <message>
+        <source>The gateway will use the static address %1 (subnet mask %2, gateway %3).</source>
+        <translation>网关将使用静态地址 %1（子网掩码 %2，网关 %3）。</translation>
+    </message>
+    <message>
+        <source>Change the gateway's addressing?</source>
+        <translation>更改网关的地址设置？</translation>
+    </message>
+    <message>
+        <source>Apply sends %1. The connection to the gateway may be lost; to connect again you may need its new address.</source>
+        <translation>“应用”将发送 %1。与网关的连接可能会断开；重新连接时可能需要使用其新地址。</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 was deleted or moved while recording</source>
+        <translation>记录已停止：%1 在记录期间被删除或移动</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
+        <translation>记录已停止：%1 在 %2 秒内未接受任何数据；会话继续进行</translation>
+    </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>输入 %1：开（带编号的实心绿灯）</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>输入 %1：关（空心红环）</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>输入 %1：尚未知（灰灯）</translation>
     </message>
     <message>
         <source>Import…</source>

@@ -504,16 +504,8 @@
         <translation>Meldet %1, nachdem %2 gesetzt wurde</translation>
     </message>
     <message>
-        <source>All 256 byte values came back intact</source>
-        <translation>Alle 256 Bytewerte kamen unverändert zurück</translation>
-    </message>
-    <message>
         <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
         <translation>Innerhalb von %1 s kam nichts zurück; ist der Schleifenstecker aufgesteckt?</translation>
-    </message>
-    <message>
-        <source>Only %1 of 256 bytes came back within %2 s</source>
-        <translation>Nur %1 von 256 Bytes kamen innerhalb von %2 s zurück</translation>
     </message>
     <message>
         <source>Byte %1 came back as %2 at position %3</source>
@@ -608,16 +600,8 @@
         <translation>Gateway</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
         <source>Subnet mask</source>
         <translation>Subnetzmaske</translation>
-    </message>
-    <message>
-        <source>Gateway address</source>
-        <translation>Gateway-Adresse</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -842,6 +826,120 @@
     <message>
         <source>Connection to Varnel-C lost</source>
         <translation>Verbindung zu Varnel-C unterbrochen</translation>
+    </message>
+    <message>
+        <source>All %1 byte values came back intact</source>
+        <translation>Alle %1 Bytewerte kamen unverändert zurück</translation>
+    </message>
+    <message>
+        <source>The port carries %1 data bits, so only the values up to %2 were sent</source>
+        <translation>Der Anschluss überträgt %1 Datenbits, daher wurden nur die Werte bis %2 gesendet</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes came back within %3 s</source>
+        <translation>Nur %1 von %2 Bytes kamen innerhalb von %3 s zurück</translation>
+    </message>
+    <message>
+        <source>Gateways with different MAC addresses answer at %1: %2</source>
+        <translation>An %1 antworten Gateways mit verschiedenen MAC-Adressen: %2</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Run on %1 over a connection that has ended</source>
+        <translation>Lauf auf %1 über eine inzwischen beendete Verbindung</translation>
+    </message>
+    <message>
+        <source>Run on %1 (MAC address %2) over a connection that has ended</source>
+        <translation>Lauf auf %1 (MAC-Adresse %2) über eine inzwischen beendete Verbindung</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Standardgateway</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Abnahme</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+        <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Die IP-Adresse ist ungültig. Geben Sie vier durch Punkte getrennte Zahlen von 0 bis 255 ein, zum Beispiel 192.168.1.20.</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid. Enter four numbers whose bits are ones from the left, then zeros, for example 255.255.255.0.</source>
+        <translation>Die Subnetzmaske ist ungültig. Geben Sie vier Zahlen ein, deren Bits von links Einsen und danach Nullen sind, zum Beispiel 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.1.</source>
+        <translation>Die Gateway-Adresse ist ungültig. Geben Sie vier durch Punkte getrennte Zahlen von 0 bis 255 ein, zum Beispiel 192.168.1.1.</translation>
+    </message>
+    <message>
+        <source>The gateway will take its address from a DHCP server.</source>
+        <translation>Das Gateway bezieht seine Adresse dann von einem DHCP-Server.</translation>
+    </message>
+    <message>
+        <source>The gateway will use the static address %1 (subnet mask %2, gateway %3).</source>
+        <translation>Das Gateway verwendet dann die statische Adresse %1 (Subnetzmaske %2, Gateway %3).</translation>
+    </message>
+    <message>
+        <source>Change the gateway's addressing?</source>
+        <translation>Adresseinstellung des Gateways ändern?</translation>
+    </message>
+    <message>
+        <source>Apply sends %1. The connection to the gateway may be lost; to connect again you may need its new address.</source>
+        <translation>„Übernehmen“ sendet %1. Die Verbindung zum Gateway kann verloren gehen; zum erneuten Verbinden brauchen Sie eventuell seine neue Adresse.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 was deleted or moved while recording</source>
+        <translation>Aufzeichnung angehalten: %1 wurde während der Aufzeichnung gelöscht oder verschoben</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
+        <translation>Aufzeichnung angehalten: %1 hat %2 s lang keine Daten angenommen; die Sitzung läuft weiter</translation>
+    </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Eingang %1: ein (gefüllte grüne Lampe mit seiner Nummer)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Eingang %1: aus (hohler roter Ring)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Eingang %1: noch unbekannt (graue Lampe)</translation>
     </message>
     <message>
         <source>Import…</source>

@@ -504,16 +504,8 @@
         <translation>Indique %1 après réglage sur %2</translation>
     </message>
     <message>
-        <source>All 256 byte values came back intact</source>
-        <translation>Les 256 valeurs d'octet sont revenues intactes</translation>
-    </message>
-    <message>
         <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
         <translation>Rien n'est revenu en %1 s ; la fiche de bouclage est-elle en place ?</translation>
-    </message>
-    <message>
-        <source>Only %1 of 256 bytes came back within %2 s</source>
-        <translation>Seuls %1 octets sur 256 sont revenus en %2 s</translation>
     </message>
     <message>
         <source>Byte %1 came back as %2 at position %3</source>
@@ -608,16 +600,8 @@
         <translation>Passerelle</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
         <source>Subnet mask</source>
         <translation>Masque de sous-réseau</translation>
-    </message>
-    <message>
-        <source>Gateway address</source>
-        <translation>Adresse de la passerelle</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -842,6 +826,120 @@
     <message>
         <source>Connection to Varnel-C lost</source>
         <translation>Connexion à Varnel-C perdue</translation>
+    </message>
+    <message>
+        <source>All %1 byte values came back intact</source>
+        <translation>Les %1 valeurs d'octet sont revenues intactes</translation>
+    </message>
+    <message>
+        <source>The port carries %1 data bits, so only the values up to %2 were sent</source>
+        <translation>Le port transmet %1 bits de données, seules les valeurs jusqu'à %2 ont donc été envoyées</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes came back within %3 s</source>
+        <translation>Seulement %1 octets sur %2 sont revenus en %3 s</translation>
+    </message>
+    <message>
+        <source>Gateways with different MAC addresses answer at %1: %2</source>
+        <translation>Des passerelles avec des adresses MAC différentes répondent à %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Pas commencé</translation>
+    </message>
+    <message>
+        <source>Run on %1 over a connection that has ended</source>
+        <translation>Exécution sur %1 par une connexion désormais terminée</translation>
+    </message>
+    <message>
+        <source>Run on %1 (MAC address %2) over a connection that has ended</source>
+        <translation>Exécution sur %1 (adresse MAC %2) par une connexion désormais terminée</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Passerelle par défaut</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+        <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>L'adresse IP n'est pas valide. Saisissez quatre nombres de 0 à 255 séparés par des points, par exemple 192.168.1.20.</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid. Enter four numbers whose bits are ones from the left, then zeros, for example 255.255.255.0.</source>
+        <translation>Le masque de sous-réseau n'est pas valide. Saisissez quatre nombres dont les bits sont des uns à gauche puis des zéros, par exemple 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.1.</source>
+        <translation>L'adresse de la passerelle n'est pas valide. Saisissez quatre nombres de 0 à 255 séparés par des points, par exemple 192.168.1.1.</translation>
+    </message>
+    <message>
+        <source>The gateway will take its address from a DHCP server.</source>
+        <translation>La passerelle prendra son adresse auprès d'un serveur DHCP.</translation>
+    </message>
+    <message>
+        <source>The gateway will use the static address %1 (subnet mask %2, gateway %3).</source>
+        <translation>La passerelle utilisera l'adresse statique %1 (masque de sous-réseau %2, passerelle %3).</translation>
+    </message>
+    <message>
+        <source>Change the gateway's addressing?</source>
+        <translation>Modifier l'adressage de la passerelle ?</translation>
+    </message>
+    <message>
+        <source>Apply sends %1. The connection to the gateway may be lost; to connect again you may need its new address.</source>
+        <translation>« Appliquer » envoie %1. La connexion à la passerelle peut être perdue ; pour vous reconnecter, il vous faudra peut-être sa nouvelle adresse.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 was deleted or moved while recording</source>
+        <translation>Enregistrement arrêté : %1 a été supprimé ou déplacé pendant l'enregistrement</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
+        <translation>Enregistrement arrêté : %1 n'a accepté aucune donnée pendant %2 s ; la session continue</translation>
+    </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Entrée %1 : active (voyant vert plein avec son numéro)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Entrée %1 : inactive (anneau rouge creux)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Entrée %1 : pas encore connue (voyant gris)</translation>
     </message>
     <message>
         <source>Import…</source>

@@ -504,16 +504,8 @@
         <translation>Indica %1 depois de definido para %2</translation>
     </message>
     <message>
-        <source>All 256 byte values came back intact</source>
-        <translation>Os 256 valores de byte voltaram intactos</translation>
-    </message>
-    <message>
         <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
         <translation>Nada voltou em %1 s; o conector de loopback está colocado?</translation>
-    </message>
-    <message>
-        <source>Only %1 of 256 bytes came back within %2 s</source>
-        <translation>Só voltaram %1 de 256 bytes em %2 s</translation>
     </message>
     <message>
         <source>Byte %1 came back as %2 at position %3</source>
@@ -608,16 +600,8 @@
         <translation>Gateway</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>Endereço</translation>
-    </message>
-    <message>
         <source>Subnet mask</source>
         <translation>Máscara de sub-rede</translation>
-    </message>
-    <message>
-        <source>Gateway address</source>
-        <translation>Endereço do gateway</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -842,6 +826,120 @@
     <message>
         <source>Connection to Varnel-C lost</source>
         <translation>A conexão com o Varnel-C foi perdida</translation>
+    </message>
+    <message>
+        <source>All %1 byte values came back intact</source>
+        <translation>Os %1 valores de byte voltaram intactos</translation>
+    </message>
+    <message>
+        <source>The port carries %1 data bits, so only the values up to %2 were sent</source>
+        <translation>A porta transmite %1 bits de dados, por isso só foram enviados os valores até %2</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes came back within %3 s</source>
+        <translation>Só voltaram %1 de %2 bytes em %3 s</translation>
+    </message>
+    <message>
+        <source>Gateways with different MAC addresses answer at %1: %2</source>
+        <translation>Respondem em %1 gateways com endereços MAC diferentes: %2</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Não iniciado</translation>
+    </message>
+    <message>
+        <source>Run on %1 over a connection that has ended</source>
+        <translation>Execução em %1 por uma conexão que já terminou</translation>
+    </message>
+    <message>
+        <source>Run on %1 (MAC address %2) over a connection that has ended</source>
+        <translation>Execução em %1 (endereço MAC %2) por uma conexão que já terminou</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Endereço MAC</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Gateway padrão</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Aceitação</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Assinatura</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+        <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>O endereço IP não é válido. Digite quatro números de 0 a 255 separados por pontos, por exemplo 192.168.1.20.</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid. Enter four numbers whose bits are ones from the left, then zeros, for example 255.255.255.0.</source>
+        <translation>A máscara de sub-rede não é válida. Digite quatro números cujos bits sejam uns a partir da esquerda e depois zeros, por exemplo 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.1.</source>
+        <translation>O endereço do gateway não é válido. Digite quatro números de 0 a 255 separados por pontos, por exemplo 192.168.1.1.</translation>
+    </message>
+    <message>
+        <source>The gateway will take its address from a DHCP server.</source>
+        <translation>O gateway obterá seu endereço de um servidor DHCP.</translation>
+    </message>
+    <message>
+        <source>The gateway will use the static address %1 (subnet mask %2, gateway %3).</source>
+        <translation>O gateway usará o endereço estático %1 (máscara de sub-rede %2, gateway %3).</translation>
+    </message>
+    <message>
+        <source>Change the gateway's addressing?</source>
+        <translation>Alterar o endereçamento do gateway?</translation>
+    </message>
+    <message>
+        <source>Apply sends %1. The connection to the gateway may be lost; to connect again you may need its new address.</source>
+        <translation>"Aplicar" envia %1. A conexão com o gateway pode ser perdida; para conectar de novo, talvez seja preciso o novo endereço dele.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 was deleted or moved while recording</source>
+        <translation>Gravação interrompida: %1 foi excluído ou movido durante a gravação</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
+        <translation>Gravação interrompida: %1 não aceitou dados por %2 s; a sessão continua</translation>
+    </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Entrada %1: ativa (luz verde cheia com o seu número)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Entrada %1: inativa (anel vermelho oco)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Entrada %1: ainda desconhecida (luz cinzenta)</translation>
     </message>
     <message>
         <source>Import…</source>

@@ -504,16 +504,8 @@
         <translation>Indica %1 tras ajustarlo a %2</translation>
     </message>
     <message>
-        <source>All 256 byte values came back intact</source>
-        <translation>Los 256 valores de byte volvieron intactos</translation>
-    </message>
-    <message>
         <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
         <translation>No volvió nada en %1 s; ¿está colocado el conector de bucle?</translation>
-    </message>
-    <message>
-        <source>Only %1 of 256 bytes came back within %2 s</source>
-        <translation>Solo volvieron %1 de 256 bytes en %2 s</translation>
     </message>
     <message>
         <source>Byte %1 came back as %2 at position %3</source>
@@ -608,16 +600,8 @@
         <translation>Pasarela</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
         <source>Subnet mask</source>
         <translation>Máscara de subred</translation>
-    </message>
-    <message>
-        <source>Gateway address</source>
-        <translation>Dirección de la puerta de enlace</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -842,6 +826,120 @@
     <message>
         <source>Connection to Varnel-C lost</source>
         <translation>Se perdió la conexión con Varnel-C</translation>
+    </message>
+    <message>
+        <source>All %1 byte values came back intact</source>
+        <translation>Los %1 valores de byte volvieron intactos</translation>
+    </message>
+    <message>
+        <source>The port carries %1 data bits, so only the values up to %2 were sent</source>
+        <translation>El puerto transmite %1 bits de datos, por lo que solo se enviaron los valores hasta %2</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes came back within %3 s</source>
+        <translation>Solo volvieron %1 de %2 bytes en %3 s</translation>
+    </message>
+    <message>
+        <source>Gateways with different MAC addresses answer at %1: %2</source>
+        <translation>Responden en %1 pasarelas con direcciones MAC distintas: %2</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Sin iniciar</translation>
+    </message>
+    <message>
+        <source>Run on %1 over a connection that has ended</source>
+        <translation>Ejecución en %1 por una conexión que ya ha terminado</translation>
+    </message>
+    <message>
+        <source>Run on %1 (MAC address %2) over a connection that has ended</source>
+        <translation>Ejecución en %1 (dirección MAC %2) por una conexión que ya ha terminado</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Puerta de enlace predeterminada</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Conformidad</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+        <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>La dirección IP no es válida. Introduzca cuatro números del 0 al 255 separados por puntos, por ejemplo 192.168.1.20.</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid. Enter four numbers whose bits are ones from the left, then zeros, for example 255.255.255.0.</source>
+        <translation>La máscara de subred no es válida. Introduzca cuatro números cuyos bits sean unos desde la izquierda y luego ceros, por ejemplo 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.1.</source>
+        <translation>La dirección de la puerta de enlace no es válida. Introduzca cuatro números del 0 al 255 separados por puntos, por ejemplo 192.168.1.1.</translation>
+    </message>
+    <message>
+        <source>The gateway will take its address from a DHCP server.</source>
+        <translation>La pasarela tomará su dirección de un servidor DHCP.</translation>
+    </message>
+    <message>
+        <source>The gateway will use the static address %1 (subnet mask %2, gateway %3).</source>
+        <translation>La pasarela usará la dirección estática %1 (máscara de subred %2, puerta de enlace %3).</translation>
+    </message>
+    <message>
+        <source>Change the gateway's addressing?</source>
+        <translation>¿Cambiar el direccionamiento de la pasarela?</translation>
+    </message>
+    <message>
+        <source>Apply sends %1. The connection to the gateway may be lost; to connect again you may need its new address.</source>
+        <translation>«Aplicar» envía %1. La conexión con la pasarela puede perderse; para volver a conectar puede necesitar su nueva dirección.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 was deleted or moved while recording</source>
+        <translation>Grabación detenida: %1 se eliminó o se movió durante la grabación</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
+        <translation>Grabación detenida: %1 no aceptó datos durante %2 s; la sesión continúa</translation>
+    </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Entrada %1: activa (piloto verde relleno con su número)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Entrada %1: inactiva (anillo rojo hueco)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Entrada %1: aún desconocida (piloto gris)</translation>
     </message>
     <message>
         <source>Import…</source>

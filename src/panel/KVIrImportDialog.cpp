@@ -6,7 +6,7 @@
 #include "ir/IrEmitFile.h"
 #include "ir/IrLibraryReader.h"
 #include "ir/IrPronto.h"
-#include "panel/FileDialogProvider.h"
+#include "FileDialogProvider.h"
 #include "ui_KVIrImportDialog.h"
 
 #include <QDir>
