@@ -1,12 +1,12 @@
 #include "KVIrImportDialog.h"
 
+#include "FileDialogProvider.h"
 #include "KVIrSignalFilterModel.h"
 #include "KVIrSignalTableModel.h"
 #include "KVIrSignalView.h"
 #include "ir/IrEmitFile.h"
 #include "ir/IrLibraryReader.h"
 #include "ir/IrPronto.h"
-#include "FileDialogProvider.h"
 #include "ui_KVIrImportDialog.h"
 
 #include <QDir>
