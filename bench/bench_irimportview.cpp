@@ -3,7 +3,6 @@
 #include "panel/KVIrImportDialog.h"
 #include "panel/KVIrSignalTableModel.h"
 #include "panel/KVIrSignalView.h"
-#include "ui_KVIrImportDialog.h"
 
 #include <QApplication>
 #include <QImage>
@@ -51,7 +50,7 @@ void BM_FilterKeystroke(benchmark::State& state) {
     application();
     KVIrImportDialog dialog;
     dialog.signalModel()->setSignals(manySignals(int(state.range(0))));
-    QLineEdit* field = dialog.ui()->irImportFilterField;
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("irImportFilterField"));
     const QStringList typed = {"v", "vo", "vol", "vol_", "vol_u", "vol_up", "vol_up 1", "vol_up 10", ""};
     qsizetype i = 0;
     for (auto _ : state) {

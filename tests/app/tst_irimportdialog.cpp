@@ -259,7 +259,10 @@ void TestIrImportDialog::followsTheLanguage() {
     QVERIFY(m_dialog->loadFile(writeLibrary(library)));
     m_dialog->ui()->irSignalTable->selectRow(3);
     QCOMPARE(m_dialog->ui()->irSignalTitleLabel->text(), QStringLiteral("第 25 行：“oops”不是以微秒为单位的时长"));
-    QCOMPARE(m_dialog->ui()->irSignalTable->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("名称"));
+    // "Name" is one entry the whole window shares.
+    QCOMPARE(m_dialog->ui()->irSignalTable->model()->headerData(0, Qt::Horizontal).toString(),
+             Localisation::getTranslationForString(QStringLiteral("Name"), chinese));
+    QVERIFY(m_dialog->ui()->irSignalTable->model()->headerData(0, Qt::Horizontal).toString() != QStringLiteral("Name"));
     // Back to English: every text, the status included, follows.
     m_dialog->setTranslation([](const QString& text) { return Localisation::getTranslationForString(text, 0); });
     QCOMPARE(m_dialog->ui()->irImportStatusLabel->text(),

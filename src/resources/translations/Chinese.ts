@@ -1048,10 +1048,6 @@
         <translation>%1 毫秒</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
         <source>Signal</source>
         <translation>信号</translation>
     </message>

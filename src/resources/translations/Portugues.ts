@@ -1048,10 +1048,6 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
         <source>Signal</source>
         <translation>Sinal</translation>
     </message>

@@ -1048,10 +1048,6 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
         <source>Signal</source>
         <translation>Señal</translation>
     </message>
