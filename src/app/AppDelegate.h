@@ -55,6 +55,8 @@ public:
     void doneSheet();
     void closeFindSheetAction();
     void doneSheetAction();
+    // The warning sheet's Reconnect: connects again to the gateway whose connection was lost.
+    void reconnectSheetAction();
     void languageDidChange();
     void setUIElementsLanguage(qint32 language);
     // Opens the commissioning check on the open connection (made on first use).
@@ -100,6 +102,8 @@ public:
     QLabel* warningTitle() const;
     QLabel* warningText() const;
     QPushButton* closeButton() const;
+    QLabel* warningDetail() const;
+    QPushButton* reconnectButton() const;
     QLabel* languageLabel() const;
 
     static constexpr qint32 controlPort = 7500;
@@ -141,4 +145,6 @@ private:
     bool m_isConnecting = false;
     qint32 m_currentLanguage = 0;
     bool m_observesFoundGateways = false;
+    // The gateway whose lost connection the warning sheet offers to connect to again; empty when none.
+    QString m_reconnectHost;
 };

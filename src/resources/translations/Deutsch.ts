@@ -1207,5 +1207,25 @@
         <source>Name</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>The gateway closed the connection: it may have restarted or been switched off.</source>
+        <translation>Das Gateway hat die Verbindung geschlossen: Es wurde vielleicht neu gestartet oder ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering for a while: the network or the gateway may be down.</source>
+        <translation>Das Gateway hat eine Weile nicht geantwortet: Das Netzwerk oder das Gateway ist vielleicht ausgefallen.</translation>
+    </message>
+    <message>
+        <source>The connection broke: %1</source>
+        <translation>Die Verbindung ist abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Press Reconnect to connect to %1 again.</source>
+        <translation>Drücken Sie „Neu verbinden“, um wieder mit %1 zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Neu verbinden</translation>
+    </message>
 </context>
 </TS>

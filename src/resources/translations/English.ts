@@ -1207,5 +1207,25 @@
         <source>Name</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>The gateway closed the connection: it may have restarted or been switched off.</source>
+        <translation>The gateway closed the connection: it may have restarted or been switched off.</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering for a while: the network or the gateway may be down.</source>
+        <translation>The gateway stopped answering for a while: the network or the gateway may be down.</translation>
+    </message>
+    <message>
+        <source>The connection broke: %1</source>
+        <translation>The connection broke: %1</translation>
+    </message>
+    <message>
+        <source>Press Reconnect to connect to %1 again.</source>
+        <translation>Press Reconnect to connect to %1 again.</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
 </context>
 </TS>

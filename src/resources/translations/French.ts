@@ -1207,5 +1207,25 @@
         <source>Name</source>
         <translation>Nom</translation>
     </message>
+    <message>
+        <source>The gateway closed the connection: it may have restarted or been switched off.</source>
+        <translation>La passerelle a fermé la connexion : elle a peut-être redémarré ou été éteinte.</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering for a while: the network or the gateway may be down.</source>
+        <translation>La passerelle ne répond plus depuis un moment : le réseau ou la passerelle est peut-être hors service.</translation>
+    </message>
+    <message>
+        <source>The connection broke: %1</source>
+        <translation>La connexion s'est interrompue : %1</translation>
+    </message>
+    <message>
+        <source>Press Reconnect to connect to %1 again.</source>
+        <translation>Appuyez sur Reconnecter pour vous reconnecter à %1.</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconnecter</translation>
+    </message>
 </context>
 </TS>

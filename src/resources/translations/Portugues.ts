@@ -1207,5 +1207,25 @@
         <source>Name</source>
         <translation>Nome</translation>
     </message>
+    <message>
+        <source>The gateway closed the connection: it may have restarted or been switched off.</source>
+        <translation>O gateway fechou a ligação: pode ter sido reiniciado ou desligado.</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering for a while: the network or the gateway may be down.</source>
+        <translation>O gateway deixou de responder durante algum tempo: a rede ou o gateway podem estar em baixo.</translation>
+    </message>
+    <message>
+        <source>The connection broke: %1</source>
+        <translation>A ligação foi interrompida: %1</translation>
+    </message>
+    <message>
+        <source>Press Reconnect to connect to %1 again.</source>
+        <translation>Prima Voltar a ligar para ligar novamente a %1.</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Voltar a ligar</translation>
+    </message>
 </context>
 </TS>

@@ -1207,5 +1207,25 @@
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
+    <message>
+        <source>The gateway closed the connection: it may have restarted or been switched off.</source>
+        <translation>La pasarela cerró la conexión: puede que se haya reiniciado o apagado.</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering for a while: the network or the gateway may be down.</source>
+        <translation>La pasarela dejó de responder durante un tiempo: puede que la red o la pasarela no funcionen.</translation>
+    </message>
+    <message>
+        <source>The connection broke: %1</source>
+        <translation>La conexión se interrumpió: %1</translation>
+    </message>
+    <message>
+        <source>Press Reconnect to connect to %1 again.</source>
+        <translation>Pulse Reconectar para volver a conectar con %1.</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconectar</translation>
+    </message>
 </context>
 </TS>
