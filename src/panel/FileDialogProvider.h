@@ -33,6 +33,13 @@ public:
         chooseFileToSave(window, proposedName, QString(), done);
     }
 
+    // One existing file of the given types (name filters such as "Command library (*.json)"), as a sheet
+    // on window. Providers that know no types answer it like chooseTextFileToOpen.
+    virtual void chooseFileToOpen(QWidget* window, const QStringList& nameFilters, const Done& done) {
+        Q_UNUSED(nameFilters)
+        chooseTextFileToOpen(window, done);
+    }
+
     // The installed provider, or the QFileDialog one.
     static FileDialogProvider& current();
     // Not owned; nullptr goes back to the QFileDialog one.
