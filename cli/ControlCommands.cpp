@@ -7,6 +7,7 @@
 #include "link/GatewayCommands.h"
 #include "link/ReplyClassifier.h"
 #include "link/SerialParameters.h"
+#include "serial/SerialChannels.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -391,7 +392,7 @@ int com(const QStringList& args) {
     }
 
     if (sending) {
-        SerialChannel channel(pos[0], quint16(conn.port + port), port);
+        SerialChannel channel(pos[0], SerialChannels::tcpPort(port, quint16(conn.port)), port);
         if (!channel.open(conn.connectTimeoutMs)) {
             printError(channel.error());
             return ExitCode::connection;

@@ -2,6 +2,7 @@
 #include "CliSupport.h"
 #include "Subcommands.h"
 
+#include "platform/StandardStreams.h"
 #include "session/SessionRecorder.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,9 @@ const char* const usageText =
     "                                              serial port parameters and data\n"
     "  ir convert CODE --port N                    print the emit command for an IR code\n"
     "  ir batch IN.txt [-o OUT.txt] --port N       convert a file of learned IR codes\n"
+    "  ir import FILE... --port N [-o OUT] [--json]\n"
+    "                                              emit commands for Flipper, LIRC and Pronto files\n"
+    "  ir show FILE NAME                           one signal's durations and Pronto code\n"
     "  check HOST [--relays 1,3] [--com-loopback 2,5] [--com-set 3=19200,8,NONE,1] [--ir PORT=CODE]\n"
     "        [--report FILE.pdf|.html|.json] [--installer NAME --site NAME]\n"
     "                                              commissioning check of every function, with a report\n"
@@ -38,8 +42,9 @@ const char* const usageText =
     "Options:\n"
     "  --log FILE                                  record the command's whole exchange with the gateway\n"
     "                                              (every byte both ways, with times) in FILE; 'varnelctl\n"
-    "                                              log show FILE' reads it; a recording that cannot be\n"
-    "                                              written makes the exit code 1\n"
+    "                                              log show FILE' reads it. A FILE that cannot be created\n"
+    "                                              is a usage error (exit code 2); a recording that stops\n"
+    "                                              because a write failed makes the exit code 1\n"
     "  -h, --help                                  print this text\n"
     "  --version                                   print the version\n"
     "\n"
@@ -70,6 +75,7 @@ bool takeLogOption(QStringList& args, std::optional<QString>* path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    StandardStreams::useBinaryMode();
     const std::unique_ptr<QCoreApplication> app = Subcommands::makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varnelctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
@@ -117,6 +123,7 @@ int main(int argc, char** argv) {
     SessionRecorder recorder;
     if (!recorder.start(*logPath, QStringLiteral("varnelctl"), QCoreApplication::applicationVersion(), QString(),
                         false)) {
+        // Like a file argument that names no usable file: nothing has been tried with the gateway yet.
         CliSupport::printError(QStringLiteral("cannot record to %1: %2").arg(*logPath, recorder.errorString()));
         return ExitCode::usage;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlLineReader.h"
 #include "GatewayFaults.h"
 #include "GatewaySimulatorConfig.h"
 #include "GatewayState.h"
@@ -88,8 +89,7 @@ private:
     struct ControlSession {
         QTcpSocket* socket = nullptr;
         QTimer* pump = nullptr;
-        QByteArray input;
-        bool discardingLongLine = false;
+        ControlLineReader input;
         QList<QByteArray> output;
         int linesQueued = 0;
         bool closeWhenSent = false;
@@ -109,6 +109,7 @@ private:
     void handleCommand(ControlSession& session, const QByteArray& line);
     bool isUnanswered(const QByteArray& line) const;
     QByteArray stuckRelayCommand(const QByteArray& line) const;
+    static bool isRelaySwitch(const QByteArray& line);
     void queueReply(ControlSession& session, const QStringList& lines);
     void startPump(ControlSession& session);
     void pumpOutput(QTcpSocket* socket);

@@ -1,6 +1,5 @@
 #include "KVLibraryController.h"
 
-#include "AppContext.h"
 #include "KVLibraryPane.h"
 #include "KVMainMenu.h"
 #include "KVPanelLibraryTransport.h"
@@ -13,6 +12,7 @@
 #include "panel/FileDialogProvider.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -82,6 +83,17 @@ KVLibraryController::KVLibraryController(QSettings* settings,
     }
     setConnected(false);
     updateRecentMenu();
+    // Once the window has its size and shows.
+    QTimer::singleShot(0, this, &KVLibraryController::makeRoomForPane);
+}
+
+void KVLibraryController::makeRoomForPane() {
+    if (!m_pane || m_pane->isHidden() || m_pane->isFloating())
+        return;
+    const int wanted = m_window->minimumWidth() + paneWidth;
+    if (m_window->width() < wanted)
+        m_window->resize(wanted, m_window->height());
+    m_window->resizeDocks({m_pane.data()}, {paneWidth}, Qt::Horizontal);
 }
 
 KVLibraryController::~KVLibraryController() {
@@ -133,8 +145,10 @@ void KVLibraryController::buildMenus(KVMainMenu* menu) {
     // Only the user's choice is remembered, not the pane hiding with the window.
     connect(toggle, &QAction::triggered, this, [this](bool shown) {
         m_settings->setValue(QLatin1String(paneVisibleSettingsKey), shown);
-        if (shown)
+        if (shown) {
+            makeRoomForPane();
             m_pane->filterField()->setFocus();
+        }
     });
     connect(m_pane, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         // The pane's own close button hides it as the menu does.

@@ -84,6 +84,9 @@ public:
     QPushButton* saveLastCommandButton() const { return m_saveLastCommand; }
 
 private:
+    // Widens the window by the pane's width instead of taking it from the panel.
+    void makeRoomForPane();
+    static constexpr int paneWidth = 440;
     void buildMenus(KVMainMenu* menu);
     void addPanelButtons();
     void saveAfterEdit();

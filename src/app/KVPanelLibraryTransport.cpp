@@ -1,12 +1,12 @@
 #include "KVPanelLibraryTransport.h"
 
-#include "AppContext.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/CommandTags.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
+#include "uicommon/AppContext.h"
 
 KVPanelLibraryTransport::KVPanelLibraryTransport(KVMasterViewController* panel) : m_panel(panel) {
     auto& center = NotificationCenter::defaultCenter();

@@ -5,7 +5,8 @@
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/ReplyClassifier.h"
-#include "session/TrafficObserver.h"
+#include "link/TrafficObserver.h"
+#include "serial/SerialChannels.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -16,10 +17,6 @@ QString withoutLineEnd(QString line) {
     while (line.endsWith(u'\n') || line.endsWith(u'\r'))
         line.chop(1);
     return line;
-}
-
-bool isComNumber(int com) {
-    return com >= 1 && com <= 6;
 }
 
 // Where a session recording files the traffic of a socket: COM 1 to 6, or the control connection (0).
@@ -82,7 +79,7 @@ void CommissionSocketTransport::sendCommand(const QString& command, qint32 tag) 
 }
 
 void CommissionSocketTransport::openSerial(int com) {
-    if (!isComNumber(com))
+    if (!SerialChannels::isComNumber(com))
         return;
     std::unique_ptr<AsyncTcpSocket>& socket = m_serial[com - 1];
     if (socket && m_serialUp[com - 1] && socket->isConnected()) {
@@ -94,13 +91,13 @@ void CommissionSocketTransport::openSerial(int com) {
     m_serialUp[com - 1] = false;
     socket = std::make_unique<AsyncTcpSocket>(this);
     if (TrafficObserver* tap = TrafficTap::observer())
-        tap->connecting(channelOf(com), m_host, quint16(m_controlPort + com));
-    socket->connectToHost(m_host, quint16(m_controlPort + com));
+        tap->connecting(channelOf(com), m_host, SerialChannels::tcpPort(com, m_controlPort));
+    socket->connectToHost(m_host, SerialChannels::tcpPort(com, m_controlPort));
     socket->readData(com);
 }
 
 void CommissionSocketTransport::sendSerial(int com, const QByteArray& bytes) {
-    if (!isComNumber(com) || !m_serial[com - 1])
+    if (!SerialChannels::isComNumber(com) || !m_serial[com - 1])
         return;
     if (TrafficObserver* tap = TrafficTap::observer())
         tap->sent(channelOf(com), bytes);
@@ -108,7 +105,7 @@ void CommissionSocketTransport::sendSerial(int com, const QByteArray& bytes) {
 }
 
 void CommissionSocketTransport::findIdentity(int timeoutMs) {
-    m_lookup.start(m_host, {}, timeoutMs, [this](const std::optional<KVVarnelC>& gateway) { reportIdentity(gateway); });
+    m_lookup.start(m_host, timeoutMs, [this](const QList<KVVarnelC>& gateways) { reportIdentity(gateways); });
 }
 
 int CommissionSocketTransport::comOf(const AsyncTcpSocket* sock) const {
@@ -140,7 +137,8 @@ void CommissionSocketTransport::socketDidReadData(AsyncTcpSocket* sock, const QB
     if (sock == m_control.get()) {
         // A line that is not UTF-8 is kept as escaped bytes, so the report shows what came.
         const std::optional<QString> text = ReplyClassifier::decodeUtf8(data);
-        reportLine(text ? withoutLineEnd(*text) : HexByteString::escapedHexString(data));
+        reportLine(text ? withoutLineEnd(*text) : HexByteString::escapedHexString(data),
+                   ReplyClassifier::isWholeLine(data));
         if (delivering && delivering == m_control.get())
             KVVarnelSocketManager::queueLineRead(m_control.get());
     } else if (const int com = comOf(sock)) {
@@ -166,6 +164,6 @@ void CommissionSocketTransport::socketDidDisconnect(AsyncTcpSocket* sock, bool w
         if (!wasUp)
             reportSerialOpened(com, false,
                                QStringLiteral("cannot connect to %1: %2")
-                                   .arg(endpoint(quint16(m_controlPort + com)), errorText));
+                                   .arg(endpoint(SerialChannels::tcpPort(com, m_controlPort)), errorText));
     }
 }

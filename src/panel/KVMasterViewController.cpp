@@ -1,12 +1,13 @@
 #include "KVMasterViewController.h"
 
 #include "DisableSubviews.h"
-#include "app/AppContext.h"
-#include "app/Localisation.h"
-#include "app/StatusImages.h"
+#include "KVIrImportDialog.h"
 #include "events/EventNames.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
+#include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
 
 #include <QClipboard>
@@ -28,6 +29,7 @@ KVMasterViewController::KVMasterViewController(QWidget* parent)
     m_ui->comPortHEXData->setForm(KVLogView::Form::Hex);
     m_ui->lastCommandReceivedTextField->setFindEnabled(true);
     m_ui->comPortASCIIData->setFindEnabled(true);
+    m_ui->comPortHEXData->setFindEnabled(true);
     connectActions();
     // Relay status lines keep their CR LF, which the label shows as a second, empty line: room for two lines
     // from the start keeps the relay buttons from jumping when the first status arrives.
@@ -64,6 +66,7 @@ void KVMasterViewController::subscribeToEvents() {
     observe(EventNames::didReceiveIPAddress, &KVMasterViewController::updateIPAddress);
     observe(EventNames::didReceiveSubnetAddress, &KVMasterViewController::updateSubnetAddress);
     observe(EventNames::didReceiveGatewayAddress, &KVMasterViewController::updateGatewayAddress);
+    observe(EventNames::didReceiveNetworkMode, &KVMasterViewController::updateNetworkMode);
 }
 
 void KVMasterViewController::connectActions() {
@@ -79,6 +82,7 @@ void KVMasterViewController::connectActions() {
 
     clicked(ui->convertAndSendIRButton, &KVMasterViewController::convertAndSendIRCommandPressed);
     clicked(ui->browseIRFileButton, &KVMasterViewController::browseForKorbitFilePressed);
+    clicked(ui->importIRCodesButton, &KVMasterViewController::importIRCodesPressed);
     clicked(ui->convertAndSaveIRButton, &KVMasterViewController::batchConvertKorbitPressed);
 
     connect(ui->relaySelectPopUpButton, &QComboBox::activated, this, &KVMasterViewController::didChangeRelaySelection);
@@ -147,8 +151,10 @@ void KVMasterViewController::setLanguage() {
     label(ui->batchConvertCommandsAdditionalLabel, "Batch convert IR Commands from Korbit File:");
     button(ui->convertAndSaveIRButton, "Convert and Save");
     button(ui->browseIRFileButton, "Browse");
+    button(ui->importIRCodesButton, "Import…");
     label(ui->relayCommandsLabel, "Relay Commands");
-    label(ui->statusLabel, "Status Unknown");
+    // A relay's status line is the gateway's own text; only "Status Unknown" is translated.
+    showSelectedRelayStatus();
     button(ui->closeRelayButton, "Close Relay");
     button(ui->requestRelayStatus, "Request Relay Status");
     button(ui->openRelayButton, "Open Relay");
@@ -176,6 +182,12 @@ void KVMasterViewController::setLanguage() {
     // controls no caption stands beside, the input lamps and the batch conversion's last message.
     label(ui->irPortLabel, "IR Port:");
     label(ui->relaySelectLabel, "Relay:");
+    // The relay pop-up's items; a dictionary without the wording keeps the English one, so no item is blank.
+    const QString relayItem = translated(QStringLiteral("Relay %1"));
+    for (int i = 0; i < ui->relaySelectPopUpButton->count(); ++i) {
+        ui->relaySelectPopUpButton->setItemText(
+            i, (relayItem.isEmpty() ? QStringLiteral("Relay %1") : relayItem).arg(i + 1));
+    }
     ui->portTextField->setAccessibleName(translated(QStringLiteral("TCP Port")));
     ui->comPortASCIIData->setAccessibleName(translated(QStringLiteral("ASCII")));
     ui->comPortHEXData->setAccessibleName(translated(QStringLiteral("HEX Bytes")));
@@ -189,6 +201,8 @@ void KVMasterViewController::setLanguage() {
     const auto translate = [this](const QString& text) { return translated(text); };
     for (KVLogView* view : {ui->lastCommandReceivedTextField, ui->comPortASCIIData, ui->comPortHEXData})
         view->setTranslation(translate);
+    if (m_irImportDialog)
+        m_irImportDialog->setTranslation(translate);
 }
 
 std::array<QLabel*, 16> KVMasterViewController::inputLamps() const {
@@ -203,12 +217,15 @@ void KVMasterViewController::describeInputLamp(int input, QLabel* lamp) {
     const QString image = StatusImages::statusImage(lamp);
     const char* name = "Input %1: unknown";
     const char* description = "The state of gateway input %1 is not known yet.";
+    const char* tip = "Input %1: not known yet (grey lamp)";
     if (image == QLatin1String(StatusImages::available)) {
         name = "Input %1: on";
         description = "Gateway input %1 is on.";
+        tip = "Input %1: on (filled green lamp with its number)";
     } else if (image == QLatin1String(StatusImages::unavailable)) {
         name = "Input %1: off";
         description = "Gateway input %1 is off.";
+        tip = "Input %1: off (hollow red ring)";
     }
     // A dictionary without the text gives "", which stays empty rather than taking the number.
     const auto withInput = [this, input](const char* text) {
@@ -217,6 +234,7 @@ void KVMasterViewController::describeInputLamp(int input, QLabel* lamp) {
     };
     lamp->setAccessibleName(withInput(name));
     lamp->setAccessibleDescription(withInput(description));
+    lamp->setToolTip(withInput(tip));
 }
 
 void KVMasterViewController::disableSubViews(bool flag) {

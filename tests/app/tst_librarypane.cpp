@@ -6,12 +6,12 @@
 #include "app/KVLibraryRunDialog.h"
 #include "app/KVLibraryTreeModel.h"
 #include "app/KVWindowShell.h"
-#include "app/Localisation.h"
 #include "library/LibraryFile.h"
 #include "library/LibraryRunner.h"
 #include "panel/KVMasterViewController.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/Localisation.h"
 
 #include <QAction>
 #include <QApplication>
