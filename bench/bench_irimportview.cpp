@@ -1,8 +1,8 @@
 // The IR import dialog's interactive costs: the filter answering a keystroke over 10,000 signals, and
 // drawing the picture of a 1,000-pair signal (fitted in view, and zoomed in).
-#include "app/KVIrImportDialog.h"
-#include "app/KVIrSignalTableModel.h"
-#include "app/KVIrSignalView.h"
+#include "panel/KVIrImportDialog.h"
+#include "panel/KVIrSignalTableModel.h"
+#include "panel/KVIrSignalView.h"
 #include "ui_KVIrImportDialog.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The IR import dialog on its own: listing, filtering as the user types, the picture, Use, Convert All,
 // refused files, keyboard use and the window's language.
-#include "app/KVIrImportDialog.h"
-#include "app/KVIrSignalTableModel.h"
-#include "app/KVIrSignalView.h"
-#include "app/Localisation.h"
 #include "panel/FileDialogProvider.h"
+#include "panel/KVIrImportDialog.h"
+#include "panel/KVIrSignalTableModel.h"
+#include "panel/KVIrSignalView.h"
 #include "ui_KVIrImportDialog.h"
+#include "uicommon/Localisation.h"
 
 #include <QFile>
 #include <QLabel>
