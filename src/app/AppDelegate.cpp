@@ -5,6 +5,7 @@
 #include "KVBottomView.h"
 #include "KVCommissioningDialog.h"
 #include "KVFindTableModel.h"
+#include "KVLibraryController.h"
 #include "KVMainMenu.h"
 #include "KVSessionRecordingController.h"
 #include "KVTitleView.h"
@@ -94,6 +95,9 @@ AppDelegate::~AppDelegate() {
     if (AppContext::current() == this) {
         AppContext::setCurrent(nullptr);
     }
+    // The library's sends go through the panel: it stops before the panel goes.
+    delete m_libraryController;
+    m_libraryController = nullptr;
     // The panel and the sheets go with the window; the panel unsubscribes itself as it goes.
     m_window.reset();
 }
@@ -114,6 +118,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     m_masterViewController->setConfirmsAddressingChanges(
         m_settings->value(QLatin1String(KVMasterViewController::confirmAddressingSettingsKey), true).toBool());
     KVWindowShell::fill(m_window->contentView(), m_masterViewController);
+    m_libraryController =
+        new KVLibraryController(m_settings, m_window.get(), m_mainMenu, m_masterViewController, QString(), this);
 
     auto& center = NotificationCenter::defaultCenter();
     center.addObserver(this, EventNames::connectionStatusDidChange,
@@ -205,6 +211,7 @@ void AppDelegate::connectionStatusChanged(const Notification& notification) {
     showConnectionState(connected ? ConnectionDisplay::Connected : ConnectionDisplay::Disconnected);
     m_masterViewController->disableSubViews(!connected);
     m_mainMenu->commissioningCheckAction()->setEnabled(connected);
+    m_libraryController->setConnected(connected);
 }
 
 void AppDelegate::showWarningMessage(const Notification& notification) {
@@ -320,6 +327,8 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
     m_aboutBox->setLanguage(translate);
     languageLabel()->setText(translated("Language:"));
     m_sessionRecording->setLanguage();
+    if (m_libraryController)
+        m_libraryController->setLanguage();
 
     // The Connect button's title and the status text follow the connection itself.
     const bool socketConnected = m_socketManager && m_socketManager->isConnected();

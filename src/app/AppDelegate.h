@@ -12,6 +12,7 @@ class KVAboutBox;
 class KVBottomView;
 class KVCommissioningDialog;
 class KVFindTableModel;
+class KVLibraryController;
 class KVMainMenu;
 class KVMasterViewController;
 class KVSessionRecordingController;
@@ -87,6 +88,7 @@ public:
     KVVarnelFindManager* findManager() const { return m_findManager.get(); }
     KVFindTableModel* findTableModel() const { return m_findTableModel; }
     KVCommissioningDialog* commissioningDialog() const { return m_commissioningDialog; }
+    KVLibraryController* libraryController() const { return m_libraryController; }
 
     QLabel* currentIPAddressLabel() const;
     QPushButton* mainConnectButton() const;
@@ -140,6 +142,7 @@ private:
     KVFindTableModel* m_findTableModel = nullptr;
     QDialog* m_warningSheet = nullptr;
     KVCommissioningDialog* m_commissioningDialog = nullptr;
+    KVLibraryController* m_libraryController = nullptr;
     std::unique_ptr<Ui::KVWarningSheet> m_warningSheetUi;
     bool m_isConnected = false;
     bool m_isConnecting = false;
