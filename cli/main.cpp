@@ -23,6 +23,7 @@ const char* const usageText =
     "  ip HOST                                     print address, mask and gateway\n"
     "  com HOST N [--set B,D,P,S] [--send TEXT] [--hex] [--listen MS]\n"
     "                                              serial port parameters and data\n"
+    "  com HOST N --bridge [--link PATH]           share a serial port as a local serial port\n"
     "  ir convert CODE --port N                    print the emit command for an IR code\n"
     "  ir batch IN.txt [-o OUT.txt] --port N       convert a file of learned IR codes\n"
     "  check HOST [--relays 1,3] [--com-loopback 2,5] [--com-set 3=19200,8,NONE,1] [--ir PORT=CODE]\n"
