@@ -1,6 +1,8 @@
 #include "KVMasterViewController.h"
 
 #include "DisableSubviews.h"
+#include "KVSerialBridgeController.h"
+#include "KVSerialBridgeView.h"
 #include "app/AppContext.h"
 #include "app/Localisation.h"
 #include "app/StatusImages.h"
@@ -39,6 +41,15 @@ KVMasterViewController::KVMasterViewController(QWidget* parent)
 
     setLanguage();
     subscribeToEvents();
+    // After the panel's own subscriptions: at a connection the panel makes the new channels first, and the
+    // bridges then ride on them.
+    if (KVSerialBridgeController::isAvailable()) {
+        m_serialBridges = new KVSerialBridgeController(
+            [this](qint32 comPortNo) { return comSocketManagers()[std::size_t(comPortNo - 1)]->get(); }, this);
+        m_ui->serialBridgeView->setController(m_serialBridges);
+    } else {
+        m_ui->serialBridgeView->hide();
+    }
     setIPConfigTextBoxesToEnabled(false);
     disableSubViews(true);
     m_currentCOMPort = 1;
@@ -189,6 +200,7 @@ void KVMasterViewController::setLanguage() {
     const auto translate = [this](const QString& text) { return translated(text); };
     for (KVLogView* view : {ui->lastCommandReceivedTextField, ui->comPortASCIIData, ui->comPortHEXData})
         view->setTranslation(translate);
+    ui->serialBridgeView->setTranslation(translate);
 }
 
 std::array<QLabel*, 16> KVMasterViewController::inputLamps() const {

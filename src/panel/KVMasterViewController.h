@@ -11,6 +11,7 @@
 #include <optional>
 
 class KVLogDocument;
+class KVSerialBridgeController;
 class KVVarnelCOMPortSocketManager;
 class QLabel;
 
@@ -130,6 +131,7 @@ private:
     qint32 m_currentCOMPort = 1;
     // The shown port's received bytes, held once for its ASCII and HEX views.
     KVLogDocument* m_comReceivedData = nullptr;
+    KVSerialBridgeController* m_serialBridges = nullptr;
     bool m_korbitConversionRunning = false;
     KorbitConversion::Message m_korbitStatus;
     // The sixteen input states the lamps show ("" before the first status line).

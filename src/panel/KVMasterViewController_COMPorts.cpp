@@ -79,6 +79,7 @@ void KVMasterViewController::comPortPopUpDidChange() {
         return;
     m_ui->portTextField->setText(QString::number(firstSerialTcpPort + 1 + index));
     m_currentCOMPort = index + 1;
+    m_ui->serialBridgeView->setComPort(m_currentCOMPort);
 }
 
 void KVMasterViewController::comPortClearPressed() {
