@@ -2,9 +2,11 @@
 
 #include "GatewayConnection.h"
 #include "SerialChannel.h"
+#include "link/GatewayCommands.h"
 #include "link/ReplyClassifier.h"
 #include "platform/TerminationWatch.h"
 #include "serial/SerialBridge.h"
+#include "serial/SerialChannels.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -57,13 +59,13 @@ int comBridge(const QString& host, int comPort, const CliSupport::ConnectionOpti
     // The local port starts with the gateway's present setting, so only a program's change is sent.
     std::optional<QStringList> parameters;
     const QList<GatewayReply> replies =
-        gw.exchange(GatewayConnection::terminated(QStringLiteral("$COMSTATUS %1").arg(comPort)), parameterAnswerWaitMs,
+        gw.exchange(GatewayCommands::terminated(GatewayCommands::comStatus(comPort)), parameterAnswerWaitMs,
                     [](const GatewayReply& r) { return reportedParameters(r).has_value(); });
     for (const GatewayReply& r : replies) {
         if (!parameters)
             parameters = reportedParameters(r);
     }
-    SerialChannel channel(host, quint16(conn.port + comPort), comPort);
+    SerialChannel channel(host, SerialChannels::tcpPort(comPort, quint16(conn.port)), comPort);
     if (!channel.open(conn.connectTimeoutMs)) {
         printError(channel.error());
         return ExitCode::connection;
@@ -89,7 +91,7 @@ int comBridge(const QString& host, int comPort, const CliSupport::ConnectionOpti
         note(QStringLiteral("COM %1: the program set the line; asking the gateway for %2")
                  .arg(comPort)
                  .arg(chosen.join(u',')));
-        gw.post(GatewayConnection::terminated(QStringLiteral("$COM_SET %1 %2").arg(comPort).arg(chosen.join(u','))));
+        gw.post(GatewayCommands::terminated(GatewayCommands::comSet(comPort, chosen)));
     });
     QObject::connect(&bridge, &SerialBridge::settingRefused, &bridge, [comPort](const QString& setting) {
         note(QStringLiteral("COM %1: %2 is not offered by the gateway; not sent").arg(comPort).arg(setting));

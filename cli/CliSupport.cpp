@@ -54,7 +54,8 @@ int parseCommandLine(QCommandLineParser& parser,
                      const QString& subcommand,
                      int minPositional,
                      int maxPositional) {
-    parser.addHelpOption();
+    // Not addHelpOption(): it adds --help-all, for Qt's own options, which a console tool does not take.
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")});
     if (!parser.parse(args))
         return usageError(parser.errorText(), subcommand);
     if (parser.isSet(QStringLiteral("help")))

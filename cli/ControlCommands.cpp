@@ -5,8 +5,10 @@
 #include "SerialChannel.h"
 #include "Subcommands.h"
 
+#include "link/GatewayCommands.h"
 #include "link/ReplyClassifier.h"
 #include "link/SerialParameters.h"
+#include "serial/SerialChannels.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -80,7 +82,7 @@ private:
 // Prints every line received. Returns that line, or nullopt.
 std::optional<GatewayReply>
 ask(GatewayConnection& gw, const QString& command, int waitMs, const std::function<bool(const GatewayReply&)>& want) {
-    const QList<GatewayReply> replies = gw.exchange(GatewayConnection::terminated(command), waitMs, want);
+    const QList<GatewayReply> replies = gw.exchange(GatewayCommands::terminated(command), waitMs, want);
     printReplies(replies);
     for (const GatewayReply& r : replies)
         if (want(r))
@@ -142,7 +144,7 @@ int send(const QStringList& args) {
     int status = ExitCode::ok;
     qint64 unterminated = 0;
     for (const QString& raw : positional) {
-        const QString command = GatewayConnection::terminated(raw);
+        const QString command = GatewayCommands::terminated(raw);
         if (json)
             report.beginExchange(command);
         gw.exchange(command, waitMs, {}, [&](const GatewayReply& r) {
@@ -189,9 +191,10 @@ int relay(const QStringList& args) {
     int relayNumber = 0;
     if (!readInteger(pos[1], 1, 999, &relayNumber))
         return usageError(QStringLiteral("relay number must be a whole number from 1, not '%1'").arg(pos[1]), name);
-    static const QHash<QString, QString> commands{{QStringLiteral("open"), QStringLiteral("$RO %1")},
-                                                  {QStringLiteral("close"), QStringLiteral("$RC %1")},
-                                                  {QStringLiteral("status"), QStringLiteral("$RELAYSTATUS %1")}};
+    using RelayCommand = QString (*)(int);
+    static const QHash<QString, RelayCommand> commands{{QStringLiteral("open"), &GatewayCommands::relayOpen},
+                                                       {QStringLiteral("close"), &GatewayCommands::relayClose},
+                                                       {QStringLiteral("status"), &GatewayCommands::relayStatus}};
     const QString action = pos[2].toLower();
     if (!commands.contains(action))
         return usageError(QStringLiteral("action must be open, close or status, not '%1'").arg(pos[2]), name);
@@ -199,7 +202,7 @@ int relay(const QStringList& args) {
     GatewayConnection gw(pos[0], quint16(conn.port));
     if (int rc = connectOrFail(gw, conn); rc >= 0)
         return rc;
-    const auto answer = ask(gw, commands.value(action).arg(relayNumber), waitMs, [](const GatewayReply& r) {
+    const auto answer = ask(gw, commands.value(action)(relayNumber), waitMs, [](const GatewayReply& r) {
         return hasEvent(r, QLatin1StringView("didReceiveRelayStatus"));
     });
     if (int rc = lostConnection(gw); rc >= 0)
@@ -232,7 +235,7 @@ int inputs(const QStringList& args) {
     if (int rc = connectOrFail(gw, conn); rc >= 0)
         return rc;
     const QList<GatewayReply> replies =
-        gw.exchange(GatewayConnection::terminated(QStringLiteral("$TRIGGER")), waitMs,
+        gw.exchange(GatewayCommands::terminated(GatewayCommands::inputStatus()), waitMs,
                     [](const GatewayReply& r) { return hasEvent(r, QLatin1StringView("didReceiveInputStatus")); });
     if (int rc = lostConnection(gw); rc >= 0)
         return rc;
@@ -284,8 +287,8 @@ int ip(const QStringList& args) {
     if (int rc = connectOrFail(gw, conn); rc >= 0)
         return rc;
     QList<GatewayReply> all;
-    const QList<GatewayReply> replies =
-        gw.exchange(GatewayConnection::terminated(QStringLiteral("$IPCONFIG")), waitMs, [&all](const GatewayReply& r) {
+    const QList<GatewayReply> replies = gw.exchange(
+        GatewayCommands::terminated(GatewayCommands::ipConfiguration()), waitMs, [&all](const GatewayReply& r) {
             all.append(r);
             return !eventValue(all, QLatin1StringView("didReceiveIPAddress")).isEmpty() &&
                    !eventValue(all, QLatin1StringView("didReceiveSubnetAddress")).isEmpty() &&
@@ -381,11 +384,10 @@ int com(const QStringList& args) {
         return rc;
 
     if (!sending || !setValues.isEmpty()) {
-        const QString command = setValues.isEmpty()
-                                    ? QStringLiteral("$COMSTATUS %1").arg(port)
-                                    : QStringLiteral("$COM_SET %1 %2").arg(port).arg(setValues.join(u','));
+        const QString command =
+            setValues.isEmpty() ? GatewayCommands::comStatus(port) : GatewayCommands::comSet(port, setValues);
         const QList<GatewayReply> replies =
-            gw.exchange(GatewayConnection::terminated(command), waitMs, [](const GatewayReply& r) {
+            gw.exchange(GatewayCommands::terminated(command), waitMs, [](const GatewayReply& r) {
                 return hasEvent(r, QLatin1StringView("didReceiveCOMParameters"));
             });
         if (int rc = lostConnection(gw); rc >= 0)
@@ -409,7 +411,7 @@ int com(const QStringList& args) {
     }
 
     if (sending) {
-        SerialChannel channel(pos[0], quint16(conn.port + port), port);
+        SerialChannel channel(pos[0], SerialChannels::tcpPort(port, quint16(conn.port)), port);
         if (!channel.open(conn.connectTimeoutMs)) {
             printError(channel.error());
             return ExitCode::connection;

@@ -87,10 +87,6 @@ bool GatewayConnection::isConnected() const {
     return m_socket && m_socket->isConnected();
 }
 
-QString GatewayConnection::terminated(const QString& command) {
-    return command.endsWith(QLatin1StringView("\\x0D")) ? command : command + QLatin1StringView("\\x0D");
-}
-
 QList<GatewayReply> GatewayConnection::exchange(const QString& command,
                                                 int quietMs,
                                                 const std::function<bool(const GatewayReply&)>& stopWhen,

@@ -50,8 +50,6 @@ public:
     // From now on each reply line goes to onLine as it arrives, until an exchange hands them elsewhere.
     void handleLines(const std::function<void(const GatewayReply&)>& onLine);
     bool isClosed() const { return m_closed; }
-    // Makes sure a command ends with the carriage return escape.
-    static QString terminated(const QString& command);
 
     void socketDidConnect(AsyncTcpSocket* sock, const QString& host, quint16 port) override;
     void socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64 tag) override;

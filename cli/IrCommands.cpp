@@ -4,6 +4,7 @@
 
 #include "ir/IRCodeEntry.h"
 #include "ir/KorbitConversion.h"
+#include "link/GatewayCommands.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -45,14 +46,13 @@ int convert(const QStringList& args) {
         return rc;
     const QString code = parser.positionalArguments().constFirst();
     const std::optional<QString> command = IRCodeEntry::commandForFieldText(code, QString::number(port));
-    const QString terminator = QStringLiteral("\\x0D");
-    if (!command || *command == terminator) {
+    if (!command || *command == GatewayCommands::terminator) {
         printError(IRCodeEntry::cleanedCode(code).isEmpty()
                        ? QStringLiteral("the IR code is empty")
                        : QStringLiteral("the IR code is not a convertible Pronto raw, Global Cache or Keene code"));
         return ExitCode::testFailed;
     }
-    printLine(command->chopped(terminator.size()));
+    printLine(GatewayCommands::withoutTerminator(*command));
     return ExitCode::ok;
 }
 

@@ -34,8 +34,9 @@ const char* const usageText =
     "Options:\n"
     "  --log FILE                                  record the command's whole exchange with the gateway\n"
     "                                              (every byte both ways, with times) in FILE; 'varnelctl\n"
-    "                                              log show FILE' reads it; a recording that cannot be\n"
-    "                                              written makes the exit code 1\n"
+    "                                              log show FILE' reads it. A FILE that cannot be created\n"
+    "                                              is a usage error (exit code 2); a recording that stops\n"
+    "                                              because a write failed makes the exit code 1\n"
     "  -h, --help                                  print this text\n"
     "  --version                                   print the version\n"
     "\n"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     SessionRecorder recorder;
     if (!recorder.start(*logPath, QStringLiteral("varnelctl"), QCoreApplication::applicationVersion(), QString(),
                         false)) {
+        // Like a file argument that names no usable file: nothing has been tried with the gateway yet.
         CliSupport::printError(QStringLiteral("cannot record to %1: %2").arg(*logPath, recorder.errorString()));
         return ExitCode::usage;
     }

@@ -3,6 +3,7 @@
 #include "GatewayCommandTable.h"
 #include "GatewayDiscoveryResponder.h"
 
+#include "link/GatewayCommands.h"
 #include "platform/ConnectionReset.h"
 
 #include <QPointer>
@@ -12,9 +13,6 @@
 
 namespace {
 
-// A command line longer than this is not a command: it is answered once with an error and dropped up to
-// its terminator, so a client that never sends one cannot make the gateway grow without bound.
-constexpr qsizetype maxCommandLength = 64 * 1024;
 // What each serial port keeps of its received bytes, for receivedSerial().
 constexpr qsizetype maxSerialRecord = 1024 * 1024;
 // Between two single-byte writes, so that each byte leaves in a segment of its own.
@@ -213,25 +211,25 @@ void GatewaySimulator::sendStreams() {
 QStringList GatewaySimulator::nextStreamedReply() {
     // The status a gateway reports when its inputs, relays and ports are watched; none changes anything.
     const int turn = m_streamedReplyIndex++;
-    QByteArray query;
+    QString query;
     switch (turn % 5) {
     case 0:
-        query = "$TRIGGER";
+        query = GatewayCommands::inputStatus();
         break;
     case 1:
-        query = "$RELAYSTATUS " + QByteArray::number(turn / 5 % m_state.relays.size() + 1);
+        query = GatewayCommands::relayStatus(int(turn / 5 % m_state.relays.size() + 1));
         break;
     case 2:
-        query = "$COMSTATUS " + QByteArray::number(turn / 5 % GatewayState::comPortCount + 1);
+        query = GatewayCommands::comStatus(turn / 5 % GatewayState::comPortCount + 1);
         break;
     case 3:
-        query = "$VERSION";
+        query = GatewayCommands::version();
         break;
     default:
-        query = "$IPCONFIG";
+        query = GatewayCommands::ipConfiguration();
         break;
     }
-    return GatewayCommandTable::respond(m_state, query).lines;
+    return GatewayCommandTable::respond(m_state, query.toLatin1()).lines;
 }
 
 bool GatewaySimulator::listenControl(QString* error) {
@@ -384,34 +382,17 @@ void GatewaySimulator::acceptControl() {
 void GatewaySimulator::readControl(QTcpSocket* socket) {
     if (!m_controlSessions.contains(socket))
         return;
-    m_controlSessions[socket].input += socket->readAll();
+    m_controlSessions[socket].input.append(socket->readAll());
     // Each round looks the session up again: a listener of commandReceived may stop the gateway.
     while (m_controlSessions.contains(socket)) {
         ControlSession& session = m_controlSessions[socket];
-        QByteArray& input = session.input;
-        qsizetype end = 0;
-        while (end < input.size() && input.at(end) != '\r' && input.at(end) != '\n')
-            ++end;
-        if (end == input.size()) {
-            if (input.size() > maxCommandLength && !session.discardingLongLine) {
-                session.discardingLongLine = true;
-                queueReply(session, {QString(GatewayCommandTable::Reply::unknownCommand)});
-            }
-            if (session.discardingLongLine)
-                input.clear();
+        const std::optional<ControlLineReader::Line> line = session.input.takeLine();
+        if (!line)
             return;
-        }
-        const QByteArray line = input.left(end);
-        // A CR LF pair is one terminator; an LF that arrives later on its own makes an empty line,
-        // which is ignored like any other.
-        const qsizetype terminatorLength =
-            input.at(end) == '\r' && end + 1 < input.size() && input.at(end + 1) == '\n' ? 2 : 1;
-        input.remove(0, end + terminatorLength);
-        if (session.discardingLongLine) {
-            session.discardingLongLine = false;
-            continue;
-        }
-        handleCommand(session, line);
+        if (line->overlong)
+            queueReply(session, {QString(GatewayCommandTable::Reply::unknownCommand)});
+        else
+            handleCommand(session, line->text);
     }
 }
 
@@ -454,7 +435,7 @@ QByteArray GatewaySimulator::stuckRelayCommand(const QByteArray& line) const {
         bool ok = false;
         const int relay = words[1].toInt(&ok);
         if (ok && m_config.faults.stuckRelays.contains(relay))
-            return "$RELAYSTATUS " + words[1];
+            return GatewayCommands::relayStatus(relay).toLatin1();
     }
     return line;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlLineReader.h"
 #include "GatewayFaults.h"
 #include "GatewaySimulatorConfig.h"
 #include "GatewayState.h"
@@ -88,8 +89,7 @@ private:
     struct ControlSession {
         QTcpSocket* socket = nullptr;
         QTimer* pump = nullptr;
-        QByteArray input;
-        bool discardingLongLine = false;
+        ControlLineReader input;
         QList<QByteArray> output;
         int linesQueued = 0;
         bool closeWhenSent = false;

@@ -107,6 +107,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     m_masterViewController = new KVMasterViewController();
     m_masterViewController->setObjectName(QStringLiteral("masterViewController"));
     m_masterViewController->setScrollbackLimit(scrollbackLimit());
+    m_masterViewController->setConfirmsAddressingChanges(
+        m_settings->value(QLatin1String(KVMasterViewController::confirmAddressingSettingsKey), true).toBool());
     KVWindowShell::fill(m_window->contentView(), m_masterViewController);
 
     auto& center = NotificationCenter::defaultCenter();
@@ -367,25 +369,7 @@ void AppDelegate::showCommissioningCheck() {
             [this]() -> std::unique_ptr<CommissionTransport> {
                 return std::make_unique<CommissionEventTransport>(
                     IPAddressTextField()->text(), [this] { return m_socketManager.get(); },
-                    [this](int com) -> KVVarnelCOMPortSocketManager* {
-                        const KVMasterViewController* panel = m_masterViewController;
-                        switch (com) {
-                        case 1:
-                            return panel->com1SocketManager();
-                        case 2:
-                            return panel->com2SocketManager();
-                        case 3:
-                            return panel->com3SocketManager();
-                        case 4:
-                            return panel->com4SocketManager();
-                        case 5:
-                            return panel->com5SocketManager();
-                        case 6:
-                            return panel->com6SocketManager();
-                        default:
-                            return nullptr;
-                        }
-                    },
+                    [this](int com) { return m_masterViewController->serialChannels().channel(com); },
                     [this] { return m_findManager ? m_findManager->varnelCSet() : QList<KVVarnelC>(); });
             },
             m_window.get());

@@ -28,7 +28,17 @@ KVSessionRecordingController::KVSessionRecordingController(KVMainMenu* menu, KVB
             &KVSessionRecordingController::stopRecordingPressed);
     connect(m_recorder, &SessionRecorder::recordingFailed, this, [this](const QString& reason) {
         m_reason = reason;
-        showStatus(Status::Failed);
+        switch (m_recorder->failure()) {
+        case SessionRecorder::Failure::FileLost:
+            showStatus(Status::FileLost);
+            break;
+        case SessionRecorder::Failure::WriterStalled:
+            showStatus(Status::WriterStalled);
+            break;
+        default:
+            showStatus(Status::Failed);
+            break;
+        }
     });
 }
 
@@ -115,28 +125,42 @@ QString KVSessionRecordingController::translated(const QString& text) const {
 void KVSessionRecordingController::showStatus(Status status) {
     m_status = status;
     const QString path = QDir::toNativeSeparators(m_path);
+    QString text;
+    bool isError = true;
     switch (status) {
     case Status::Idle:
-        m_bottomView->setRecordingStatus(QString(), false);
+        isError = false;
         break;
     case Status::Recording:
-        m_bottomView->setRecordingStatus(QStringLiteral("● ") + translated(QStringLiteral("Recording to %1")).arg(path),
-                                         false);
+        text = QStringLiteral("● ") + translated(QStringLiteral("Recording to %1")).arg(path);
+        isError = false;
         break;
     case Status::Saved:
-        m_bottomView->setRecordingStatus(translated(QStringLiteral("Recording saved to %1")).arg(path), false);
+        text = translated(QStringLiteral("Recording saved to %1")).arg(path);
+        isError = false;
         break;
     case Status::CouldNotStart:
-        m_bottomView->setRecordingStatus(translated(QStringLiteral("Could not record to %1 (%2)")).arg(path, m_reason),
-                                         true);
+        text = translated(QStringLiteral("Could not record to %1 (%2)")).arg(path, m_reason);
         break;
     case Status::Failed:
-        m_bottomView->setRecordingStatus(
-            translated(QStringLiteral("Recording stopped: could not write %1 (%2)")).arg(path, m_reason), true);
+        text = translated(QStringLiteral("Recording stopped: could not write %1 (%2)")).arg(path, m_reason);
+        break;
+    case Status::FileLost:
+        text = translated(QStringLiteral("Recording stopped: %1 was deleted or moved while recording")).arg(path);
+        break;
+    case Status::WriterStalled:
+        text = translated(QStringLiteral("Recording stopped: %1 took no data for %2 s; the session goes on"))
+                   .arg(path, QString::number(SessionRecorder::maxWriterWaitMs / 1000));
         break;
     }
+    m_bottomView->setRecordingStatus(text, isError);
     const bool recording = m_recorder->isRecording();
     m_menu->recordSessionAction()->setEnabled(!recording);
     m_menu->stopRecordingAction()->setEnabled(recording);
-    m_bottomView->recordingStatusLabel()->setAccessibleName(translated(QStringLiteral("Session recording")));
+    // A screen reader reads the whole line, however much of it the bar has room for; with nothing to say,
+    // the line is named for what it is about.
+    QLabel* line = m_bottomView->recordingStatusLabel();
+    const QString caption = translated(QStringLiteral("Session recording"));
+    line->setAccessibleName(text.isEmpty() ? caption : text);
+    line->setAccessibleDescription(caption);
 }

@@ -33,7 +33,7 @@ public:
     static QString defaultFileName(const QString& gateway, const QDateTime& when);
 
 private:
-    enum class Status { Idle, Recording, Saved, CouldNotStart, Failed };
+    enum class Status { Idle, Recording, Saved, CouldNotStart, Failed, FileLost, WriterStalled };
 
     // The gateway of the open connection, or nothing when there is none.
     static QString connectedGateway();

@@ -3,15 +3,15 @@
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/CommandTags.h"
+#include "link/GatewayCommands.h"
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
+#include "link/ReplyClassifier.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 
 #include <QTimer>
 
 namespace {
-const QString terminator = QStringLiteral("\\x0D");
-
 QString withoutLineEnd(QString line) {
     while (line.endsWith(u'\n') || line.endsWith(u'\r'))
         line.chop(1);
@@ -26,7 +26,7 @@ CommissionEventTransport::CommissionEventTransport(
     auto& center = NotificationCenter::defaultCenter();
     center.addObserver(this, EventNames::didReceiveData, [this](const Notification& n) {
         if (n.object)
-            reportLine(withoutLineEnd(*n.object));
+            reportLine(withoutLineEnd(*n.object), ReplyClassifier::isWholeLine(*n.object));
     });
     center.addObserver(this, EventNames::didReceiveCOMData, [this](const Notification& n) {
         if (!n.userInfo)
@@ -53,7 +53,7 @@ bool CommissionEventTransport::isConnected() const {
 
 void CommissionEventTransport::sendCommand(const QString& command, qint32 tag) {
     if (KVVarnelSocketManager* connection = m_connection ? m_connection() : nullptr)
-        connection->sendData(command + terminator, tag);
+        connection->sendData(GatewayCommands::terminated(command), tag);
 }
 
 void CommissionEventTransport::openSerial(int com) {

@@ -1,14 +1,13 @@
 #include "CommissionPlan.h"
 
 #include "ir/IRCodeEntry.h"
+#include "link/GatewayCommands.h"
 #include "link/SerialParameters.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
-
-const QString terminator = QStringLiteral("\\x0D");
 
 CommissionCheck pending(CheckKind kind, int target = 0) {
     CommissionCheck check;
@@ -113,9 +112,9 @@ std::optional<QString> CommissionPlan::irCommand(const IrEmission& emission) {
     const std::optional<QString> command =
         IRCodeEntry::commandForFieldText(emission.code, QString::number(emission.port));
     // A code that does not convert gives the terminator alone.
-    if (!command || *command == terminator)
+    if (!command || *command == GatewayCommands::terminator)
         return std::nullopt;
-    return command->endsWith(terminator) ? command->chopped(terminator.size()) : *command;
+    return GatewayCommands::withoutTerminator(*command);
 }
 
 int CommissionPlan::loopbackTimeLimitMs(const QStringList& parameters, int baseMs) {

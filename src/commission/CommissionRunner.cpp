@@ -4,12 +4,13 @@
 #include "CommissionTransport.h"
 #include "ReplyChecks.h"
 #include "link/CommandTags.h"
+#include "link/GatewayCommands.h"
 #include "link/HexCode.h"
 
 namespace {
 
-const QString versionCommand = QStringLiteral("$VERSION");
-const QString ipConfigurationCommand = QStringLiteral("$IPCONFIG");
+const QString versionCommand = GatewayCommands::version();
+const QString ipConfigurationCommand = GatewayCommands::ipConfiguration();
 
 CheckNote note(const char* text, const QStringList& args = {}) {
     return CheckNote{QString::fromUtf8(text), args};
@@ -65,7 +66,7 @@ void CommissionRunner::start() {
     m_running = true;
 
     CommissionTransport::Handlers handlers;
-    handlers.line = [this](const QString& line) { onLine(line); };
+    handlers.line = [this](const QString& line, bool whole) { onLine(line, whole); };
     handlers.serial = [this](int com, const QByteArray& bytes) { onSerial(com, bytes); };
     handlers.serialOpened = [this](int com, bool open, const QString& error) { onSerialOpened(com, open, error); };
     handlers.identity = [this](const std::optional<KVVarnelC>& gateway) { onIdentity(gateway); };
@@ -282,7 +283,7 @@ QString CommissionRunner::secondsText() const {
 
 // --- what the transport reports ------------------------------------------------------------------------
 
-void CommissionRunner::onLine(const QString& line) {
+void CommissionRunner::onLine(const QString& line, bool whole) {
     if (!m_running || m_replyCheck < 0 || m_replyCheck >= m_checks.size())
         return;
     // Replies are not tied to commands: a line belongs to the check whose command went out last, so the
@@ -296,6 +297,9 @@ void CommissionRunner::onLine(const QString& line) {
     if (m_wait != Wait::Line || !m_matcher)
         return;
     ++m_linesSinceAsk;
+    // A piece without its line end is kept with the replies, but no matcher judges it: its end may come.
+    if (!whole)
+        return;
     switch (m_matcher(line)) {
     case LineMatch::Ignore:
         return;
@@ -397,7 +401,7 @@ void CommissionRunner::onIdentity(const std::optional<KVVarnelC>& gateway) {
 
 void CommissionRunner::runInputs() {
     ask(
-        QStringLiteral("$TRIGGER"), CommandTag::inputs,
+        GatewayCommands::inputStatus(), CommandTag::inputs,
         [](const QString& line) {
             if (ReplyChecks::inputStatus(line))
                 return LineMatch::Accept;
@@ -425,7 +429,7 @@ CommissionRunner::Matcher CommissionRunner::comMatcher(int port) const {
 }
 
 void CommissionRunner::runComParameters(int port) {
-    ask(QStringLiteral("$COMSTATUS %1").arg(port), CommandTag::comParameters, comMatcher(port),
+    ask(GatewayCommands::comStatus(port), CommandTag::comParameters, comMatcher(port),
         [this, port](const Answer& answer) {
             if (answer.outcome != Answer::Outcome::Accepted)
                 return failFor(answer);
@@ -450,11 +454,11 @@ void CommissionRunner::runComSetting(int port, const QStringList& wanted) {
         }
         return true;
     };
-    ask(QStringLiteral("$COM_SET %1 %2").arg(port).arg(setting), CommandTag::comParameters, comMatcher(port),
+    ask(GatewayCommands::comSet(port, wanted), CommandTag::comParameters, comMatcher(port),
         [this, port, setting, compare](const Answer& set) {
             if (!compare(set))
                 return;
-            ask(QStringLiteral("$COMSTATUS %1").arg(port), CommandTag::comParameters, comMatcher(port),
+            ask(GatewayCommands::comStatus(port), CommandTag::comParameters, comMatcher(port),
                 [this, setting, compare](const Answer& readBack) {
                     if (compare(readBack))
                         finishCheck(CheckResult::Passed, {note(CommissionTexts::setAndReadBack, {setting})});
@@ -567,19 +571,19 @@ void CommissionRunner::relayAdvance(RelayStage stage) {
     case RelayStage::ReadClosed:
     case RelayStage::ReadOpen:
     case RelayStage::ReadRestored:
-        askRelay(QStringLiteral("$RELAYSTATUS %1").arg(relay), stage);
+        askRelay(GatewayCommands::relayStatus(relay), stage);
         return;
     case RelayStage::Close:
         m_relay.touched = true;
-        askRelay(QStringLiteral("$RC %1").arg(relay), stage);
+        askRelay(GatewayCommands::relayClose(relay), stage);
         return;
     case RelayStage::Open:
-        askRelay(QStringLiteral("$RO %1").arg(relay), stage);
+        askRelay(GatewayCommands::relayOpen(relay), stage);
         return;
     case RelayStage::Restore:
         if (!m_relay.touched || m_relay.last == m_relay.found)
             return relayDone();
-        askRelay(QString::fromLatin1(*m_relay.found ? "$RC %1" : "$RO %1").arg(relay), stage);
+        askRelay(GatewayCommands::relaySet(relay, *m_relay.found), stage);
         return;
     case RelayStage::Done:
         relayDone();

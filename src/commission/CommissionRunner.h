@@ -93,7 +93,7 @@ private:
     // Ends the check as failed for an answer that was not the one looked for.
     void failFor(const Answer& answer, QList<CheckNote> notes = {});
 
-    void onLine(const QString& line);
+    void onLine(const QString& line, bool whole);
     void onSerial(int com, const QByteArray& bytes);
     void onSerialOpened(int com, bool open, const QString& error);
     void onIdentity(const std::optional<KVVarnelC>& gateway);

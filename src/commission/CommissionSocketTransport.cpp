@@ -1,9 +1,11 @@
 #include "CommissionSocketTransport.h"
 
 #include "link/CommandTags.h"
+#include "link/GatewayCommands.h"
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/ReplyClassifier.h"
+#include "serial/SerialChannels.h"
 #include "session/TrafficObserver.h"
 
 #include <QPointer>
@@ -15,10 +17,6 @@ QString withoutLineEnd(QString line) {
     while (line.endsWith(u'\n') || line.endsWith(u'\r'))
         line.chop(1);
     return line;
-}
-
-bool isComNumber(int com) {
-    return com >= 1 && com <= 6;
 }
 
 // Where a session recording files the traffic of a socket: COM 1 to 6, or the control connection (0).
@@ -74,14 +72,14 @@ bool CommissionSocketTransport::isConnected() const {
 void CommissionSocketTransport::sendCommand(const QString& command, qint32 tag) {
     if (!m_control)
         return;
-    const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(command, false) + '\r';
+    const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(GatewayCommands::terminated(command), false);
     if (TrafficObserver* tap = TrafficTap::observer())
         tap->sent(SessionChannel::Control, bytes);
     m_control->writeData(bytes, tag);
 }
 
 void CommissionSocketTransport::openSerial(int com) {
-    if (!isComNumber(com))
+    if (!SerialChannels::isComNumber(com))
         return;
     std::unique_ptr<AsyncTcpSocket>& socket = m_serial[com - 1];
     if (socket && m_serialUp[com - 1] && socket->isConnected()) {
@@ -93,13 +91,13 @@ void CommissionSocketTransport::openSerial(int com) {
     m_serialUp[com - 1] = false;
     socket = std::make_unique<AsyncTcpSocket>(this);
     if (TrafficObserver* tap = TrafficTap::observer())
-        tap->connecting(channelOf(com), m_host, quint16(m_controlPort + com));
-    socket->connectToHost(m_host, quint16(m_controlPort + com));
+        tap->connecting(channelOf(com), m_host, SerialChannels::tcpPort(com, m_controlPort));
+    socket->connectToHost(m_host, SerialChannels::tcpPort(com, m_controlPort));
     socket->readData(com);
 }
 
 void CommissionSocketTransport::sendSerial(int com, const QByteArray& bytes) {
-    if (!isComNumber(com) || !m_serial[com - 1])
+    if (!SerialChannels::isComNumber(com) || !m_serial[com - 1])
         return;
     if (TrafficObserver* tap = TrafficTap::observer())
         tap->sent(channelOf(com), bytes);
@@ -139,7 +137,8 @@ void CommissionSocketTransport::socketDidReadData(AsyncTcpSocket* sock, const QB
     if (sock == m_control.get()) {
         // A line that is not UTF-8 is kept as escaped bytes, so the report shows what came.
         const std::optional<QString> text = ReplyClassifier::decodeUtf8(data);
-        reportLine(text ? withoutLineEnd(*text) : HexByteString::escapedHexString(data));
+        reportLine(text ? withoutLineEnd(*text) : HexByteString::escapedHexString(data),
+                   ReplyClassifier::isWholeLine(data));
         if (delivering && delivering == m_control.get())
             KVVarnelSocketManager::queueLineRead(m_control.get());
     } else if (const int com = comOf(sock)) {
@@ -163,8 +162,8 @@ void CommissionSocketTransport::socketDidDisconnect(AsyncTcpSocket* sock, bool w
     } else if (const int com = comOf(sock)) {
         const bool wasUp = std::exchange(m_serialUp[com - 1], false);
         if (!wasUp)
-            reportSerialOpened(
-                com, false,
-                QStringLiteral("cannot connect to %1: %2").arg(endpoint(quint16(m_controlPort + com)), errorText));
+            reportSerialOpened(com, false,
+                               QStringLiteral("cannot connect to %1: %2")
+                                   .arg(endpoint(SerialChannels::tcpPort(com, m_controlPort)), errorText));
     }
 }

@@ -14,8 +14,9 @@
 class CommissionTransport {
 public:
     struct Handlers {
-        // One reply line of the control connection, without its CR LF.
-        std::function<void(const QString& line)> line;
+        // One reply line of the control connection, without its CR LF; whole is false for a piece that
+        // came without one (ReplyClassifier::isWholeLine), which is kept but matches nothing.
+        std::function<void(const QString& line, bool whole)> line;
         // Bytes read from a COM port (1 to 6).
         std::function<void(int com, const QByteArray& bytes)> serial;
         // The outcome of openSerial.
@@ -45,9 +46,9 @@ public:
 
 protected:
     // Each report calls a copy of the handler: the handler may replace the handlers while it runs.
-    void reportLine(const QString& line) const {
+    void reportLine(const QString& line, bool whole) const {
         if (const auto handler = m_handlers.line)
-            handler(line);
+            handler(line, whole);
     }
     void reportSerial(int com, const QByteArray& bytes) const {
         if (const auto handler = m_handlers.serial)

@@ -18,6 +18,8 @@ inline constexpr QLatin1StringView didReceiveCOMParameters{"com.kelvora.didRecei
 inline constexpr QLatin1StringView didReceiveIPAddress{"com.kelvora.didReceiveIPAddress"};
 inline constexpr QLatin1StringView didReceiveSubnetAddress{"com.kelvora.didReceiveSubnetAddress"};
 inline constexpr QLatin1StringView didReceiveGatewayAddress{"com.kelvora.didReceiveGatewayAddress"};
+// Object: "DHCP" or "STATIC", the gateway's addressing as a "MODE : " reply line reports it.
+inline constexpr QLatin1StringView didReceiveNetworkMode{"com.kelvora.didReceiveNetworkMode"};
 // Object: the whole reply line; posted for every line, after the marker events.
 inline constexpr QLatin1StringView didReceiveData{"com.kelvora.didReceiveData"};
 // Object: a reply line whose bytes are not UTF-8, each byte that cannot be read shown as U+FFFD. Posted in

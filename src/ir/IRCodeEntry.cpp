@@ -1,12 +1,11 @@
 #include "IRCodeEntry.h"
 
 #include "KVIRConvert.h"
+#include "link/GatewayCommands.h"
 
 namespace IRCodeEntry {
 
 namespace {
-// What the control connection turns into the carriage return that ends every command.
-const QString Terminator = QStringLiteral("\\x0D");
 // Shorter texts cannot hold a code in any of the accepted formats.
 constexpr qsizetype MinimumCodeLength = 11;
 } // namespace
@@ -41,8 +40,7 @@ std::optional<QString> commandForFieldText(const QString& fieldText, const QStri
             command = KVIRConvert::returnConvertedIRCodeFromRaw(pronto, repeat, 4, portText);
         }
     }
-    command.append(Terminator);
-    return command;
+    return GatewayCommands::terminated(command);
 }
 
 } // namespace IRCodeEntry

@@ -1,5 +1,6 @@
 #include "KVIRConvert.h"
 
+#include "link/GatewayCommands.h"
 #include "link/TextScanner.h"
 
 #include <QList>
@@ -311,7 +312,8 @@ QString KVIRConvert::convertProntoRaw(const QString& prontoRaw, const QString& p
     result.resize(8 + port.size() + 1 + 3 * (MaxHexDigits + 1) + words * 5);
     char16_t* const begin = reinterpret_cast<char16_t*>(result.data());
     char16_t* out = begin;
-    out = putText(out, u"$IREMIT ");
+    for (const char c : std::string_view(GatewayCommands::irEmitKeyword))
+        *out++ = char16_t(c);
     out = putText(out, std::u16string_view(reinterpret_cast<const char16_t*>(port.constData()), size_t(port.size())));
     *out++ = u' ';
     out = putHex(out, quint32(frequencyField), 2, u' ');

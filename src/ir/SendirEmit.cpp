@@ -1,12 +1,14 @@
 #include "SendirEmit.h"
 
 #include "KVIRConvert.h"
+#include "link/GatewayCommands.h"
 
 #include <QVarLengthArray>
 
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <type_traits>
 
 #if defined(__SSE2__)
@@ -259,7 +261,7 @@ constexpr qsizetype HeadBound = 8 + 1 + 3 * (MaxHexDigits + 1);
 
 template <typename Char, typename PortChar>
 Char* writeHead(Char* out, const Code& code, const PortChar* port, qsizetype portSize) {
-    for (const char c : {'$', 'I', 'R', 'E', 'M', 'I', 'T', ' '})
+    for (const char c : std::string_view(GatewayCommands::irEmitKeyword))
         *out++ = Char(c);
     for (qsizetype i = 0; i < portSize; ++i)
         *out++ = Char(port[i]);

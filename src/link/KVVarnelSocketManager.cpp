@@ -83,6 +83,7 @@ void KVVarnelSocketManager::routeReplyLine(const QByteArray& bytes) {
     static const QString ipAddress = EventNames::didReceiveIPAddress;
     static const QString subnetAddress = EventNames::didReceiveSubnetAddress;
     static const QString gatewayAddress = EventNames::didReceiveGatewayAddress;
+    static const QString networkMode = EventNames::didReceiveNetworkMode;
     static const QString receivedData = EventNames::didReceiveData;
 
     const std::optional<QString> decoded = ReplyClassifier::decodeUtf8(bytes);
@@ -92,7 +93,8 @@ void KVVarnelSocketManager::routeReplyLine(const QByteArray& bytes) {
         return;
     }
     const QString& line = *decoded;
-    const ReplyClassification r = ReplyClassifier::classify(line);
+    const ReplyClassification r =
+        ReplyClassifier::isWholeLine(bytes) ? ReplyClassifier::classify(line) : ReplyClassification();
     NotificationCenter& center = NotificationCenter::defaultCenter();
     if (r.relayStatus)
         center.post(relayStatus, line);
@@ -106,6 +108,8 @@ void KVVarnelSocketManager::routeReplyLine(const QByteArray& bytes) {
         center.post(subnetAddress, *r.subnetAddress);
     if (r.gatewayAddress)
         center.post(gatewayAddress, *r.gatewayAddress);
+    if (r.networkMode)
+        center.post(networkMode, *r.networkMode);
     center.post(receivedData, line);
 }
 

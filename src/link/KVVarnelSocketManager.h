@@ -35,9 +35,10 @@ public:
     AsyncTcpSocket* socket() const { return m_socket.get(); }
     void setSocket(std::unique_ptr<AsyncTcpSocket> socket);
 
-    // Classifies one reply line and posts its events: relay, input, COM parameters, IP, subnet, gateway
-    // (each when its marker matches), then the line itself. Bytes that are not valid UTF-8 post only the
-    // undecodable-line event, for the log.
+    // Classifies one reply line and posts its events: relay, input, COM parameters, IP, subnet, gateway,
+    // network mode (each when its marker matches, and only for a line that ended with CR LF), then the
+    // line itself.
+    // Bytes that are not valid UTF-8 post only the undecodable-line event, for the log.
     static void routeReplyLine(const QByteArray& line);
 
     static QByteArray lineDelimiter();

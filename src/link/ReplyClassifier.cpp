@@ -13,10 +13,19 @@ QString addressValue(const QString& line, const QString& marker) {
     return value;
 }
 
+bool isWholeLine(QByteArrayView line) {
+    return line.endsWith("\r\n");
+}
+
+bool isWholeLine(QStringView line) {
+    return line.endsWith(u"\r\n");
+}
+
 ReplyClassification classify(const QString& line) {
     static const QString ipMarker = QStringLiteral("IP : ");
     static const QString snMarker = QStringLiteral("SN : ");
     static const QString gwMarker = QStringLiteral("GW : ");
+    static const QString modeMarker = QStringLiteral("MODE : ");
     ReplyClassification r;
     r.relayStatus = line.contains(QStringView(u"RELAY"));
     r.inputStatus = line.contains(QStringView(u"INPUTSTATUS "));
@@ -39,6 +48,12 @@ ReplyClassification classify(const QString& line) {
         QString v = addressValue(line, gwMarker);
         if (NetworkValidation::isValidIPAddress(v))
             r.gatewayAddress = std::move(v);
+    }
+    // "MODE : STATIC" answers $IPCONFIG; "ETH_MODE : DHCP" confirms a change, and says the same.
+    if (const qsizetype at = line.indexOf(modeMarker); at >= 0) {
+        const QStringView value = QStringView(line).sliced(at + modeMarker.size()).trimmed();
+        if (value == u"DHCP" || value == u"STATIC")
+            r.networkMode = value.toString();
     }
     return r;
 }

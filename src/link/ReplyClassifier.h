@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +14,15 @@ struct ReplyClassification {
     std::optional<QString> ipAddress;
     std::optional<QString> subnetAddress;
     std::optional<QString> gatewayAddress;
+    std::optional<QString> networkMode; // "DHCP" or "STATIC" after "MODE : "
 };
 
 namespace ReplyClassifier {
+// Whether a reply line came to its end (CR LF). A piece that the link delivered because it stopped waiting
+// for the end (a quiet second, or the longest line it waits for) is shown but announces nothing: the rest
+// of it may still be on its way, and "IP : 192.168.1.2" can be the start of "IP : 192.168.1.20".
+bool isWholeLine(QByteArrayView line);
+bool isWholeLine(QStringView line);
 ReplyClassification classify(const QString& line);
 // Strips the marker everywhere, then spaces, CR and LF; tabs stay.
 QString addressValue(const QString& line, const QString& marker);

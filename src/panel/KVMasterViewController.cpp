@@ -44,8 +44,7 @@ KVMasterViewController::KVMasterViewController(QWidget* parent)
     // After the panel's own subscriptions: at a connection the panel makes the new channels first, and the
     // bridges then ride on them.
     if (KVSerialBridgeController::isAvailable()) {
-        m_serialBridges = new KVSerialBridgeController(
-            [this](qint32 comPortNo) { return comSocketManagers()[std::size_t(comPortNo - 1)]->get(); }, this);
+        m_serialBridges = new KVSerialBridgeController(m_serialChannels, this);
         m_ui->serialBridgeView->setController(m_serialBridges);
     } else {
         m_ui->serialBridgeView->hide();
@@ -56,6 +55,8 @@ KVMasterViewController::KVMasterViewController(QWidget* parent)
 }
 
 KVMasterViewController::~KVMasterViewController() {
+    // The bridges ride on the channels, which go with the members.
+    delete m_serialBridges;
     NotificationCenter::defaultCenter().removeObserver(this);
 }
 
@@ -75,6 +76,7 @@ void KVMasterViewController::subscribeToEvents() {
     observe(EventNames::didReceiveIPAddress, &KVMasterViewController::updateIPAddress);
     observe(EventNames::didReceiveSubnetAddress, &KVMasterViewController::updateSubnetAddress);
     observe(EventNames::didReceiveGatewayAddress, &KVMasterViewController::updateGatewayAddress);
+    observe(EventNames::didReceiveNetworkMode, &KVMasterViewController::updateNetworkMode);
 }
 
 void KVMasterViewController::connectActions() {

@@ -2,7 +2,9 @@
 
 #include "events/NotificationCenter.h"
 #include "ir/KorbitConversion.h"
+#include "serial/SerialChannels.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -12,8 +14,9 @@
 
 class KVLogDocument;
 class KVSerialBridgeController;
-class KVVarnelCOMPortSocketManager;
 class QLabel;
+class QLineEdit;
+class QMessageBox;
 
 namespace Ui {
 class KVMasterViewController;
@@ -29,6 +32,9 @@ class KVMasterViewController : public QWidget {
 public:
     // The settings key of the most lines each received-data view keeps (the oldest go first).
     static constexpr char scrollbackSettingsKey[] = "com.kelvora.testtool.scrollbackLines";
+    // The settings key that, set to false, lets Apply change a gateway's addressing without asking first
+    // (for those who drive the window from a script).
+    static constexpr char confirmAddressingSettingsKey[] = "com.kelvora.testtool.confirmAddressingChanges";
 
     explicit KVMasterViewController(QWidget* parent = nullptr);
     ~KVMasterViewController() override;
@@ -36,13 +42,16 @@ public:
     Ui::KVMasterViewController* ui() const { return m_ui.get(); }
     // The COM number (1 to 6) whose received data the COM Ports tab shows.
     qint32 currentCOMPort() const { return m_currentCOMPort; }
+    // The six serial channels the COM Ports tab sends through and shows.
+    SerialChannels& serialChannels() { return m_serialChannels; }
+    const SerialChannels& serialChannels() const { return m_serialChannels; }
     // The serial channels COM1 to COM6; nullptr until the first "Connected" status.
-    KVVarnelCOMPortSocketManager* com1SocketManager() const { return m_com1SocketManager.get(); }
-    KVVarnelCOMPortSocketManager* com2SocketManager() const { return m_com2SocketManager.get(); }
-    KVVarnelCOMPortSocketManager* com3SocketManager() const { return m_com3SocketManager.get(); }
-    KVVarnelCOMPortSocketManager* com4SocketManager() const { return m_com4SocketManager.get(); }
-    KVVarnelCOMPortSocketManager* com5SocketManager() const { return m_com5SocketManager.get(); }
-    KVVarnelCOMPortSocketManager* com6SocketManager() const { return m_com6SocketManager.get(); }
+    KVVarnelCOMPortSocketManager* com1SocketManager() const { return m_serialChannels.channel(1); }
+    KVVarnelCOMPortSocketManager* com2SocketManager() const { return m_serialChannels.channel(2); }
+    KVVarnelCOMPortSocketManager* com3SocketManager() const { return m_serialChannels.channel(3); }
+    KVVarnelCOMPortSocketManager* com4SocketManager() const { return m_serialChannels.channel(4); }
+    KVVarnelCOMPortSocketManager* com5SocketManager() const { return m_serialChannels.channel(5); }
+    KVVarnelCOMPortSocketManager* com6SocketManager() const { return m_serialChannels.channel(6); }
 
     // --- construction, texts, enabling, command log (KVMasterViewController.cpp)
     // Puts the current language's text on every control of the panel.
@@ -60,6 +69,11 @@ public:
     std::array<QLabel*, 16> inputLamps() const;
     // The most lines the received log and the COM data views keep.
     void setScrollbackLimit(qint64 lines);
+    // Whether Apply asks before it sends settings that would change the gateway's addressing (default yes).
+    void setConfirmsAddressingChanges(bool confirm) { m_confirmsAddressingChanges = confirm; }
+    bool confirmsAddressingChanges() const { return m_confirmsAddressingChanges; }
+    // The question Apply asks while it waits for an answer; nullptr otherwise.
+    QMessageBox* addressingQuestion() const;
 
     // --- gateway commands (KVMasterViewController_Commands.cpp)
     // Hands a command to the control connection and shows it as the last command sent.
@@ -84,6 +98,8 @@ public:
     void updateIPAddress(const Notification& notification);
     void updateSubnetAddress(const Notification& notification);
     void updateGatewayAddress(const Notification& notification);
+    // Selects the option of the mode the gateway reports, so Apply does not switch it by surprise.
+    void updateNetworkMode(const Notification& notification);
     void updateComPortParameters(const Notification& notification);
     void didChangeRelaySelection();
 
@@ -105,13 +121,22 @@ private:
     void connectActions();
     // The text to show for an English key in the current language.
     QString translated(const QString& text) const;
+
+    // --- gateway commands (KVMasterViewController_Commands.cpp)
+    // The addressing the gateway last reported on this connection.
+    struct GatewayAddressing {
+        QString mode; // "DHCP", "STATIC" or "" when not reported
+        QString ipAddress;
+        QString subnetMask;
+        QString gateway;
+    };
+    void forgetGatewayAddressing();
+    // Asks before command goes out; description says what the gateway will do with it.
+    void askBeforeAddressingChange(const QString& command, const QString& description);
+    void showInvalidSettingWarning(QLineEdit* field, const char* message);
     // Names the lamp of an input (1 to 16) and says whether it is on, for screen readers, in the current
     // language; colour alone shows it to nobody else.
     void describeInputLamp(int input, QLabel* lamp);
-
-    // --- COM ports (KVMasterViewController_COMPorts.cpp)
-    // The six channel members, COM1 first.
-    std::array<std::unique_ptr<KVVarnelCOMPortSocketManager>*, 6> comSocketManagers();
 
     // --- infra red tab (KVMasterViewController_IRTab.cpp)
     // The IR port as the commands name it: the selected item's position counted from 1, 0 for none.
@@ -122,12 +147,7 @@ private:
     void showKorbitStatusText();
 
     std::unique_ptr<Ui::KVMasterViewController> m_ui;
-    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com1SocketManager;
-    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com2SocketManager;
-    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com3SocketManager;
-    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com4SocketManager;
-    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com5SocketManager;
-    std::unique_ptr<KVVarnelCOMPortSocketManager> m_com6SocketManager;
+    SerialChannels m_serialChannels;
     qint32 m_currentCOMPort = 1;
     // The shown port's received bytes, held once for its ASCII and HEX views.
     KVLogDocument* m_comReceivedData = nullptr;
@@ -136,4 +156,7 @@ private:
     KorbitConversion::Message m_korbitStatus;
     // The sixteen input states the lamps show ("" before the first status line).
     QString m_shownInputStates;
+    GatewayAddressing m_gatewayAddressing;
+    bool m_confirmsAddressingChanges = true;
+    QPointer<QMessageBox> m_addressingQuestion;
 };

@@ -5,11 +5,15 @@
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/CommandTags.h"
+#include "link/GatewayCommands.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/NetworkValidation.h"
 #include "ui_KVMasterViewController.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QVariantMap>
 
 namespace {
@@ -19,8 +23,6 @@ namespace Tag = CommandTag;
 // Radio ids of networkSelectionMatrix.
 constexpr int dhcpMode = 1;
 constexpr int staticMode = 2;
-
-const QString carriageReturn = QStringLiteral("\\x0D");
 
 // The number a pop-up selection stands for: items count from 1, and no selection gives 0.
 qint32 selectedNumber(const QComboBox* popUp) {
@@ -54,11 +56,11 @@ void KVMasterViewController::updateSentDataField(const std::optional<QString>& t
 }
 
 void KVMasterViewController::getVersionPressed() {
-    sendDataString(QStringLiteral("$VERSION") + carriageReturn, Tag::version);
+    sendDataString(GatewayCommands::terminated(GatewayCommands::version()), Tag::version);
 }
 
 void KVMasterViewController::getIPConfiguration() {
-    sendDataString(QStringLiteral("$IPCONFIG") + carriageReturn, Tag::ipConfigurationQuery);
+    sendDataString(GatewayCommands::terminated(GatewayCommands::ipConfiguration()), Tag::ipConfigurationQuery);
 }
 
 void KVMasterViewController::ipConfigSelectionDidChange() {
@@ -71,49 +73,133 @@ void KVMasterViewController::ipConfigSelectionDidChange() {
 }
 
 void KVMasterViewController::applyIPConfigurationPressed() {
+    if (m_addressingQuestion) {
+        return; // already asked; its answer decides
+    }
     if (m_ui->networkSelectionMatrix->checkedId() == dhcpMode) {
-        sendDataString(QStringLiteral("$ETH_MODE 1") + carriageReturn, Tag::networkSettings);
+        const QString command = GatewayCommands::terminated(GatewayCommands::useDhcp());
+        if (m_confirmsAddressingChanges && m_gatewayAddressing.mode != QLatin1StringView("DHCP")) {
+            askBeforeAddressingChange(
+                command, translated(QStringLiteral("The gateway will take its address from a DHCP server.")));
+            return;
+        }
+        sendDataString(command, Tag::networkSettings);
         return;
     }
     const QString ipAddress = m_ui->ipAddressTextField->text();
     const QString subnetMask = m_ui->subnetMaskTextField->text();
     const QString gateway = m_ui->gatewayTextField->text();
-    const bool valid = NetworkValidation::isValidIPAddress(ipAddress) &&
-                       NetworkValidation::isValidSubnetAddress(subnetMask) &&
-                       NetworkValidation::isValidIPAddress(gateway);
-    if (!valid) {
-        const QString error = QCoreApplication::translate("KVTexts", "Error!");
-        QVariantMap info;
-        info.insert(EventKeys::title, error);
-        info.insert(EventKeys::message, error);
-        NotificationCenter::defaultCenter().post(EventNames::showWarningMessage, std::nullopt, info);
+    if (!NetworkValidation::isValidIPAddress(ipAddress)) {
+        showInvalidSettingWarning(m_ui->ipAddressTextField,
+                                  "The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, "
+                                  "for example 192.168.1.20.");
         return;
     }
-    sendDataString(QStringLiteral("$SETIP %1 %2 %3").arg(ipAddress, subnetMask, gateway) + carriageReturn,
-                   Tag::networkSettings);
+    if (!NetworkValidation::isValidSubnetAddress(subnetMask)) {
+        showInvalidSettingWarning(m_ui->subnetMaskTextField,
+                                  "The subnet mask is not valid. Enter four numbers whose bits are ones from the left, "
+                                  "then zeros, for example 255.255.255.0.");
+        return;
+    }
+    if (!NetworkValidation::isValidIPAddress(gateway)) {
+        showInvalidSettingWarning(m_ui->gatewayTextField,
+                                  "The gateway address is not valid. Enter four numbers from 0 to 255 separated by "
+                                  "dots, for example 192.168.1.1.");
+        return;
+    }
+    const QString command =
+        GatewayCommands::terminated(GatewayCommands::setStaticAddress(ipAddress, subnetMask, gateway));
+    const GatewayAddressing& known = m_gatewayAddressing;
+    const bool unchanged = known.mode == QLatin1StringView("STATIC") && known.ipAddress == ipAddress &&
+                           known.subnetMask == subnetMask && known.gateway == gateway;
+    if (m_confirmsAddressingChanges && !unchanged) {
+        askBeforeAddressingChange(
+            command,
+            translated(QStringLiteral("The gateway will use the static address %1 (subnet mask %2, gateway %3)."))
+                .arg(ipAddress, subnetMask, gateway));
+        return;
+    }
+    sendDataString(command, Tag::networkSettings);
+}
+
+void KVMasterViewController::showInvalidSettingWarning(QLineEdit* field, const char* message) {
+    // The title stays the gateway tool's own "Error!"; the message says which field and what it takes.
+    // The field has the focus when the sheet closes, its text selected for typing over.
+    field->setFocus();
+    field->selectAll();
+    QVariantMap info;
+    info.insert(EventKeys::title, QCoreApplication::translate("KVTexts", "Error!"));
+    info.insert(EventKeys::message, QCoreApplication::translate("KVTexts", message));
+    NotificationCenter::defaultCenter().post(EventNames::showWarningMessage, std::nullopt, info);
+}
+
+QMessageBox* KVMasterViewController::addressingQuestion() const {
+    return m_addressingQuestion.data();
+}
+
+void KVMasterViewController::forgetGatewayAddressing() {
+    m_gatewayAddressing = GatewayAddressing();
+}
+
+void KVMasterViewController::askBeforeAddressingChange(const QString& command, const QString& description) {
+    const AppContext* context = AppContext::current();
+    QWidget* parent = context && context->window() ? context->window() : window();
+    auto* question = new QMessageBox(parent);
+    question->setObjectName(QStringLiteral("addressingQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setWindowModality(Qt::WindowModal);
+    question->setIcon(QMessageBox::Warning);
+    question->setTextFormat(Qt::PlainText);
+    const QString title = translated(QStringLiteral("Change the gateway's addressing?"));
+    question->setWindowTitle(title);
+    question->setText(title);
+    question->setInformativeText(
+        description + u'\n' +
+        translated(QStringLiteral("Apply sends %1. The connection to the gateway may be lost; to connect again you "
+                                  "may need its new address."))
+            .arg(command));
+    QPushButton* apply = question->addButton(translated(QStringLiteral("Apply")), QMessageBox::AcceptRole);
+    QPushButton* cancel = question->addButton(translated(QStringLiteral("Cancel")), QMessageBox::RejectRole);
+    apply->setObjectName(QStringLiteral("addressingQuestionApply"));
+    cancel->setObjectName(QStringLiteral("addressingQuestionCancel"));
+    // Enter confirms, Escape keeps the gateway as it is.
+    question->setDefaultButton(apply);
+    question->setEscapeButton(cancel);
+    question->setAccessibleName(title);
+    question->setAccessibleDescription(question->informativeText());
+    m_addressingQuestion = question;
+    connect(question, &QMessageBox::finished, this, [this, question, apply, command] {
+        if (question->clickedButton() == apply) {
+            sendDataString(command, Tag::networkSettings);
+        }
+    });
+    question->open();
 }
 
 void KVMasterViewController::closeRelayPressed() {
-    sendDataString(QStringLiteral("$RC %1").arg(selectedNumber(m_ui->relaySelectPopUpButton)) + carriageReturn,
-                   Tag::relays);
+    sendDataString(
+        GatewayCommands::terminated(GatewayCommands::relayClose(selectedNumber(m_ui->relaySelectPopUpButton))),
+        Tag::relays);
 }
 
 void KVMasterViewController::openRelayPressed() {
-    sendDataString(QStringLiteral("$RO %1").arg(selectedNumber(m_ui->relaySelectPopUpButton)) + carriageReturn,
-                   Tag::relays);
+    sendDataString(
+        GatewayCommands::terminated(GatewayCommands::relayOpen(selectedNumber(m_ui->relaySelectPopUpButton))),
+        Tag::relays);
 }
 
 void KVMasterViewController::requestRelayStatusPressed() {
-    sendDataString(QStringLiteral("$RELAYSTATUS %1").arg(selectedNumber(m_ui->relaySelectPopUpButton)) + carriageReturn,
-                   Tag::relays);
+    sendDataString(
+        GatewayCommands::terminated(GatewayCommands::relayStatus(selectedNumber(m_ui->relaySelectPopUpButton))),
+        Tag::relays);
 }
 
 void KVMasterViewController::requestInputsPressed() {
-    sendDataString(QStringLiteral("$TRIGGER") + carriageReturn, Tag::inputs);
+    sendDataString(GatewayCommands::terminated(GatewayCommands::inputStatus()), Tag::inputs);
 }
 
 void KVMasterViewController::comPortGetParametersPressed() {
-    sendDataString(QStringLiteral("$COMSTATUS %1").arg(selectedNumber(m_ui->comPortPopUp)) + carriageReturn,
+    sendDataString(GatewayCommands::terminated(GatewayCommands::comStatus(selectedNumber(m_ui->comPortPopUp))),
                    Tag::comParameters);
 }
 
@@ -128,7 +214,6 @@ void KVMasterViewController::comPortSetParametersPressed() {
         }
         titles << *title;
     }
-    sendDataString(QStringLiteral("$COM_SET ") + QString::number(selectedNumber(m_ui->comPortPopUp)) + u' ' +
-                       titles.join(u',') + carriageReturn,
+    sendDataString(GatewayCommands::terminated(GatewayCommands::comSet(selectedNumber(m_ui->comPortPopUp), titles)),
                    Tag::comParameters);
 }

@@ -49,18 +49,35 @@ void KVMasterViewController::setInputImagesFromStatusString(const QString& statu
 void KVMasterViewController::updateIPAddress(const Notification& notification) {
     if (notification.object) {
         m_ui->ipAddressTextField->setText(*notification.object);
+        m_gatewayAddressing.ipAddress = *notification.object;
     }
 }
 
 void KVMasterViewController::updateSubnetAddress(const Notification& notification) {
     if (notification.object) {
         m_ui->subnetMaskTextField->setText(*notification.object);
+        m_gatewayAddressing.subnetMask = *notification.object;
     }
 }
 
 void KVMasterViewController::updateGatewayAddress(const Notification& notification) {
     if (notification.object) {
         m_ui->gatewayTextField->setText(*notification.object);
+        m_gatewayAddressing.gateway = *notification.object;
+    }
+}
+
+void KVMasterViewController::updateNetworkMode(const Notification& notification) {
+    if (!notification.object) {
+        return;
+    }
+    m_gatewayAddressing.mode = *notification.object;
+    QAbstractButton* option = *notification.object == QLatin1StringView("STATIC") ? m_ui->ipConfigStaticButtonCell
+                                                                                  : m_ui->ipConfigDHCPButtonCell;
+    option->setChecked(true);
+    // The address fields follow as if the user had chosen the option, while the panel is in use.
+    if (m_ui->ipConfigApplyButton->isEnabled()) {
+        ipConfigSelectionDidChange();
     }
 }
 

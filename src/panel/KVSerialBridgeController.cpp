@@ -3,17 +3,17 @@
 #include "app/AppContext.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
+#include "link/CommandTags.h"
+#include "link/GatewayCommands.h"
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/ReplyClassifier.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
+#include "serial/SerialChannels.h"
 
 #include <QLineEdit>
 
 namespace {
-
-constexpr qint32 comParametersTag = 9;
-constexpr qint32 comPortSendTag = 12;
 
 bool isPort(qint32 comPortNo) {
     return comPortNo >= 1 && comPortNo <= KVSerialBridgeController::portCount;
@@ -21,8 +21,8 @@ bool isPort(qint32 comPortNo) {
 
 } // namespace
 
-KVSerialBridgeController::KVSerialBridgeController(ChannelProvider channels, QObject* parent)
-    : QObject(parent), m_channels(std::move(channels)) {
+KVSerialBridgeController::KVSerialBridgeController(const SerialChannels& channels, QObject* parent)
+    : QObject(parent), m_channels(channels) {
     const AppContext* context = AppContext::current();
     m_connected = context && context->isConnected();
     if (m_connected && context->IPAddressTextField())
@@ -90,7 +90,8 @@ bool KVSerialBridgeController::setShared(qint32 comPortNo, bool shared) {
     slot = std::move(bridge);
     // The local port starts as the gateway's port is set, so that only a program's change is asked for.
     if (const AppContext* context = AppContext::current(); context && context->socketManager())
-        context->socketManager()->sendData(QStringLiteral("$COMSTATUS %1\\x0D").arg(comPortNo), comParametersTag);
+        context->socketManager()->sendData(GatewayCommands::terminated(GatewayCommands::comStatus(comPortNo)),
+                                           CommandTag::comParameters);
     emit bridgesChanged(comPortNo);
     return true;
 }
@@ -137,16 +138,15 @@ void KVSerialBridgeController::comParametersReceived(const Notification& notific
 }
 
 void KVSerialBridgeController::sendToGateway(qint32 comPortNo, const QByteArray& bytes) {
-    KVVarnelCOMPortSocketManager* channel = m_channels ? m_channels(comPortNo) : nullptr;
-    if (channel)
-        channel->sendData(HexByteString::escapedHexString(bytes), comPortSendTag);
+    if (KVVarnelCOMPortSocketManager* channel = m_channels.channel(comPortNo))
+        channel->sendData(HexByteString::escapedHexString(bytes), CommandTag::serialData);
 }
 
 void KVSerialBridgeController::askForParameters(qint32 comPortNo, const QStringList& parameters) {
     m_refused[size_t(comPortNo - 1)].clear();
     if (const AppContext* context = AppContext::current(); context && context->socketManager())
-        context->socketManager()->sendData(
-            QStringLiteral("$COM_SET %1 %2\\x0D").arg(comPortNo).arg(parameters.join(u',')), comParametersTag);
+        context->socketManager()->sendData(GatewayCommands::terminated(GatewayCommands::comSet(comPortNo, parameters)),
+                                           CommandTag::comParameters);
 }
 
 void KVSerialBridgeController::stopAll() {

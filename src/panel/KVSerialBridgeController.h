@@ -6,10 +6,9 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <memory>
 
-class KVVarnelCOMPortSocketManager;
+class SerialChannels;
 struct Notification;
 
 // The window's local serial ports: for each of the gateway's six serial ports, a bridge that the user
@@ -21,9 +20,8 @@ class KVSerialBridgeController : public QObject {
     Q_OBJECT
 public:
     static constexpr qint32 portCount = 6;
-    using ChannelProvider = std::function<KVVarnelCOMPortSocketManager*(qint32 comPortNo)>;
-
-    explicit KVSerialBridgeController(ChannelProvider channels, QObject* parent = nullptr);
+    // The panel's channels, which outlive the controller.
+    explicit KVSerialBridgeController(const SerialChannels& channels, QObject* parent = nullptr);
     ~KVSerialBridgeController() override;
 
     static bool isAvailable() { return SerialBridge::isAvailable(); }
@@ -52,7 +50,7 @@ private:
     void askForParameters(qint32 comPortNo, const QStringList& parameters);
     void stopAll();
 
-    ChannelProvider m_channels;
+    const SerialChannels& m_channels;
     std::array<std::unique_ptr<SerialBridge>, portCount> m_bridges;
     std::array<QString, portCount> m_refused;
     QString m_host;

@@ -52,4 +52,19 @@ bool isSameOpenFile(const QFile& a, const QFile& b) {
 #endif
 }
 
+bool isOpenFileAt(const QFile& file, const QString& path) {
+    if (!file.isOpen() || path.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat opened;
+    struct stat named;
+    const QByteArray native = QFile::encodeName(path);
+    if (file.handle() < 0 || ::fstat(file.handle(), &opened) != 0)
+        return false;
+    return ::stat(native.constData(), &named) == 0 && sameIdentity(opened, named);
+#else
+    return haveSameCanonicalPath(file.fileName(), path);
+#endif
+}
+
 } // namespace FileIdentity

@@ -16,6 +16,10 @@ bool isSameFile(const QString& pathA, const QString& pathB);
 // between the test and the opening.
 bool isSameOpenFile(const QFile& a, const QFile& b);
 
+// The open file is still the one the path names: false once it has been deleted, moved away or replaced
+// since it was opened, when writing on would go into a file nobody can find.
+bool isOpenFileAt(const QFile& file, const QString& path);
+
 // The portable test: both paths exist and have the same canonical path.
 bool haveSameCanonicalPath(const QString& pathA, const QString& pathB);
 

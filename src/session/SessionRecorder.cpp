@@ -4,6 +4,7 @@
 #include "discovery/KVVarnelC.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
+#include "platform/FileIdentity.h"
 
 #include <QDateTime>
 
@@ -94,7 +95,7 @@ QString endpoint(const QString& host, quint16 port) {
 
 } // namespace
 
-SessionRecorder::SessionRecorder(QObject* parent) : QObject(parent) {
+SessionRecorder::SessionRecorder(QObject* parent) : QObject(parent), m_writer(std::make_shared<Writer>()) {
     m_handOverTimer.setSingleShot(true);
     m_handOverTimer.setTimerType(Qt::PreciseTimer);
     m_handOverTimer.setInterval(flushIntervalMs);
@@ -108,15 +109,17 @@ SessionRecorder::~SessionRecorder() {
 bool SessionRecorder::start(
     const QString& path, const QString& program, const QString& version, const QString& gateway, bool connectionOpen) {
     stop();
-    m_file.setFileName(path);
+    Writer& w = *m_writer;
+    w.file.setFileName(path);
     // Unbuffered: every write goes to the operating system at once, so what was written survives a crash.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        m_error = m_file.errorString();
+    if (!w.file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        m_error = w.file.errorString();
         return false;
     }
     m_recording = true;
     m_path = path;
     m_error.clear();
+    m_failure = Failure::None;
     m_program = program;
     m_version = version;
     m_batch.used = 0;
@@ -128,16 +131,22 @@ bool SessionRecorder::start(
     m_headerClaimed = connectionOpen;
 
     // No writer thread runs here, so its state can be set without the lock.
-    m_queue.clear();
-    m_queuedBytes = 0;
-    m_written = 0;
-    m_stopping = false;
-    m_writerAsleep = false;
-    m_writeNow = false;
-    m_failed = false;
-    m_writerError.clear();
-    m_committed = 0;
-    m_writer = std::thread(&SessionRecorder::writerLoop, this, ++m_generation);
+    w.queue.clear();
+    w.queuedBytes = 0;
+    w.written = 0;
+    w.stopping = false;
+    w.asleep = false;
+    w.writeNow = false;
+    w.finished = false;
+    w.abandoned = false;
+    w.failed = false;
+    w.failure = Failure::None;
+    w.error.clear();
+    w.path = path;
+    w.committed = 0;
+    w.identityCheckedAt = std::chrono::steady_clock::now();
+    m_writerThread =
+        std::thread([writer = m_writer, this, generation = ++m_generation] { writer->run(this, generation); });
 
     TrafficTap::setObserver(this);
     NotificationCenter::defaultCenter().addObserver(
@@ -153,17 +162,33 @@ void SessionRecorder::stop() {
         return;
     appendLine(SessionChannel::Session, SessionEventKind::State, "Recording stopped");
     handOver();
+    if (!m_recording)
+        return; // the writer did not take the last batch in time
+    Writer& w = *m_writer;
     {
-        const std::lock_guard lock(m_mutex);
-        m_stopping = true;
+        std::unique_lock lock(w.mutex);
+        w.stopping = true;
+        w.wake.notify_one();
+        if (!w.progress.wait_for(lock, std::chrono::milliseconds(maxWriterWaitMs), [&w] { return w.finished; })) {
+            lock.unlock();
+            abandonWriter();
+            return;
+        }
     }
-    m_wake.notify_one();
-    m_writer.join();
-    if (m_failed) {
+    m_writerThread.join();
+    if (w.failed) {
         finishAfterFailure();
         return;
     }
-    m_file.close();
+    // The last write may have gone into a file that was deleted or moved since the writer's last look.
+    if (!FileIdentity::isOpenFileAt(w.file, m_path)) {
+        w.failed = true;
+        w.failure = Failure::FileLost;
+        w.error = QStringLiteral("the file was deleted or moved while it was recorded");
+        finishAfterFailure();
+        return;
+    }
+    w.file.close();
     release();
 }
 
@@ -171,26 +196,52 @@ void SessionRecorder::flush() {
     if (!m_recording)
         return;
     handOver();
+    if (!m_recording)
+        return;
+    Writer& w = *m_writer;
     {
-        std::unique_lock lock(m_mutex);
-        m_writeNow = true;
-        m_wake.notify_one();
-        m_progress.wait(lock, [this] { return m_written >= m_handedOver || m_failed; });
+        std::unique_lock lock(w.mutex);
+        w.writeNow = true;
+        w.wake.notify_one();
+        if (!w.progress.wait_for(lock, std::chrono::milliseconds(maxWriterWaitMs),
+                                 [this, &w] { return w.written >= m_handedOver || w.failed; })) {
+            lock.unlock();
+            abandonWriter();
+            return;
+        }
     }
-    if (m_failed)
+    if (w.failed)
         finishAfterFailure();
 }
 
 void SessionRecorder::finishAfterFailure() {
     if (!m_recording)
         return;
-    if (m_writer.joinable())
-        m_writer.join();
+    Writer& w = *m_writer;
+    if (m_writerThread.joinable())
+        m_writerThread.join();
     {
-        const std::lock_guard lock(m_mutex);
-        m_error = m_writerError;
+        const std::lock_guard lock(w.mutex);
+        m_error = w.error;
+        m_failure = w.failure;
     }
-    m_file.close();
+    w.file.close();
+    release();
+    emit recordingFailed(m_error);
+}
+
+void SessionRecorder::abandonWriter() {
+    {
+        const std::lock_guard lock(m_writer->mutex);
+        m_writer->abandoned = true;
+        m_writer->stopping = true;
+    }
+    m_writer->wake.notify_one();
+    // The thread keeps its writer (and the file) until its write returns; a new recording gets its own.
+    m_writerThread.detach();
+    m_writer = std::make_shared<Writer>();
+    m_error = QStringLiteral("the file took no data for %1 s").arg(maxWriterWaitMs / 1000.0);
+    m_failure = Failure::WriterStalled;
     release();
     emit recordingFailed(m_error);
 }
@@ -203,9 +254,9 @@ void SessionRecorder::release() {
         TrafficTap::setObserver(nullptr);
     NotificationCenter::defaultCenter().removeObserver(this);
     m_batch = Batch();
-    m_queue.clear();
-    m_spare.clear();
-    m_lines = QByteArray();
+    m_writer->queue.clear();
+    m_writer->spare.clear();
+    m_writer->lines = QByteArray();
 }
 
 void SessionRecorder::appendLine(SessionChannel channel, SessionEventKind kind, QByteArrayView payload) {
@@ -217,7 +268,7 @@ void SessionRecorder::appendLine(SessionChannel channel, SessionEventKind kind, 
 void SessionRecorder::appendEntry(
     qint64 ms, SessionChannel channel, SessionEventKind kind, QByteArrayView payload, bool payloadEscaped) {
     // This runs for every byte chunk and reply line while recording: it only copies.
-    if (!m_recording || m_failed || !isRecordable(channel, kind))
+    if (!m_recording || m_writer->failed || !isRecordable(channel, kind))
         return;
     const EventHead head{ms, payload.size(), quint8(channel), quint8(kind), payloadEscaped};
     const qsizetype needed = qsizetype(sizeof head) + payload.size();
@@ -244,80 +295,113 @@ void SessionRecorder::handOver() {
     if (!m_recording || m_batch.used == 0)
         return;
     m_handedOver += m_batch.used;
+    Writer& w = *m_writer;
     bool wake = false;
     {
-        std::unique_lock lock(m_mutex);
-        if (m_queuedBytes >= maxQueuedBytes) {
-            // The disk cannot keep up: wait for it rather than lose events or run out of memory.
-            m_writeNow = true;
-            m_wake.notify_one();
-            m_progress.wait(lock, [this] { return m_queuedBytes < maxQueuedBytes || m_failed; });
+        std::unique_lock lock(w.mutex);
+        if (w.queuedBytes >= maxQueuedBytes) {
+            // The disk cannot keep up: wait for it rather than lose events or run out of memory; but not
+            // for a disk that does not answer at all, which would freeze the window with it.
+            w.writeNow = true;
+            w.wake.notify_one();
+            if (!w.progress.wait_for(lock, std::chrono::milliseconds(maxWriterWaitMs),
+                                     [&w] { return w.queuedBytes < maxQueuedBytes || w.failed; })) {
+                lock.unlock();
+                abandonWriter();
+                return;
+            }
         }
-        m_queuedBytes += m_batch.used;
-        m_queue.push_back(std::move(m_batch));
+        w.queuedBytes += m_batch.used;
+        w.queue.push_back(std::move(m_batch));
         m_batch = Batch();
-        if (!m_spare.isEmpty())
-            m_batch = m_spare.takeLast();
+        if (!w.spare.isEmpty())
+            m_batch = w.spare.takeLast();
         // A writer busy with a flood comes for the batch by itself.
-        wake = m_writerAsleep || m_queuedBytes >= wakeQueuedBytes;
-        m_writeNow = m_writeNow || wake;
+        wake = w.asleep || w.queuedBytes >= wakeQueuedBytes;
+        w.writeNow = w.writeNow || wake;
     }
     if (wake)
-        m_wake.notify_one();
+        w.wake.notify_one();
 }
 
-void SessionRecorder::writerLoop(quint64 generation) {
-    std::unique_lock lock(m_mutex);
+void SessionRecorder::Writer::run(SessionRecorder* recorder, quint64 generation) {
+    loop(recorder, generation);
+    const std::lock_guard lock(mutex);
+    finished = true;
+    progress.notify_all();
+}
+
+void SessionRecorder::Writer::fail(Failure why, const QString& reason, SessionRecorder* recorder, quint64 generation) {
+    error = reason;
+    failure = why;
+    failed = true;
+    progress.notify_all();
+    if (abandoned)
+        return; // the recorder has let go of this writer, and may be gone
+    // The recorder learns of it on its own thread, where its users are; unless stop() or flush() has dealt
+    // with it already and a new recording has begun. Posted under the lock: the recorder cannot let go of
+    // this writer, or be destroyed, while it is posted.
+    QMetaObject::invokeMethod(
+        recorder,
+        [recorder, generation] {
+            if (generation == recorder->m_generation)
+                recorder->finishAfterFailure();
+        },
+        Qt::QueuedConnection);
+}
+
+void SessionRecorder::Writer::loop(SessionRecorder* recorder, quint64 generation) {
+    std::unique_lock lock(mutex);
     bool flood = false; // the last batch was handed over full, so more are on their way
     for (;;) {
-        if (m_queue.empty()) {
-            if (m_stopping)
+        if (abandoned)
+            return;
+        if (queue.empty()) {
+            if (stopping)
                 return; // everything is written
             if (flood) {
-                m_writeNow = false;
-                m_wake.wait_for(lock, std::chrono::milliseconds(writerPollMs),
-                                [this] { return m_writeNow || m_stopping; });
+                writeNow = false;
+                wake.wait_for(lock, std::chrono::milliseconds(writerPollMs), [this] { return writeNow || stopping; });
                 flood = false; // unless what came since is full again
             } else {
-                m_writerAsleep = true;
-                m_wake.wait(lock, [this] { return !m_queue.empty() || m_stopping; });
-                m_writerAsleep = false;
+                asleep = true;
+                wake.wait(lock, [this] { return !queue.empty() || stopping; });
+                asleep = false;
             }
             continue;
         }
-        Batch batch = std::move(m_queue.front());
-        m_queue.pop_front();
+        Batch batch = std::move(queue.front());
+        queue.pop_front();
         flood = batch.used >= batchBytes;
         lock.unlock();
-        QString error;
-        const bool written = writeBatch(batch, &error);
+        QString reason;
+        const bool whole = writeBatch(batch, &reason);
+        // A file deleted or moved away takes every write and keeps none of it where anyone will look.
+        bool lost = false;
+        const auto now = std::chrono::steady_clock::now();
+        if (whole && now - identityCheckedAt >= std::chrono::milliseconds(identityCheckMs)) {
+            identityCheckedAt = now;
+            lost = !FileIdentity::isOpenFileAt(file, path);
+        }
         lock.lock();
-        m_queuedBytes -= batch.used;
-        if (!written) {
-            m_writerError = error;
-            m_failed = true;
-            m_progress.notify_all();
-            lock.unlock();
-            // The recorder learns of it on its own thread, where its users are; unless stop() or flush()
-            // has dealt with it already and a new recording has begun.
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation] {
-                    if (generation == m_generation)
-                        finishAfterFailure();
-                },
-                Qt::QueuedConnection);
+        queuedBytes -= batch.used;
+        if (!whole || lost) {
+            if (lost)
+                fail(Failure::FileLost, QStringLiteral("the file was deleted or moved while it was recorded"), recorder,
+                     generation);
+            else
+                fail(Failure::WriteFailed, reason, recorder, generation);
             return;
         }
-        m_written += batch.used;
+        written += batch.used;
         batch.used = 0;
-        if (m_spare.size() < spareBatches)
-            m_spare.append(std::move(batch));
-        m_progress.notify_all();
+        if (spare.size() < spareBatches)
+            spare.append(std::move(batch));
+        progress.notify_all();
     }
 }
 
-bool SessionRecorder::writeBatch(const Batch& batch, QString* error) {
+bool SessionRecorder::Writer::writeBatch(const Batch& batch, QString* error) {
     // The longest line an event can make: time, the copied names and spaces, every byte escaped, the line
     // end.
     constexpr qsizetype lineOverhead = SessionFormat::timestampLength + sizeof(LinePrefix::text) + 1;
@@ -334,19 +418,19 @@ bool SessionRecorder::writeBatch(const Batch& batch, QString* error) {
         in += sizeof head + head.length;
 
         const qsizetype room = lineOverhead + head.length * 4;
-        if (used + room > m_lines.size())
-            m_lines.resize(qMax(used + room, 2 * m_lines.size()));
-        char* const begin = m_lines.data() + used;
+        if (used + room > lines.size())
+            lines.resize(qMax(used + room, 2 * lines.size()));
+        char* const begin = lines.data() + used;
         char* p = begin;
         const qint64 second = head.ms >= 0 ? head.ms / 1000 : (head.ms - 999) / 1000;
         if (second != stampSecond) {
             stampSecond = second;
             // The offset only changes with the clocks (summer time): asked for once a second, not per line.
-            if (second != m_offsetSecond) {
-                m_offsetSecond = second;
-                m_utcOffset = QDateTime::fromMSecsSinceEpoch(second * 1000).offsetFromUtc();
+            if (second != offsetSecond) {
+                offsetSecond = second;
+                utcOffset = QDateTime::fromMSecsSinceEpoch(second * 1000).offsetFromUtc();
             }
-            SessionFormat::writeTimestamp(stamp, second * 1000, m_utcOffset);
+            SessionFormat::writeTimestamp(stamp, second * 1000, utcOffset);
         }
         std::memcpy(p, stamp, sizeof stamp);
         const int milliseconds = int(head.ms - second * 1000);
@@ -371,23 +455,23 @@ bool SessionRecorder::writeBatch(const Batch& batch, QString* error) {
         return true;
     // A file system that fills up takes part of a block first and refuses the rest; asking again for the
     // rest brings out the reason.
-    qint64 written = 0;
-    while (written < used) {
-        const qint64 n = m_file.write(m_lines.constData() + written, used - written);
+    qint64 taken = 0;
+    while (taken < used) {
+        const qint64 n = file.write(lines.constData() + taken, used - taken);
         if (n <= 0)
             break;
-        written += n;
+        taken += n;
     }
-    if (written == used) {
-        m_committed += used;
+    if (taken == used) {
+        committed += used;
         return true;
     }
-    *error = m_file.error() != QFileDevice::NoError ? m_file.errorString()
-                                                    : QStringLiteral("the file system took only part of it");
+    *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                  : QStringLiteral("the file system took only part of it");
     // Keep the whole lines that made it, and no half line after them, where the file system allows it.
-    const qsizetype lastLineEnd = written > 0 ? m_lines.lastIndexOf('\n', written - 1) : -1;
-    m_committed += lastLineEnd + 1;
-    m_file.resize(m_committed);
+    const qsizetype lastLineEnd = taken > 0 ? lines.lastIndexOf('\n', taken - 1) : -1;
+    committed += lastLineEnd + 1;
+    file.resize(committed);
     return false;
 }
 

@@ -11,8 +11,10 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -37,7 +39,10 @@
 // holding on to a read's own bytes instead would leave the main thread's next read to fresh memory.
 //
 // A write that fails (disk full, file system gone) stops the recording and reports recordingFailed; the
-// traffic itself is never held up or changed.
+// traffic itself is never held up or changed. So does a file that was deleted or moved away while it was
+// written (noticed within a second of writing, and at Stop): writing on would fill a file nobody can find.
+// A writer that stops taking data (a network folder that hangs) is waited for at most maxWriterWaitMs; the
+// recording then stops and the writer is left to finish on its own, so the window never freezes with it.
 class SessionRecorder : public QObject, public TrafficObserver {
     Q_OBJECT
 
@@ -51,6 +56,18 @@ public:
     static constexpr qsizetype maxQueuedBytes = 4 * 1024 * 1024;
     // Handed over and not yet written: from here on every hand-over wakes the writer, flood or not.
     static constexpr qsizetype wakeQueuedBytes = maxQueuedBytes / 2;
+    // The longest the recorder's thread waits for the writer (full queue, flush, stop).
+    static constexpr int maxWriterWaitMs = 2000;
+    // How often the writer makes sure the file it writes is still the one the path names.
+    static constexpr int identityCheckMs = 1000;
+
+    // Why a recording ended by itself.
+    enum class Failure {
+        None,
+        WriteFailed,   // the file system refused a write
+        FileLost,      // the file was deleted or moved away
+        WriterStalled, // a write did not return within maxWriterWaitMs
+    };
 
     explicit SessionRecorder(QObject* parent = nullptr);
     ~SessionRecorder() override;
@@ -75,6 +92,8 @@ public:
     QString path() const { return m_path; }
     // Why start failed or why the recording stopped by itself.
     QString errorString() const { return m_error; }
+    // How the last recording ended by itself; None while it runs and after a Stop that saved it.
+    Failure failure() const { return m_failure; }
 
     // Recorded on the session channel; for the window's own notes.
     void note(const QString& text);
@@ -88,13 +107,50 @@ public:
     void gatewayFound(const KVVarnelC& gateway, const QString& interfaceName) override;
 
 signals:
-    // The file could not be written; the recording has stopped. reason is the system's word for it.
+    // The recording has stopped by itself (failure() says how); reason is the system's word for it.
     void recordingFailed(const QString& reason);
 
 private:
     struct Batch {
         QByteArray data; // kept at its full size; used bytes hold events
         qsizetype used = 0;
+    };
+
+    // The writer thread's side. Shared, so that a writer left behind in a write that does not return keeps
+    // what it works with after the recorder has let go of it (or is gone); it ends when the write returns.
+    struct Writer {
+        // Under mutex.
+        std::mutex mutex;
+        std::condition_variable wake;     // the writer waits for batches
+        std::condition_variable progress; // the recorder waits for the writer
+        std::deque<Batch> queue;          // handed over, not yet written
+        qsizetype queuedBytes = 0;
+        QList<Batch> spare; // written, kept for reuse
+        qint64 written = 0; // bytes of events written
+        bool stopping = false;
+        bool asleep = false;    // waits to be woken for the next batch
+        bool writeNow = false;  // the recorder wants the queue written without waiting for the next look
+        bool finished = false;  // the thread has left its loop
+        bool abandoned = false; // the recorder waits for it no longer
+        std::atomic<bool> failed{false};
+        Failure failure = Failure::None;
+        QString error;
+
+        // The writer thread's while it runs; the recorder's before and after.
+        QFile file;
+        QString path;
+        qint64 committed = 0;            // bytes of whole lines in the file
+        qint64 offsetSecond = INT64_MIN; // the second for which utcOffset holds
+        qint32 utcOffset = 0;
+        QByteArray lines;
+        std::chrono::steady_clock::time_point identityCheckedAt;
+
+        void run(SessionRecorder* recorder, quint64 generation);
+        void loop(SessionRecorder* recorder, quint64 generation);
+        // False, with the reason in error, when the file did not take the whole batch.
+        bool writeBatch(const Batch& batch, QString* error);
+        // Records a failure and tells the recorder on its own thread (unless it has let go); under mutex.
+        void fail(Failure why, const QString& reason, SessionRecorder* recorder, quint64 generation);
     };
 
     void appendLine(SessionChannel channel, SessionEventKind kind, QByteArrayView payload);
@@ -104,17 +160,15 @@ private:
     void writePendingHeader();
     void handOver();
     void finishAfterFailure();
+    // Stops the recording without waiting any longer for a writer that does not come back.
+    void abandonWriter();
     void release();
-
-    // The writer thread.
-    void writerLoop(quint64 generation);
-    // False, with the reason in error, when the file did not take the whole batch.
-    bool writeBatch(const Batch& batch, QString* error);
 
     // The recorder's thread only.
     bool m_recording = false;
     QString m_path;
     QString m_error;
+    Failure m_failure = Failure::None;
     QString m_program;
     QString m_version;
     Batch m_batch;                 // events not yet handed over
@@ -129,25 +183,6 @@ private:
     bool m_headerClaimed = false; // the last header already belongs to a connection
     quint64 m_generation = 0;     // counts recordings, so a late failure report finds its own
 
-    // Shared with the writer thread, under m_mutex.
-    std::mutex m_mutex;
-    std::condition_variable m_wake;     // the writer waits for batches
-    std::condition_variable m_progress; // the recorder waits for the writer
-    std::deque<Batch> m_queue;          // handed over, not yet written
-    qsizetype m_queuedBytes = 0;
-    QList<Batch> m_spare; // written, kept for reuse
-    qint64 m_written = 0; // bytes of events written
-    bool m_stopping = false;
-    bool m_writerAsleep = false; // waits to be woken for the next batch
-    bool m_writeNow = false;     // the recorder wants the queue written without waiting for the next look
-    std::atomic<bool> m_failed{false};
-    QString m_writerError;
-    std::thread m_writer;
-
-    // The writer thread's while it runs; the recorder's before and after.
-    QFile m_file;
-    qint64 m_committed = 0;            // bytes of whole lines in the file
-    qint64 m_offsetSecond = INT64_MIN; // the second for which m_utcOffset holds
-    qint32 m_utcOffset = 0;
-    QByteArray m_lines;
+    std::shared_ptr<Writer> m_writer;
+    std::thread m_writerThread;
 };

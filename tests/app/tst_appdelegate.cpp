@@ -121,6 +121,9 @@ private slots:
     void connectingCanBeCancelled();
     void connectTimeoutSetting_data();
     void connectTimeoutSetting();
+    void addressingQuestionFollowsTheSetting_data();
+    void addressingQuestionFollowsTheSetting();
+    void invalidStaticAddressErrorIsTranslated_data();
     void invalidStaticAddressErrorIsTranslated();
     void titleBarAndWarningSheetAreNamedForScreenReaders();
     void statusEventsDriveTheDisplay_data();
@@ -477,16 +480,54 @@ void TestAppDelegate::connectTimeoutSetting() {
              QString(Localisation::settingsKey).section(u'.', 0, -2));
 }
 
+void TestAppDelegate::addressingQuestionFollowsTheSetting_data() {
+    QTest::addColumn<QVariant>("saved");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("not set: asks") << QVariant() << true;
+    QTest::newRow("turned off") << QVariant(false) << false;
+    QTest::newRow("turned on") << QVariant(true) << true;
+}
+
+void TestAppDelegate::addressingQuestionFollowsTheSetting() {
+    QFETCH(QVariant, saved);
+    QFETCH(bool, asks);
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    if (saved.isValid())
+        settings.setValue(QLatin1String(KVMasterViewController::confirmAddressingSettingsKey), saved);
+    AppDelegate app(&settings);
+    app.applicationDidFinishLaunching();
+    QCOMPARE(app.masterViewController()->confirmsAddressingChanges(), asks);
+    // Kept beside the tool's other settings.
+    QCOMPARE(QString(KVMasterViewController::confirmAddressingSettingsKey).section(u'.', 0, -2),
+             QString(Localisation::settingsKey).section(u'.', 0, -2));
+}
+
+void TestAppDelegate::invalidStaticAddressErrorIsTranslated_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Deutsch") << 4 << "Fehler!"
+                             << "Die IP-Adresse ist ungültig. Geben Sie vier durch Punkte getrennte Zahlen von 0 bis "
+                                "255 ein, zum Beispiel 192.168.1.20.";
+    QTest::newRow("Chinese") << 6 << "错误！"
+                             << "IP 地址无效。请输入以点分隔的四个 0 到 255 之间的数字，例如 192.168.1.20。";
+}
+
 void TestAppDelegate::invalidStaticAddressErrorIsTranslated() {
-    Tester tester(4);
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    Tester tester(language);
     AppDelegate& app = *tester.app;
     app.closeFindSheetAction();
     tester.panel()->ipConfigStaticButtonCell->setChecked(true);
     tester.panel()->ipAddressTextField->setText(QStringLiteral("192.168.1.300"));
     app.masterViewController()->applyIPConfigurationPressed();
     QVERIFY(app.warningSheet()->isVisible());
-    QCOMPARE(app.warningTitle()->text(), QStringLiteral("Fehler!"));
-    QCOMPARE(app.warningText()->text(), QStringLiteral("Fehler!"));
+    // The title stays the tool's own word; the message says what to fix.
+    QCOMPARE(app.warningTitle()->text(), title);
+    QCOMPARE(app.warningText()->text(), message);
 }
 
 void TestAppDelegate::titleBarAndWarningSheetAreNamedForScreenReaders() {

@@ -8,6 +8,7 @@
 #include "session/SessionLog.h"
 #include "session/SessionRecorder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -89,6 +90,7 @@ private slots:
     void cancelledChoiceChangesNothing();
     void fileThatCannotBeCreatedIsShown();
     void fullDiskIsShownAndTheMenuReset();
+    void deletedFileIsShownNotSaved();
     void statusFollowsTheLanguage();
     void longPathNeverWidensTheBar();
 
@@ -238,10 +240,32 @@ void TestSessionRecordingController::statusFollowsTheLanguage() {
     w.context.language = 6;
     w.controller.setLanguage();
     QCOMPARE(w.status(), QStringLiteral("● 正在记录到 %1").arg(QDir::toNativeSeparators(path)));
-    QCOMPARE(w.bottom->recordingStatusLabel()->accessibleName(), QStringLiteral("会话记录"));
+    // A screen reader reads the line itself, and what it is about.
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(w.bottom->recordingStatusLabel());
+    QVERIFY(line);
+    QCOMPARE(line->text(QAccessible::Name), w.status());
+    QCOMPARE(line->text(QAccessible::Description), QStringLiteral("会话记录"));
     w.context.language = 0;
     w.controller.setLanguage();
-    QCOMPARE(w.bottom->recordingStatusLabel()->accessibleName(), QStringLiteral("Session recording"));
+    QCOMPARE(line->text(QAccessible::Name), QStringLiteral("● Recording to %1").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(line->text(QAccessible::Description), QStringLiteral("Session recording"));
+    w.menu->stopRecordingAction()->trigger();
+    QCOMPARE(line->text(QAccessible::Name),
+             QStringLiteral("Recording saved to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void TestSessionRecordingController::deletedFileIsShownNotSaved() {
+    Window w;
+    const QString path = m_dir.filePath(QStringLiteral("deleted.log"));
+    w.record(path);
+    QVERIFY(w.controller.recorder()->isRecording());
+    TrafficTap::observer()->received(SessionChannel::COM2, "data");
+    QVERIFY(QFile::remove(path));
+    w.menu->stopRecordingAction()->trigger();
+    QCOMPARE(w.status(), QStringLiteral("Recording stopped: %1 was deleted or moved while recording")
+                             .arg(QDir::toNativeSeparators(path)));
+    QVERIFY(w.menu->recordSessionAction()->isEnabled());
+    QVERIFY(!w.menu->stopRecordingAction()->isEnabled());
 }
 
 void TestSessionRecordingController::longPathNeverWidensTheBar() {
@@ -257,6 +281,8 @@ void TestSessionRecordingController::longPathNeverWidensTheBar() {
     QTRY_VERIFY(label->text().contains(u'…'));
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
     QCOMPARE(label->toolTip(), QStringLiteral("● Recording to %1").arg(QDir::toNativeSeparators(deep)));
+    // Shortened for the eye only.
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->toolTip());
 }
 
 QTEST_MAIN(TestSessionRecordingController)

@@ -108,6 +108,12 @@ void TestVarnelctl::helpForEverySubcommand() {
     const VarnelctlRun run = runVarnelctl(args);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains(QLatin1StringView("Usage: varnelctl")), qPrintable(run.out));
+    // The help lists only what the command takes (the shell completion offers what the help lists).
+    QVERIFY2(!run.out.contains(QLatin1StringView("--help-all")), qPrintable(run.out));
+    if (args.size() > 1) {
+        const VarnelctlRun helpAll = runVarnelctl(args.mid(0, args.size() - 1) + QStringList{"--help-all"});
+        QCOMPARE(helpAll.exitCode, 2);
+    }
 }
 
 void TestVarnelctl::sendWritesEachCommandAndPrintsReplies() {

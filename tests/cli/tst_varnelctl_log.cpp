@@ -141,24 +141,33 @@ void TestVarnelctlLog::logThatCannotBeWritten_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("helpSays"); // what the help promises for the case, with its exit code
     const QStringList send{"send", m_host, "$VERSION", "--wait", "200"};
-    QTest::newRow("no file name") << send + QStringList{"--log"} << 2 << "--log needs a file name";
-    QTest::newRow("empty file name") << QStringList{"--log="} + send << 2 << "--log needs a file name";
+    QTest::newRow("no file name") << send + QStringList{"--log"} << 2 << "--log needs a file name"
+                                  << "usage error";
+    QTest::newRow("empty file name") << QStringList{"--log="} + send << 2 << "--log needs a file name"
+                                     << "usage error";
     QTest::newRow("missing folder") << QStringList{"--log", "/nonexistent folder/x.log"} + send << 2
-                                    << "cannot record to /nonexistent folder/x.log";
+                                    << "cannot record to /nonexistent folder/x.log"
+                                    << "A FILE that cannot be created is a usage error (exit code 2)";
     if (QFile::exists(QStringLiteral("/dev/full")))
         QTest::newRow("full disk: the command works, the run fails")
-            << QStringList{"--log", "/dev/full"} + send << 1 << "recording to /dev/full stopped";
+            << QStringList{"--log", "/dev/full"} + send << 1 << "recording to /dev/full stopped"
+            << "a recording that stops because a write failed makes the exit code 1";
 }
 
 void TestVarnelctlLog::logThatCannotBeWritten() {
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
+    QFETCH(QString, helpSays);
     m_sim->clearReceivedCommands();
     const VarnelctlRun run = runVarnelctl(args);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    // The help and the exit code tell a script the same thing.
+    const QString help = runVarnelctl({"--help"}).out.simplified();
+    QVERIFY2(help.contains(helpSays), qPrintable(help));
     // A recording that cannot even start stops the run before anything is sent.
     QCOMPARE(m_sim->receivedCommands().size(), exitCode == 2 ? 0 : 1);
 }

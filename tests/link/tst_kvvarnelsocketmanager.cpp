@@ -13,7 +13,7 @@ namespace {
 const QStringList lineEvents = {EventNames::didReceiveRelayStatus,   EventNames::didReceiveInputStatus,
                                 EventNames::didReceiveCOMParameters, EventNames::didReceiveIPAddress,
                                 EventNames::didReceiveSubnetAddress, EventNames::didReceiveGatewayAddress,
-                                EventNames::didReceiveData};
+                                EventNames::didReceiveNetworkMode,   EventNames::didReceiveData};
 const QStringList statusEvents = {EventNames::connectionStatusDidChange, EventNames::showWarningMessage};
 
 // "relay=RELAY 1\r\n", "status=Connected", "warning": short, readable forms of recorded events.
@@ -23,7 +23,7 @@ QString describe(const RecordedEvent& e) {
         {EventNames::didReceiveCOMParameters, "com"}, {EventNames::didReceiveIPAddress, "ip"},
         {EventNames::didReceiveSubnetAddress, "sn"},  {EventNames::didReceiveGatewayAddress, "gw"},
         {EventNames::didReceiveData, "data"},         {EventNames::connectionStatusDidChange, "status"},
-        {EventNames::showWarningMessage, "warning"}};
+        {EventNames::didReceiveNetworkMode, "mode"},  {EventNames::showWarningMessage, "warning"}};
     QString out = shortNames.value(e.name, e.name);
     if (e.object)
         out += "=" + *e.object;
@@ -67,6 +67,8 @@ private slots:
     void lineSplitOverManyWritesGivesOneRead();
     void unfinishedLineArrivesAfterAQuietSecond();
     void unfinishedLineIsDeliveredWhenWaitingEnds();
+    void pieceWithoutLineEndRaisesNoMarkers_data();
+    void pieceWithoutLineEndRaisesNoMarkers();
     void invalidUtf8RaisesNothing();
     void longRunWithoutLineEndArrivesInBoundedLines_data();
     void longRunWithoutLineEndArrivesInBoundedLines();
@@ -171,6 +173,10 @@ void TestKVVarnelSocketManager::markerLineRaisesEventsInOrder_data() {
         {"relay=RELAY 2 IS SET TO : CLOSED\r\n", "com=RELAY 2 IS SET TO : CLOSED\r\n"});
     row("RELAY and INPUTSTATUS", "RELAY INPUTSTATUS 1\r\n",
         {"relay=RELAY INPUTSTATUS 1\r\n", "input=RELAY INPUTSTATUS 1\r\n"});
+    row("mode static", "MODE : STATIC\r\n", {"mode=STATIC"});
+    row("mode DHCP", "MODE : DHCP\r\n", {"mode=DHCP"});
+    row("mode confirmed after a change", "ETH_MODE : DHCP\r\n", {"mode=DHCP"});
+    row("mode unknown", "MODE : AUTO\r\n", {});
     row("plain", "Varnel-C V1.2\r\n", {});
     row("bare CR LF", "\r\n", {});
     row("non-ASCII", "\xC3\xA9 RELAY\r\n", {QString::fromUtf8("relay=\xC3\xA9 RELAY\r\n")});
@@ -238,21 +244,21 @@ void TestKVVarnelSocketManager::unfinishedLineArrivesAfterAQuietSecond() {
     QVERIFY(quiet.elapsed() >= KVVarnelSocketManager::incompleteLineDelayMs - 50);
     peer.write("\xA9\r\n");
     QVERIFY(rec.waitFor(EventNames::didReceiveData, 2, 10000));
-    QCOMPARE(describeAll(rec),
-             QStringList({"relay=RELAY 1 : caf", "data=RELAY 1 : caf", QString::fromUtf8("data=\xC3\xA9\r\n")}));
+    // The piece is shown, but announces nothing: it has no line end.
+    QCOMPARE(describeAll(rec), QStringList({"data=RELAY 1 : caf", QString::fromUtf8("data=\xC3\xA9\r\n")}));
 
     // A byte that starts no UTF-8 sequence is not waited on; the line is shown, marked, and read no further.
     EventRecorder undecodable({EventNames::didReceiveUndecodableData});
     peer.write("RELAY 2 \xFF");
     QVERIFY(undecodable.waitFor(EventNames::didReceiveUndecodableData, 1, 10000));
     QCOMPARE(undecodable.events.first().object.value_or(QString()), QStringLiteral("RELAY 2 \uFFFD"));
-    QCOMPARE(rec.events.size(), 3);
+    QCOMPARE(rec.events.size(), 2);
 
     // A sequence that a further quiet second has not completed is not coming whole: it is shown as it
     // stands, rather than held until the connection ends.
     peer.write("RELAY 3 \xE2\x82");
     QVERIFY(undecodable.waitFor(EventNames::didReceiveUndecodableData, 2, 10000));
-    QCOMPARE(describeAll(rec).mid(3), QStringList({"relay=RELAY 3 ", "data=RELAY 3 "}));
+    QCOMPARE(describeAll(rec).mid(2), QStringList({"data=RELAY 3 "}));
     QCOMPARE(undecodable.events.last().object.value_or(QString()), QStringLiteral("\uFFFD\uFFFD"));
     QVERIFY(manager.isConnected());
 }
@@ -277,8 +283,46 @@ void TestKVVarnelSocketManager::unfinishedLineIsDeliveredWhenWaitingEnds() {
     QVERIFY(rec.waitFor(EventNames::didReceiveData));
     manager.disconnect();
     QVERIFY(status.waitFor(EventNames::connectionStatusDidChange));
-    QCOMPARE(describeAll(rec), QStringList({"relay=RELAY 4\r\n", "data=RELAY 4\r\n", "relay=RELAY 5", "data=RELAY 5"}));
+    QCOMPARE(describeAll(rec), QStringList({"relay=RELAY 4\r\n", "data=RELAY 4\r\n", "data=RELAY 5"}));
     QCOMPARE(describeAll(status), QStringList({"status=Disconnected"}));
+}
+
+void TestKVVarnelSocketManager::pieceWithoutLineEndRaisesNoMarkers_data() {
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<QByteArray>("rest");
+    QTest::addColumn<QStringList>("expected");
+
+    // The first part of each reply stands alone for a quiet second; what the gateway sends after it is a
+    // line of its own, and only a line that ends with CR LF is read for markers.
+    QTest::newRow("address cut short") << QByteArray("IP : 192.168.1.2") << QByteArray("0\r\n")
+                                       << QStringList({"data=IP : 192.168.1.2", "data=0\r\n"});
+    QTest::newRow("mask, gateway, relay, inputs, COM")
+        << QByteArray("SN : 255.255.255.0 GW : 10.0.0.1 RELAY INPUTSTATUS 0101010101010101 IS SET TO : 1")
+        << QByteArray("\r\n")
+        << QStringList(
+               {"data=SN : 255.255.255.0 GW : 10.0.0.1 RELAY INPUTSTATUS 0101010101010101 IS SET TO : 1", "data=\r\n"});
+    QTest::newRow("mode") << QByteArray("MODE : STATIC") << QByteArray("\r\n")
+                          << QStringList({"data=MODE : STATIC", "data=\r\n"});
+    QTest::newRow("line end split, CR in the piece")
+        << QByteArray("RELAY 1 OPEN\r") << QByteArray("\nRELAY 2 OPEN\r\n")
+        << QStringList({"data=RELAY 1 OPEN\r", "relay=\nRELAY 2 OPEN\r\n", "data=\nRELAY 2 OPEN\r\n"});
+}
+
+void TestKVVarnelSocketManager::pieceWithoutLineEndRaisesNoMarkers() {
+    QFETCH(QByteArray, piece);
+    QFETCH(QByteArray, rest);
+    QFETCH(QStringList, expected);
+    LoopbackPeer peer;
+    EventRecorder status(statusEvents);
+    KVVarnelSocketManager manager;
+    QVERIFY(connectTo(manager, peer, status));
+
+    EventRecorder rec(lineEvents);
+    peer.write(piece);
+    QVERIFY(rec.waitFor(EventNames::didReceiveData, 1, 10000));
+    peer.write(rest);
+    QVERIFY(rec.waitFor(EventNames::didReceiveData, 2, 10000));
+    QCOMPARE(describeAll(rec), expected);
 }
 
 void TestKVVarnelSocketManager::invalidUtf8RaisesNothing() {

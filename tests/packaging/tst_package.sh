@@ -136,6 +136,16 @@ offers() { # offers <words expected> -- <command line words>
     done
 }
 offers $commands -- ""
+# It offers only what the help lists: every option offered for a command appears in that command's help.
+for words in "" $commands "ir convert" "ir batch" "log show"; do
+    # shellcheck disable=SC2086 # the words of a command, split on purpose
+    help=$(run "$root/usr/bin/varnelctl" $words --help)
+    # shellcheck disable=SC2086
+    for option in $(complete_line $words --); do
+        grep -q -- "$option\b" <<<"$help" ||
+            fail "completing 'varnelctl $words --' offers $option, which its help does not list"
+    done
+done
 offers --version --help -- --
 offers convert batch -- ir ""
 offers --timeout --json -- discover --

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -88,6 +89,10 @@ private slots:
     void setComParametersNeedsEveryTitle_data();
     void setComParametersNeedsEveryTitle();
     void networkModeChoiceEnablesStaticFields();
+    void modeReplySelectsItsOption_data();
+    void modeReplySelectsItsOption();
+    void applyAsksBeforeChangingTheAddressing_data();
+    void applyAsksBeforeChangingTheAddressing();
 
     void gatewayRepliesLandInTheirControls();
     void receivedLogAppendsEachLineAndShowsTheLast();
@@ -216,32 +221,40 @@ void TestPanelCommands::applyChecksStaticSettings_data() {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("gateway");
     QTest::addColumn<QByteArray>("wire"); // empty: refused with the warning
+    QTest::addColumn<QString>("problem"); // how the warning begins: the field it names
 
+    const QString badAddress = QStringLiteral("The IP address is not valid.");
+    const QString badMask = QStringLiteral("The subnet mask is not valid.");
+    const QString badGateway = QStringLiteral("The gateway address is not valid.");
     QTest::newRow("static, valid") << false << "192.168.1.20"
                                    << "255.255.255.0"
-                                   << "192.168.1.1" << QByteArray("$SETIP 192.168.1.20 255.255.255.0 192.168.1.1\r");
+                                   << "192.168.1.1" << QByteArray("$SETIP 192.168.1.20 255.255.255.0 192.168.1.1\r")
+                                   << QString();
     QTest::newRow("static, mask with three zeros")
         << false << "192.168.1.20"
         << "255.255.255.000"
-        << "192.168.1.1" << QByteArray("$SETIP 192.168.1.20 255.255.255.000 192.168.1.1\r");
+        << "192.168.1.1" << QByteArray("$SETIP 192.168.1.20 255.255.255.000 192.168.1.1\r") << QString();
     QTest::newRow("static, invalid address") << false << "192.168.1.256"
                                              << "255.255.255.0"
-                                             << "192.168.1.1" << QByteArray();
+                                             << "192.168.1.1" << QByteArray() << badAddress;
     QTest::newRow("static, address with a space") << false << " 192.168.1.20"
                                                   << "255.255.255.0"
-                                                  << "192.168.1.1" << QByteArray();
+                                                  << "192.168.1.1" << QByteArray() << badAddress;
     QTest::newRow("static, non-contiguous mask") << false << "192.168.1.20"
                                                  << "255.0.255.0"
-                                                 << "192.168.1.1" << QByteArray();
+                                                 << "192.168.1.1" << QByteArray() << badMask;
     QTest::newRow("static, invalid gateway") << false << "192.168.1.20"
                                              << "255.255.255.0"
-                                             << "192.168.1" << QByteArray();
+                                             << "192.168.1" << QByteArray() << badGateway;
     QTest::newRow("static, empty gateway") << false << "192.168.1.20"
                                            << "255.255.255.0"
-                                           << "" << QByteArray();
+                                           << "" << QByteArray() << badGateway;
+    QTest::newRow("static, everything invalid: the first field is named") << false << "x"
+                                                                          << "y"
+                                                                          << "" << QByteArray() << badAddress;
     QTest::newRow("DHCP, every field invalid") << true << "x"
                                                << "y"
-                                               << "" << QByteArray("$ETH_MODE 1\r");
+                                               << "" << QByteArray("$ETH_MODE 1\r") << QString();
 }
 
 void TestPanelCommands::applyChecksStaticSettings() {
@@ -250,7 +263,10 @@ void TestPanelCommands::applyChecksStaticSettings() {
     QFETCH(QString, mask);
     QFETCH(QString, gateway);
     QFETCH(QByteArray, wire);
+    QFETCH(QString, problem);
     m_context.manager = m_wireLink.get();
+    // The checks and the bytes, without the question before a change of addressing.
+    m_panel->setConfirmsAddressingChanges(false);
     const auto* ui = m_panel->ui();
     QTest::mouseClick(dhcp ? ui->ipConfigDHCPButtonCell : ui->ipConfigStaticButtonCell, Qt::LeftButton);
     for (auto [field, text] : {std::pair{ui->ipAddressTextField, ip}, std::pair{ui->subnetMaskTextField, mask},
@@ -266,7 +282,9 @@ void TestPanelCommands::applyChecksStaticSettings() {
     if (wire.isEmpty()) {
         QCOMPARE(m_warnings.size(), 1);
         QCOMPARE(m_warnings.first().value(QStringLiteral("title")).toString(), QStringLiteral("Error!"));
-        QCOMPARE(m_warnings.first().value(QStringLiteral("message")).toString(), QStringLiteral("Error!"));
+        // The message names the field and shows a valid value.
+        const QString message = m_warnings.first().value(QStringLiteral("message")).toString();
+        QVERIFY2(message.startsWith(problem) && message.contains(QStringLiteral("for example")), qPrintable(message));
         QCOMPARE(ui->lastCommandSentTextField->text(), QStringLiteral("before"));
         expectNothingWasSent();
     } else {
@@ -316,6 +334,105 @@ void TestPanelCommands::networkModeChoiceEnablesStaticFields() {
     QCOMPARE(ui->ipAddressTextField->text(), QStringLiteral("10.0.0.5"));
 }
 
+void TestPanelCommands::modeReplySelectsItsOption_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("isStatic");
+    QTest::newRow("static") << QByteArray("MODE : STATIC\r\n") << true;
+    QTest::newRow("DHCP") << QByteArray("MODE : DHCP\r\n") << false;
+}
+
+void TestPanelCommands::modeReplySelectsItsOption() {
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, isStatic);
+    const auto* ui = m_panel->ui();
+    // The opposite option is selected before the reply, and the fields are enabled as after connecting.
+    (isStatic ? ui->ipConfigDHCPButtonCell : ui->ipConfigStaticButtonCell)->setChecked(true);
+    KVVarnelSocketManager::routeReplyLine(reply);
+    QCOMPARE(ui->networkSelectionMatrix->checkedId(), isStatic ? 2 : 1);
+    for (const QLineEdit* field : {ui->ipAddressTextField, ui->subnetMaskTextField, ui->gatewayTextField}) {
+        QCOMPARE(field->isEnabled(), isStatic);
+    }
+}
+
+void TestPanelCommands::applyAsksBeforeChangingTheAddressing_data() {
+    QTest::addColumn<QByteArrayList>("reported"); // reply lines the gateway sent before
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<bool>("confirm"); // the setting
+    QTest::addColumn<int>("answer");   // the key that answers the question; 0: no question is expected
+    QTest::addColumn<QByteArray>("wire");
+
+    const QByteArrayList staticReport{"MODE : STATIC\r\n", "IP : 192.168.1.20\r\n", "SN : 255.255.255.0\r\n",
+                                      "GW : 192.168.1.1\r\n"};
+    const QByteArray toDhcp("$ETH_MODE 1\r");
+    const QByteArray toStatic("$SETIP 192.168.1.30 255.255.255.0 192.168.1.1\r");
+    QTest::newRow("DHCP over a static gateway, Enter")
+        << staticReport << true << "" << true << int(Qt::Key_Return) << toDhcp;
+    QTest::newRow("DHCP over a static gateway, Escape")
+        << staticReport << true << "" << true << int(Qt::Key_Escape) << QByteArray();
+    QTest::newRow("DHCP, mode not known yet") << QByteArrayList() << true << "" << true << int(Qt::Key_Enter) << toDhcp;
+    QTest::newRow("DHCP over a DHCP gateway") << QByteArrayList{"MODE : DHCP\r\n"} << true << "" << true << 0 << toDhcp;
+    QTest::newRow("new static address, Enter")
+        << staticReport << false << "192.168.1.30" << true << int(Qt::Key_Return) << toStatic;
+    QTest::newRow("new static address, Escape")
+        << staticReport << false << "192.168.1.30" << true << int(Qt::Key_Escape) << QByteArray();
+    QTest::newRow("the static settings the gateway has")
+        << staticReport << false << "192.168.1.20" << true << 0
+        << QByteArray("$SETIP 192.168.1.20 255.255.255.0 192.168.1.1\r");
+    QTest::newRow("question turned off") << staticReport << true << "" << false << 0 << toDhcp;
+}
+
+void TestPanelCommands::applyAsksBeforeChangingTheAddressing() {
+    QFETCH(QByteArrayList, reported);
+    QFETCH(bool, dhcp);
+    QFETCH(QString, ip);
+    QFETCH(bool, confirm);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, wire);
+    m_context.manager = m_wireLink.get();
+    m_context.language = 6;
+    m_panel->setLanguage();
+    m_panel->setConfirmsAddressingChanges(confirm);
+    const auto* ui = m_panel->ui();
+    for (const QByteArray& line : reported)
+        KVVarnelSocketManager::routeReplyLine(line);
+    QTest::mouseClick(dhcp ? ui->ipConfigDHCPButtonCell : ui->ipConfigStaticButtonCell, Qt::LeftButton);
+    if (!dhcp) {
+        ui->ipAddressTextField->setText(ip);
+        ui->subnetMaskTextField->setText(QStringLiteral("255.255.255.0"));
+        ui->gatewayTextField->setText(QStringLiteral("192.168.1.1"));
+    }
+    ui->lastCommandSentTextField->setText(QStringLiteral("before"));
+    QTest::mouseClick(ui->ipConfigApplyButton, Qt::LeftButton);
+
+    QMessageBox* question = m_panel->addressingQuestion();
+    if (answer == 0) {
+        QVERIFY(!question);
+        QTRY_COMPARE(m_wire.bytes, wire);
+        return;
+    }
+    QVERIFY(question);
+    QTRY_VERIFY(question->isVisible());
+    // In the reader's language, saying what goes out and what may happen.
+    QCOMPARE(question->text(), QStringLiteral("更改网关的地址设置？"));
+    const QString command = QString::fromLatin1(wire.isEmpty() ? (dhcp ? "$ETH_MODE 1" : "$SETIP 192.168.1.30")
+                                                               : wire.chopped(1).constData());
+    QVERIFY2(question->informativeText().contains(command), qPrintable(question->informativeText()));
+    QCOMPARE(ui->lastCommandSentTextField->text(), QStringLiteral("before"));
+    // A second Apply while the question is open asks nothing more and sends nothing.
+    m_panel->applyIPConfigurationPressed();
+    QCOMPARE(m_panel->addressingQuestion(), question);
+
+    QTest::keyClick(question, Qt::Key(answer));
+    QTRY_VERIFY(!m_panel->addressingQuestion());
+    if (wire.isEmpty()) {
+        QCOMPARE(ui->lastCommandSentTextField->text(), QStringLiteral("before"));
+        expectNothingWasSent();
+    } else {
+        QTRY_COMPARE(m_wire.bytes, wire);
+    }
+}
+
 void TestPanelCommands::gatewayRepliesLandInTheirControls() {
     const auto* ui = m_panel->ui();
     KVLogView* log = ui->lastCommandReceivedTextField;
@@ -323,10 +440,14 @@ void TestPanelCommands::gatewayRepliesLandInTheirControls() {
     QTest::mouseClick(ui->ipGetVersionButton, Qt::LeftButton);
     QTRY_VERIFY(log->toPlainText().contains(QStringLiteral("2.1.4\r\n")));
 
+    QVERIFY(ui->ipConfigDHCPButtonCell->isChecked()); // as the panel opens
     QTest::mouseClick(ui->ipGetIPConfigurationButton, Qt::LeftButton);
     QTRY_COMPARE(ui->gatewayTextField->text(), m_simulator->state().gatewayAddress);
     QCOMPARE(ui->ipAddressTextField->text(), simulatorAddress);
     QCOMPARE(ui->subnetMaskTextField->text(), m_simulator->state().subnetMask);
+    // The gateway reported a static address: Apply now keeps it rather than switching to DHCP.
+    QVERIFY(!m_simulator->state().dhcp);
+    QVERIFY(ui->ipConfigStaticButtonCell->isChecked());
 
     ui->relaySelectPopUpButton->setCurrentIndex(2);
     QTest::mouseClick(ui->closeRelayButton, Qt::LeftButton);

@@ -12,7 +12,10 @@
 #include <QThread>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <numeric>
@@ -33,6 +36,10 @@ private slots:
     void fileThatCannotBeCreated();
     void fullDiskStopsRecordingButNotTheSession();
     void fileSizeLimitLeavesOnlyWholeLines();
+    void lostFileIsReported_data();
+    void lostFileIsReported();
+    void hungWriterIsWaitedForAtMostABoundedTime_data();
+    void hungWriterIsWaitedForAtMostABoundedTime();
 
 private:
     QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -369,6 +376,113 @@ void TestSessionRecorder::fileSizeLimitLeavesOnlyWholeLines() {
     const SessionLog::Recording recording = SessionLog::read(contents);
     QVERIFY2(recording.result.ok(), qPrintable(recording.result.error));
     QVERIFY(recording.events.size() > 10);
+}
+
+void TestSessionRecorder::lostFileIsReported_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("atStop"); // otherwise the writer notices while the traffic goes on
+    QTest::newRow("deleted, noticed while writing") << "delete" << false;
+    QTest::newRow("moved away, noticed while writing") << "move" << false;
+    QTest::newRow("deleted, noticed at Stop") << "delete" << true;
+    QTest::newRow("replaced by another file, noticed at Stop") << "replace" << true;
+}
+
+void TestSessionRecorder::lostFileIsReported() {
+    QFETCH(QString, change);
+    QFETCH(bool, atStop);
+    const QString file = path("lost.log");
+    SessionRecorder recorder;
+    QSignalSpy failed(&recorder, &SessionRecorder::recordingFailed);
+    QVERIFY(recorder.start(file, QStringLiteral("tst"), QStringLiteral("1"), QString(), false));
+    recorder.received(SessionChannel::COM1, "before");
+    recorder.flush();
+    if (change == QLatin1StringView("move")) {
+        QVERIFY(QFile::rename(file, path("elsewhere.log")));
+    } else {
+        QVERIFY(QFile::remove(file));
+        if (change == QLatin1StringView("replace")) {
+            QFile other(file);
+            QVERIFY(other.open(QIODevice::WriteOnly));
+        }
+    }
+
+    if (atStop) {
+        recorder.stop();
+    } else {
+        // The writer looks once a second at most, after a write.
+        QVERIFY(QTest::qWaitFor(
+            [&recorder] {
+                recorder.received(SessionChannel::COM1, "after");
+                return !recorder.isRecording();
+            },
+            5 * SessionRecorder::identityCheckMs));
+    }
+    QVERIFY(!recorder.isRecording());
+    QCOMPARE(recorder.failure(), SessionRecorder::Failure::FileLost);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(TrafficTap::observer(), nullptr);
+    recorder.stop(); // nothing left to stop
+    QCOMPARE(failed.size(), 1);
+}
+
+void TestSessionRecorder::hungWriterIsWaitedForAtMostABoundedTime_data() {
+    QTest::addColumn<bool>("fillQueue"); // otherwise Stop waits for the last batch
+    QTest::newRow("queue full") << true;
+    QTest::newRow("stop") << false;
+}
+
+void TestSessionRecorder::hungWriterIsWaitedForAtMostABoundedTime() {
+    QFETCH(bool, fillQueue);
+    // A pipe that nobody reads stands in for a network folder that hangs: once its buffer is full, every
+    // write waits, as long as it is not read.
+    const QString fifo = path("hung.fifo");
+    QFile::remove(fifo);
+    const QByteArray nativeFifo = QFile::encodeName(fifo);
+    QVERIFY(::mkfifo(nativeFifo.constData(), 0600) == 0);
+    const int reader = ::open(nativeFifo.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+
+    {
+        SessionRecorder recorder;
+        QSignalSpy failed(&recorder, &SessionRecorder::recordingFailed);
+        QVERIFY(recorder.start(fifo, QStringLiteral("tst"), QStringLiteral("1"), QString(), false));
+        // Binary data grows fourfold as text: one full batch is more than the pipe holds.
+        const QByteArray chunk(16 * 1024, '\x01');
+        const qsizetype chunks =
+            fillQueue ? 2 * SessionRecorder::maxQueuedBytes / chunk.size() : SessionRecorder::batchBytes / chunk.size();
+        for (qsizetype i = 0; i < chunks && recorder.isRecording(); ++i)
+            recorder.received(SessionChannel::COM1, chunk);
+        if (!fillQueue) {
+            QVERIFY(recorder.isRecording());
+            recorder.stop();
+        }
+        // Neither the traffic nor Stop waited for ever: the recording ended, saying why.
+        QVERIFY(!recorder.isRecording());
+        QCOMPARE(recorder.failure(), SessionRecorder::Failure::WriterStalled);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(TrafficTap::observer(), nullptr);
+        // Whatever comes now is not recorded and waits for nothing.
+        recorder.received(SessionChannel::COM1, chunk);
+        recorder.stop();
+        QCOMPARE(failed.size(), 1);
+    }
+
+    // Once the folder answers again, the writer left behind finishes and lets go of the file: the pipe
+    // reaches its end, after the recorder itself is gone.
+    QByteArray drained;
+    char buffer[65536];
+    bool ended = false;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const ssize_t n = ::read(reader, buffer, sizeof buffer);
+            if (n > 0)
+                drained.append(buffer, n);
+            ended = n == 0;
+            return ended;
+        },
+        10000));
+    ::close(reader);
+    QVERIFY(drained.startsWith(QByteArray::number(QDate::currentDate().year())));
 }
 
 QTEST_GUILESS_MAIN(TestSessionRecorder)

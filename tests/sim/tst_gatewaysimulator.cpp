@@ -66,6 +66,7 @@ private slots:
     void faults();
     void refusingCanBeLifted();
     void hangingLeavesAttemptsUnansweredUntilLifted();
+    void overlongLineIsAnsweredOnceAndSkipped_data();
     void overlongLineIsAnsweredOnceAndSkipped();
     void programHelpAndBadOptions();
     void programAnswersAndStopsOnSigterm();
@@ -248,14 +249,25 @@ void TestGatewaySimulator::hangingLeavesAttemptsUnansweredUntilLifted() {
     hanging.abort();
 }
 
+void TestGatewaySimulator::overlongLineIsAnsweredOnceAndSkipped_data() {
+    QTest::addColumn<int>("writes");
+    QTest::newRow("in one write") << 1;
+    QTest::newRow("in three writes") << 3;
+}
+
 void TestGatewaySimulator::overlongLineIsAnsweredOnceAndSkipped() {
-    const auto gateway = startGateway(ephemeralConfig(QStringLiteral("127.0.0.6")));
+    QFETCH(int, writes);
+    const auto gateway = startGateway(ephemeralConfig(QStringLiteral("127.0.8.1")));
     Client client;
-    QVERIFY(client.connectTo(QStringLiteral("127.0.0.6"), gateway->controlPort()));
+    QVERIFY(client.connectTo(QStringLiteral("127.0.8.1"), gateway->controlPort()));
     const QByteArray junk(40 * 1024, 'x');
-    client.send(junk);
-    client.send(junk);
-    client.send(junk + "\r$VERSION\r");
+    if (writes == 1) {
+        client.send(junk + junk + junk + "\r$VERSION\r");
+    } else {
+        client.send(junk);
+        client.send(junk);
+        client.send(junk + "\r$VERSION\r");
+    }
     QTRY_COMPARE(client.received, QByteArray("ERROR : UNKNOWN COMMAND\r\nVERSION : 2.1.4\r\n"));
     QCOMPARE(gateway->receivedCommands(), QStringList{"$VERSION"});
 

@@ -891,5 +891,41 @@
         <source>Connect to a gateway first</source>
         <translation>请先连接网关</translation>
     </message>
+    <message>
+        <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>IP 地址无效。请输入以点分隔的四个 0 到 255 之间的数字，例如 192.168.1.20。</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid. Enter four numbers whose bits are ones from the left, then zeros, for example 255.255.255.0.</source>
+        <translation>子网掩码无效。请输入四个数字，其二进制位从左起为 1、其后为 0，例如 255.255.255.0。</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.1.</source>
+        <translation>网关地址无效。请输入以点分隔的四个 0 到 255 之间的数字，例如 192.168.1.1。</translation>
+    </message>
+    <message>
+        <source>The gateway will take its address from a DHCP server.</source>
+        <translation>网关将从 DHCP 服务器获取地址。</translation>
+    </message>
+    <message>
+        <source>The gateway will use the static address %1 (subnet mask %2, gateway %3).</source>
+        <translation>网关将使用静态地址 %1（子网掩码 %2，网关 %3）。</translation>
+    </message>
+    <message>
+        <source>Change the gateway's addressing?</source>
+        <translation>更改网关的地址设置？</translation>
+    </message>
+    <message>
+        <source>Apply sends %1. The connection to the gateway may be lost; to connect again you may need its new address.</source>
+        <translation>“应用”将发送 %1。与网关的连接可能会断开；重新连接时可能需要使用其新地址。</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 was deleted or moved while recording</source>
+        <translation>记录已停止：%1 在记录期间被删除或移动</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
+        <translation>记录已停止：%1 在 %2 秒内未接受任何数据；会话继续进行</translation>
+    </message>
 </context>
 </TS>

@@ -891,5 +891,41 @@
         <source>Connect to a gateway first</source>
         <translation>Zuerst mit einem Gateway verbinden</translation>
     </message>
+    <message>
+        <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Die IP-Adresse ist ungültig. Geben Sie vier durch Punkte getrennte Zahlen von 0 bis 255 ein, zum Beispiel 192.168.1.20.</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid. Enter four numbers whose bits are ones from the left, then zeros, for example 255.255.255.0.</source>
+        <translation>Die Subnetzmaske ist ungültig. Geben Sie vier Zahlen ein, deren Bits von links Einsen und danach Nullen sind, zum Beispiel 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.1.</source>
+        <translation>Die Gateway-Adresse ist ungültig. Geben Sie vier durch Punkte getrennte Zahlen von 0 bis 255 ein, zum Beispiel 192.168.1.1.</translation>
+    </message>
+    <message>
+        <source>The gateway will take its address from a DHCP server.</source>
+        <translation>Das Gateway bezieht seine Adresse dann von einem DHCP-Server.</translation>
+    </message>
+    <message>
+        <source>The gateway will use the static address %1 (subnet mask %2, gateway %3).</source>
+        <translation>Das Gateway verwendet dann die statische Adresse %1 (Subnetzmaske %2, Gateway %3).</translation>
+    </message>
+    <message>
+        <source>Change the gateway's addressing?</source>
+        <translation>Adresseinstellung des Gateways ändern?</translation>
+    </message>
+    <message>
+        <source>Apply sends %1. The connection to the gateway may be lost; to connect again you may need its new address.</source>
+        <translation>„Übernehmen“ sendet %1. Die Verbindung zum Gateway kann verloren gehen; zum erneuten Verbinden brauchen Sie eventuell seine neue Adresse.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 was deleted or moved while recording</source>
+        <translation>Aufzeichnung angehalten: %1 wurde während der Aufzeichnung gelöscht oder verschoben</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
+        <translation>Aufzeichnung angehalten: %1 hat %2 s lang keine Daten angenommen; die Sitzung läuft weiter</translation>
+    </message>
 </context>
 </TS>

@@ -891,5 +891,41 @@
         <source>Connect to a gateway first</source>
         <translation>Connect to a gateway first</translation>
     </message>
+    <message>
+        <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid. Enter four numbers whose bits are ones from the left, then zeros, for example 255.255.255.0.</source>
+        <translation>The subnet mask is not valid. Enter four numbers whose bits are ones from the left, then zeros, for example 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.1.</source>
+        <translation>The gateway address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.1.</translation>
+    </message>
+    <message>
+        <source>The gateway will take its address from a DHCP server.</source>
+        <translation>The gateway will take its address from a DHCP server.</translation>
+    </message>
+    <message>
+        <source>The gateway will use the static address %1 (subnet mask %2, gateway %3).</source>
+        <translation>The gateway will use the static address %1 (subnet mask %2, gateway %3).</translation>
+    </message>
+    <message>
+        <source>Change the gateway's addressing?</source>
+        <translation>Change the gateway's addressing?</translation>
+    </message>
+    <message>
+        <source>Apply sends %1. The connection to the gateway may be lost; to connect again you may need its new address.</source>
+        <translation>Apply sends %1. The connection to the gateway may be lost; to connect again you may need its new address.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 was deleted or moved while recording</source>
+        <translation>Recording stopped: %1 was deleted or moved while recording</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
+        <translation>Recording stopped: %1 took no data for %2 s; the session goes on</translation>
+    </message>
 </context>
 </TS>

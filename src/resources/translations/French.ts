@@ -891,5 +891,41 @@
         <source>Connect to a gateway first</source>
         <translation>Connectez-vous d’abord à une passerelle</translation>
     </message>
+    <message>
+        <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>L'adresse IP n'est pas valide. Saisissez quatre nombres de 0 à 255 séparés par des points, par exemple 192.168.1.20.</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid. Enter four numbers whose bits are ones from the left, then zeros, for example 255.255.255.0.</source>
+        <translation>Le masque de sous-réseau n'est pas valide. Saisissez quatre nombres dont les bits sont des uns à gauche puis des zéros, par exemple 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.1.</source>
+        <translation>L'adresse de la passerelle n'est pas valide. Saisissez quatre nombres de 0 à 255 séparés par des points, par exemple 192.168.1.1.</translation>
+    </message>
+    <message>
+        <source>The gateway will take its address from a DHCP server.</source>
+        <translation>La passerelle prendra son adresse auprès d'un serveur DHCP.</translation>
+    </message>
+    <message>
+        <source>The gateway will use the static address %1 (subnet mask %2, gateway %3).</source>
+        <translation>La passerelle utilisera l'adresse statique %1 (masque de sous-réseau %2, passerelle %3).</translation>
+    </message>
+    <message>
+        <source>Change the gateway's addressing?</source>
+        <translation>Modifier l'adressage de la passerelle ?</translation>
+    </message>
+    <message>
+        <source>Apply sends %1. The connection to the gateway may be lost; to connect again you may need its new address.</source>
+        <translation>« Appliquer » envoie %1. La connexion à la passerelle peut être perdue ; pour vous reconnecter, il vous faudra peut-être sa nouvelle adresse.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 was deleted or moved while recording</source>
+        <translation>Enregistrement arrêté : %1 a été supprimé ou déplacé pendant l'enregistrement</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
+        <translation>Enregistrement arrêté : %1 n'a accepté aucune donnée pendant %2 s ; la session continue</translation>
+    </message>
 </context>
 </TS>

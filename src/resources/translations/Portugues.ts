@@ -891,5 +891,41 @@
         <source>Connect to a gateway first</source>
         <translation>Ligue-se primeiro a um gateway</translation>
     </message>
+    <message>
+        <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>O endereço IP não é válido. Digite quatro números de 0 a 255 separados por pontos, por exemplo 192.168.1.20.</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid. Enter four numbers whose bits are ones from the left, then zeros, for example 255.255.255.0.</source>
+        <translation>A máscara de sub-rede não é válida. Digite quatro números cujos bits sejam uns a partir da esquerda e depois zeros, por exemplo 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.1.</source>
+        <translation>O endereço do gateway não é válido. Digite quatro números de 0 a 255 separados por pontos, por exemplo 192.168.1.1.</translation>
+    </message>
+    <message>
+        <source>The gateway will take its address from a DHCP server.</source>
+        <translation>O gateway obterá seu endereço de um servidor DHCP.</translation>
+    </message>
+    <message>
+        <source>The gateway will use the static address %1 (subnet mask %2, gateway %3).</source>
+        <translation>O gateway usará o endereço estático %1 (máscara de sub-rede %2, gateway %3).</translation>
+    </message>
+    <message>
+        <source>Change the gateway's addressing?</source>
+        <translation>Alterar o endereçamento do gateway?</translation>
+    </message>
+    <message>
+        <source>Apply sends %1. The connection to the gateway may be lost; to connect again you may need its new address.</source>
+        <translation>"Aplicar" envia %1. A conexão com o gateway pode ser perdida; para conectar de novo, talvez seja preciso o novo endereço dele.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 was deleted or moved while recording</source>
+        <translation>Gravação interrompida: %1 foi excluído ou movido durante a gravação</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
+        <translation>Gravação interrompida: %1 não aceitou dados por %2 s; a sessão continua</translation>
+    </message>
 </context>
 </TS>

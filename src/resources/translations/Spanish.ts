@@ -891,5 +891,41 @@
         <source>Connect to a gateway first</source>
         <translation>Conéctese primero a una pasarela</translation>
     </message>
+    <message>
+        <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>La dirección IP no es válida. Introduzca cuatro números del 0 al 255 separados por puntos, por ejemplo 192.168.1.20.</translation>
+    </message>
+    <message>
+        <source>The subnet mask is not valid. Enter four numbers whose bits are ones from the left, then zeros, for example 255.255.255.0.</source>
+        <translation>La máscara de subred no es válida. Introduzca cuatro números cuyos bits sean unos desde la izquierda y luego ceros, por ejemplo 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.1.</source>
+        <translation>La dirección de la puerta de enlace no es válida. Introduzca cuatro números del 0 al 255 separados por puntos, por ejemplo 192.168.1.1.</translation>
+    </message>
+    <message>
+        <source>The gateway will take its address from a DHCP server.</source>
+        <translation>La pasarela tomará su dirección de un servidor DHCP.</translation>
+    </message>
+    <message>
+        <source>The gateway will use the static address %1 (subnet mask %2, gateway %3).</source>
+        <translation>La pasarela usará la dirección estática %1 (máscara de subred %2, puerta de enlace %3).</translation>
+    </message>
+    <message>
+        <source>Change the gateway's addressing?</source>
+        <translation>¿Cambiar el direccionamiento de la pasarela?</translation>
+    </message>
+    <message>
+        <source>Apply sends %1. The connection to the gateway may be lost; to connect again you may need its new address.</source>
+        <translation>«Aplicar» envía %1. La conexión con la pasarela puede perderse; para volver a conectar puede necesitar su nueva dirección.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 was deleted or moved while recording</source>
+        <translation>Grabación detenida: %1 se eliminó o se movió durante la grabación</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
+        <translation>Grabación detenida: %1 no aceptó datos durante %2 s; la sesión continúa</translation>
+    </message>
 </context>
 </TS>
