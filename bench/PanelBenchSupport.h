@@ -4,12 +4,13 @@
 // event loop that sleeps until something holds, a probe of event-loop stalls, memory figures, and a shown
 // panel whose control connection is up.
 #include "StandInContext.h"
-#include "app/AppContext.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
+#include "uicommon/AppContext.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -188,9 +189,25 @@ struct ConnectedPanel {
     }
 };
 
-// The main() of a panel benchmark: the application first, as the panel needs one.
+// Stands for a screen reader's bridge: takes every accessibility event and reads what it carries.
+inline qint64 accessibleCharactersTold = 0;
+inline void takeAccessibilityEvent(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextInserted)
+        accessibleCharactersTold += static_cast<QAccessibleTextInsertEvent*>(event)->textInserted().size();
+    else if (event->type() == QAccessible::TextRemoved)
+        accessibleCharactersTold += static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved().size();
+    else if (QAccessibleInterface* target = event->accessibleInterface())
+        accessibleCharactersTold += target->text(QAccessible::Name).size();
+}
+
+// The main() of a panel benchmark: the application first, as the panel needs one. With VARNEL_BENCH_ACCESSIBLE=1
+// in the environment the benchmarks run with accessibility active, as under a screen reader.
 inline int runBenchmarks(int argc, char** argv) {
     BenchApplication app(argc, argv);
+    if (qEnvironmentVariableIntValue("VARNEL_BENCH_ACCESSIBLE") != 0) {
+        QAccessible::installUpdateHandler(takeAccessibilityEvent);
+        QAccessible::setActive(true);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -15,12 +15,12 @@
 // screen_max_ms (from a line's sending until a paint of the log has shown it).
 #include "BenchRecording.h"
 #include "PanelBenchSupport.h"
-#include "app/AppContext.h"
-#include "app/Localisation.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
 #include "views/KVLogView.h"
 #include "views/text/KVLogDocument.h"
 

@@ -6,6 +6,7 @@
 #include "commission/CommissionRunner.h"
 #include "commission/CommissionSocketTransport.h"
 #include "commission/CommissionTexts.h"
+#include "platform/HeadlessGui.h"
 #include "platform/TerminationWatch.h"
 
 #include <QCommandLineParser>
@@ -20,7 +21,7 @@ const QString name = QStringLiteral("check");
 // The exit status of a run the user interrupted, as shells report SIGINT.
 constexpr int interrupted = 130;
 
-// What the report's file name asks for, looked up before any application exists.
+// What the report's file name asks for, looked up before any application exists; args start at the command.
 bool asksForPdf(const QStringList& args) {
     for (qsizetype i = 1; i < args.size(); ++i) {
         QString value;
@@ -90,11 +91,12 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (args.value(1) == name && asksForPdf(args)) {
+    const QStringList command = args.mid(commandPosition(args));
+    if (command.value(0) == name && asksForPdf(command)) {
         // The PDF writer needs fonts, which come with a GUI application; it never opens a window, so it
         // does not need a display either (and must not fail for want of one).
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qputenv("QT_QPA_PLATFORM", HeadlessGui::platformName());
         return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);
@@ -107,7 +109,8 @@ int check(const QStringList& args) {
         "Always checked: version, IP configuration, discovery identity (MAC and product ID), inputs and the\n"
         "serial parameters of COM 1 to 6. Relays, loopbacks, serial settings and IR codes are checked only when\n"
         "named: they move equipment or send on the gateway's ports. A relay is left as it was found.\n"
-        "Exit codes: 0 every check run passed, 1 a check failed, 2 usage error, 3 the gateway cannot be reached,\n"
+        "Exit codes: 0 every check passed, 1 a check failed, 2 usage error, 3 the gateway cannot be reached or\n"
+        "went away before every check had run,\n"
         "130 interrupted (Ctrl-C; a relay being switched is put back first)."));
     parser.addPositionalArgument(QStringLiteral("HOST"), QStringLiteral("Gateway address."));
     parser.addOptions({
@@ -192,9 +195,16 @@ int check(const QStringList& args) {
     printLine(QStringLiteral("%1 (%2)").arg(
         CommissionTexts::text({}, CommissionTexts::overallResult).arg(CommissionTexts::verdict(summary, {})),
         CommissionTexts::countsText(summary, {})));
-    int status = summary.failed > 0 ? ExitCode::testFailed : ExitCode::ok;
-    if (interruptedByUser)
+    int status = ExitCode::ok;
+    if (interruptedByUser) {
         status = interrupted;
+    } else if (summary.notRun > 0) {
+        // Nothing but the gateway going away (closed, or silent) leaves checks out here: whatever the
+        // checks before it said, the run could not reach the gateway to the end.
+        status = ExitCode::connection;
+    } else if (summary.verdict() == CommissionSummary::Verdict::Failed) {
+        status = ExitCode::testFailed;
+    }
 
     if (!reportPath.isEmpty()) {
         CommissionReport report;

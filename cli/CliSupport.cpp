@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace CliSupport {
@@ -130,6 +131,20 @@ bool readMilliseconds(const QCommandLineParser& parser, const QString& name, int
         return true;
     printError(QStringLiteral("--%1 takes a number of milliseconds, not '%2'").arg(name, parser.value(name)));
     return false;
+}
+
+qsizetype commandPosition(const QStringList& args) {
+    qsizetype i = 1;
+    while (i < args.size()) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1StringView("--log"))
+            i += 2;
+        else if (arg.startsWith(QLatin1StringView("--log=")))
+            i += 1;
+        else
+            break;
+    }
+    return std::min(i, args.size());
 }
 
 void waitUntil(int ms, const std::function<bool()>& done) {

@@ -64,6 +64,10 @@ int runGroupCommand(const QStringList& args,
                     const char* usage,
                     const std::map<QString, Command>& commands);
 
+// Where the command word stands in the program's arguments: after the global options ("--log FILE",
+// "--log=FILE") that may come before it, as the usage text shows. args.size() when there is none.
+qsizetype commandPosition(const QStringList& args);
+
 // Runs the event loop for at most ms milliseconds, or until done() turns true (checked on a short tick).
 void waitUntil(int ms, const std::function<bool()>& done);
 // For waitUntil: no deadline of its own, done() decides.

@@ -6,7 +6,7 @@
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/ReplyClassifier.h"
-#include "session/TrafficObserver.h"
+#include "link/TrafficObserver.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>

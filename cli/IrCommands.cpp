@@ -1,8 +1,11 @@
-// varnelctl ir convert / ir batch: the window's IR conversions without a window.
+// varnelctl ir convert / batch / import / show: the window's IR conversions without a window.
 #include "CliSupport.h"
 #include "Subcommands.h"
 
 #include "ir/IRCodeEntry.h"
+#include "ir/IrEmitFile.h"
+#include "ir/IrLibraryReader.h"
+#include "ir/IrPronto.h"
 #include "ir/KorbitConversion.h"
 #include "link/GatewayCommands.h"
 
@@ -10,6 +13,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 
 using namespace CliSupport;
 
@@ -17,12 +24,19 @@ namespace {
 
 const char* const irUsage = "Usage: varnelctl ir convert CODE --port N\n"
                             "       varnelctl ir batch IN.txt [-o OUT.txt] --port N\n"
+                            "       varnelctl ir import FILE... --port N [--output OUT] [--json]\n"
+                            "       varnelctl ir show FILE NAME\n"
                             "\n"
-                            "'varnelctl ir convert --help' and 'varnelctl ir batch --help' describe them.\n";
+                            "'varnelctl ir <command> --help' describes each.\n";
 
-int prepare(QCommandLineParser& parser, const QStringList& args, const QString& name, int positional, int* port) {
+int prepare(QCommandLineParser& parser,
+            const QStringList& args,
+            const QString& name,
+            int minPositional,
+            int maxPositional,
+            int* port) {
     parser.addOption({QStringLiteral("port"), QStringLiteral("IR port of the gateway, from 1."), QStringLiteral("N")});
-    if (int rc = parseCommandLine(parser, args, name, positional, positional); rc >= 0)
+    if (int rc = parseCommandLine(parser, args, name, minPositional, maxPositional); rc >= 0)
         return rc;
     if (!parser.isSet(QStringLiteral("port")))
         return usageError(QStringLiteral("--port N is required"), name);
@@ -42,7 +56,7 @@ int convert(const QStringList& args) {
                        "terminating \\x0D."));
     parser.addPositionalArgument(QStringLiteral("CODE"), QStringLiteral("The IR code (quote it)."));
     int port = 0;
-    if (int rc = prepare(parser, args, name, 1, &port); rc >= 0)
+    if (int rc = prepare(parser, args, name, 1, 1, &port); rc >= 0)
         return rc;
     const QString code = parser.positionalArguments().constFirst();
     const std::optional<QString> command = IRCodeEntry::commandForFieldText(code, QString::number(port));
@@ -68,7 +82,7 @@ int batch(const QStringList& args) {
                       QStringLiteral("Where to write the converted file."),
                       QStringLiteral("OUT.txt")});
     int port = 0;
-    if (int rc = prepare(parser, args, name, 1, &port); rc >= 0)
+    if (int rc = prepare(parser, args, name, 1, 1, &port); rc >= 0)
         return rc;
     const QString input = parser.positionalArguments().constFirst();
     QString output = parser.value(QStringLiteral("output"));
@@ -107,11 +121,157 @@ int batch(const QStringList& args) {
     return ExitCode::ok;
 }
 
+QString hexValue(quint64 value) {
+    return QStringLiteral("0x") + QString::number(value, 16).toUpper();
+}
+
+QJsonObject jsonOf(const IrSignal& signal, const QString& file, const QString& emitText) {
+    QJsonObject o;
+    o.insert(QStringLiteral("name"), signal.name);
+    o.insert(QStringLiteral("file"), file);
+    o.insert(QStringLiteral("line"), signal.line);
+    o.insert(QStringLiteral("kind"), irSignalKindName(signal.kind));
+    o.insert(QStringLiteral("protocol"), signal.protocol.isEmpty() ? QJsonValue() : QJsonValue(signal.protocol));
+    // Hexadecimal text: LIRC codes may use all 64 bits, more than a JSON number holds exactly.
+    o.insert(QStringLiteral("address"), signal.hasAddress ? QJsonValue(hexValue(signal.address)) : QJsonValue());
+    o.insert(QStringLiteral("command"), signal.hasAddress ? QJsonValue(hexValue(signal.command)) : QJsonValue());
+    o.insert(QStringLiteral("carrier"), signal.usable() ? QJsonValue(signal.carrier) : QJsonValue());
+    o.insert(QStringLiteral("pairs"), signal.usable() ? QJsonValue(signal.pairs()) : QJsonValue());
+    o.insert(QStringLiteral("emit"), emitText.isEmpty() ? QJsonValue() : QJsonValue(emitText));
+    o.insert(QStringLiteral("error"), signal.usable() ? QJsonValue() : QJsonValue(signal.errorText()));
+    return o;
+}
+
+int importFiles(const QStringList& args) {
+    const QString name = QStringLiteral("ir import");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Read IR library files (Flipper .ir, LIRC lircd.conf, learned-IR sendir files, lists of named Pronto "
+        "codes) and print one 'name: $IREMIT ...' line per signal for the given IR port. Signals that cannot "
+        "be used are named on stderr and make the exit code 1, after every usable one is written; a file "
+        "that cannot be read makes it 2."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("IR library files."),
+                                 QStringLiteral("FILE..."));
+    parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
+                      QStringLiteral("Write the lines (or the JSON) to OUT instead of the terminal."),
+                      QStringLiteral("OUT")});
+    parser.addOption({QStringLiteral("json"),
+                      QStringLiteral("Print a JSON array with each signal's name, file, line, kind, protocol, "
+                                     "address, command, carrier, pairs, emit command and error.")});
+    int port = 0;
+    if (int rc = prepare(parser, args, name, 1, -1, &port); rc >= 0)
+        return rc;
+    const QStringList files = parser.positionalArguments();
+    const QString output = parser.value(QStringLiteral("output"));
+    for (const QString& file : files)
+        if (!output.isEmpty() && KorbitConversion::isSameFile(file, output))
+            return usageError(QStringLiteral("the output %1 is one of the files to read").arg(output), name);
+
+    const QString portText = QString::number(port);
+    const bool json = parser.isSet(QStringLiteral("json"));
+    int rc = ExitCode::ok;
+    QString text;
+    QJsonArray array;
+    for (const QString& file : files) {
+        const IrLibraryReader::Library library = IrLibraryReader::readFile(file);
+        if (!library.ok()) {
+            const QString reason = library.problem.text();
+            printError(reason.startsWith(QLatin1StringView("cannot read"))
+                           ? reason
+                           : QStringLiteral("%1: %2").arg(file, reason));
+            rc = ExitCode::usage;
+            continue;
+        }
+        for (const IrSignal& signal : library.entries) {
+            const QString emitText = IrPronto::emitCommand(signal, portText);
+            if (emitText.isEmpty()) {
+                const QString reason = signal.usable()
+                                           ? QStringLiteral("line %1: the code cannot be converted").arg(signal.line)
+                                           : signal.errorText();
+                printError(QStringLiteral("%1: '%2' is not usable: %3").arg(file, signal.name, reason));
+                if (rc == ExitCode::ok)
+                    rc = ExitCode::testFailed;
+            } else if (!json) {
+                text += signal.name + QStringLiteral(": ") + emitText + QLatin1Char('\n');
+            }
+            if (json)
+                array.append(jsonOf(signal, file, emitText));
+        }
+    }
+    if (json)
+        text = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    if (output.isEmpty()) {
+        printOut(text);
+        return rc;
+    }
+    QSaveFile out(output);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit()) {
+        printError(QStringLiteral("cannot write %1: %2").arg(output, out.errorString()));
+        return ExitCode::usage;
+    }
+    return rc;
+}
+
+int show(const QStringList& args) {
+    const QString name = QStringLiteral("ir show");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Print one signal of an IR library file: its durations in microseconds and its Pronto raw "
+                       "code. The first signal of that name is shown."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The IR library file."));
+    parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("The signal's name."));
+    if (int rc = parseCommandLine(parser, args, name, 2, 2); rc >= 0)
+        return rc;
+    const QString file = parser.positionalArguments().at(0);
+    const QString wanted = parser.positionalArguments().at(1);
+    const IrLibraryReader::Library library = IrLibraryReader::readFile(file);
+    if (!library.ok()) {
+        const QString reason = library.problem.text();
+        printError(reason.startsWith(QLatin1StringView("cannot read")) ? reason
+                                                                       : QStringLiteral("%1: %2").arg(file, reason));
+        return ExitCode::usage;
+    }
+    const auto found = std::find_if(library.entries.cbegin(), library.entries.cend(),
+                                    [&](const IrSignal& s) { return s.name == wanted; });
+    if (found == library.entries.cend()) {
+        printError(QStringLiteral("%1 has no signal named '%2'").arg(file, wanted));
+        return ExitCode::testFailed;
+    }
+    const IrSignal& signal = *found;
+    QString text = QStringLiteral("name: %1\nline: %2\nkind: %3\n")
+                       .arg(signal.name)
+                       .arg(signal.line)
+                       .arg(irSignalKindName(signal.kind));
+    if (!signal.protocol.isEmpty())
+        text += QStringLiteral("protocol: %1\n").arg(signal.protocol);
+    if (signal.hasAddress)
+        text += QStringLiteral("address: %1\ncommand: %2\n").arg(hexValue(signal.address), hexValue(signal.command));
+    if (!signal.usable()) {
+        printOut(text);
+        printError(QStringLiteral("'%1' is not usable: %2").arg(signal.name, signal.errorText()));
+        return ExitCode::testFailed;
+    }
+    QStringList durations;
+    durations.reserve(signal.durations.size());
+    for (quint32 d : signal.durations)
+        durations << QString::number(d);
+    text += QStringLiteral("carrier: %1 Hz\npairs: %2\nlength: %3 us\ndurations: %4\npronto: %5\n")
+                .arg(signal.carrier)
+                .arg(signal.pairs())
+                .arg(signal.lengthMicroseconds())
+                .arg(durations.join(QLatin1Char(' ')), IrPronto::prontoCode(signal));
+    printOut(text);
+    return ExitCode::ok;
+}
+
 } // namespace
 
 namespace Subcommands {
 int ir(const QStringList& args) {
     return runGroupCommand(args, QStringLiteral("ir"), irUsage,
-                           {{QStringLiteral("convert"), convert}, {QStringLiteral("batch"), batch}});
+                           {{QStringLiteral("convert"), convert},
+                            {QStringLiteral("batch"), batch},
+                            {QStringLiteral("import"), importFiles},
+                            {QStringLiteral("show"), show}});
 }
 } // namespace Subcommands

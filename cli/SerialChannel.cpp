@@ -2,7 +2,7 @@
 
 #include "CliSupport.h"
 #include "link/HexCode.h"
-#include "session/TrafficObserver.h"
+#include "link/TrafficObserver.h"
 
 SerialChannel::SerialChannel(const QString& host, quint16 tcpPort, int comPort)
     : m_host(host), m_tcpPort(tcpPort), m_comPort(comPort) {}

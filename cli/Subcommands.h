@@ -17,6 +17,7 @@ int com(const QStringList& args);
 int ir(const QStringList& args);
 int check(const QStringList& args);
 int log(const QStringList& args);
+int library(const QStringList& args);
 // The application object the command line needs: a GUI one (offscreen unless told otherwise) only when a
 // PDF report is asked for, since the PDF writer needs fonts; a console one otherwise.
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv);

@@ -2,6 +2,7 @@
 #include "CliSupport.h"
 #include "Subcommands.h"
 
+#include "platform/StandardStreams.h"
 #include "session/SessionRecorder.h"
 
 #include <QCoreApplication>
@@ -26,10 +27,18 @@ const char* const usageText =
     "  com HOST N --bridge [--link PATH]           share a serial port as a local serial port\n"
     "  ir convert CODE --port N                    print the emit command for an IR code\n"
     "  ir batch IN.txt [-o OUT.txt] --port N       convert a file of learned IR codes\n"
+    "  ir import FILE... --port N [-o OUT] [--json]\n"
+    "                                              emit commands for Flipper, LIRC and Pronto files\n"
+    "  ir show FILE NAME                           one signal's durations and Pronto code\n"
     "  check HOST [--relays 1,3] [--com-loopback 2,5] [--com-set 3=19200,8,NONE,1] [--ir PORT=CODE]\n"
     "        [--report FILE.pdf|.html|.json] [--installer NAME --site NAME]\n"
     "                                              commissioning check of every function, with a report\n"
     "  log show FILE [--channel CH] [--hex]        print a session recording\n"
+    "  library list FILE [--json]                  print a command library as a tree\n"
+    "  library send HOST FILE NAME [--delay MS] [--stop-on-mismatch]\n"
+    "                                              send a library entry or group, check the answers\n"
+    "  library import-csv IN.csv OUT.json          make a library from a CSV table\n"
+    "  library export-csv IN.json OUT.csv          write a library as a CSV table\n"
     "\n"
     "Options:\n"
     "  --log FILE                                  record the command's whole exchange with the gateway\n"
@@ -67,6 +76,7 @@ bool takeLogOption(QStringList& args, std::optional<QString>* path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    StandardStreams::useBinaryMode();
     const std::unique_ptr<QCoreApplication> app = Subcommands::makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varnelctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
@@ -98,7 +108,8 @@ int main(int argc, char** argv) {
         {QStringLiteral("com"), Subcommands::com},
         {QStringLiteral("ir"), Subcommands::ir},
         {QStringLiteral("check"), Subcommands::check},
-        {QStringLiteral("log"), Subcommands::log}};
+        {QStringLiteral("log"), Subcommands::log},
+        {QStringLiteral("library"), Subcommands::library}};
     const auto it = commands.find(command);
     if (it == commands.end()) {
         CliSupport::printError(QStringLiteral("unknown command '%1' (see 'varnelctl --help')").arg(command));

@@ -9,6 +9,7 @@ const QString stuckRelay = QStringLiteral("stuck-relay");
 const QString noLoopback = QStringLiteral("no-loopback");
 const QString corruptCom = QStringLiteral("corrupt-com");
 const QString noAnswer = QStringLiteral("no-answer");
+const QString silentRelaySwitch = QStringLiteral("silent-relay-switch");
 
 // Every value of a repeatable option, each a number from 1 to max.
 std::optional<QString> numbers(const QCommandLineParser& parser, const QString& name, int max, QList<int>& into) {
@@ -32,6 +33,7 @@ void add(QCommandLineParser& parser) {
         {noAnswer,
          QStringLiteral("Fault: COMMAND (e.g. '$TRIGGER'; '*' for all) is read but never answered (repeatable)."),
          QStringLiteral("COMMAND")},
+        {silentRelaySwitch, QStringLiteral("Fault: $RC and $RO switch the relay but answer nothing.")},
     });
 }
 
@@ -48,6 +50,8 @@ std::optional<QString> apply(const QCommandLineParser& parser, GatewayFaults& fa
             return QStringLiteral("--%1 takes one command word such as '$TRIGGER', not '%2'").arg(noAnswer, command);
         faults.unansweredCommands << command.trimmed();
     }
+    if (parser.isSet(silentRelaySwitch))
+        faults.silentRelaySwitch = true;
     return std::nullopt;
 }
 

@@ -44,6 +44,8 @@ struct GatewayFaults {
     // Commands (the word that starts the line, e.g. "$TRIGGER"; "*" for every command) that the gateway
     // reads and never answers or carries out.
     QStringList unansweredCommands;
+    // "$RC" and "$RO" switch the relay but are answered with nothing; "$RELAYSTATUS" still answers.
+    bool silentRelaySwitch = false;
     // -------------------------------------------------------------------------------------------------
 
     friend bool operator==(const GatewayFaults&, const GatewayFaults&) = default;

@@ -4,6 +4,7 @@
 #include "GatewayDiscoveryResponder.h"
 
 #include "link/GatewayCommands.h"
+#include "link/HexEscapes.h"
 #include "platform/ConnectionReset.h"
 
 #include <QPointer>
@@ -62,12 +63,9 @@ GatewaySimulator::~GatewaySimulator() {
 QString GatewaySimulator::printableCommand(const QByteArray& line) {
     QString text;
     text.reserve(line.size());
-    for (char c : line) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u <= 0x7E && u != '\\')
-            text += QLatin1Char(c);
-        else
-            text += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, u'0');
+    for (const char c : line) {
+        const HexEscapes::WrittenByte& written = HexEscapes::printableByte(c);
+        text.append(QLatin1StringView(written.text, qsizetype(written.length)));
     }
     return text;
 }
@@ -405,8 +403,10 @@ void GatewaySimulator::handleCommand(ControlSession& session, const QByteArray& 
         emit commandReceived(command);
         return;
     }
-    const GatewayResponse response = GatewayCommandTable::respond(m_state, stuckRelayCommand(line));
+    GatewayResponse response = GatewayCommandTable::respond(m_state, stuckRelayCommand(line));
     m_state = response.state;
+    if (m_config.faults.silentRelaySwitch && isRelaySwitch(line))
+        response.lines.clear();
     QTcpSocket* const socket = session.socket;
     queueReply(session, response.lines);
     const QString command = printableCommand(line);
@@ -426,6 +426,11 @@ bool GatewaySimulator::isUnanswered(const QByteArray& line) const {
     const qsizetype space = trimmed.indexOf(' ');
     const QString keyword = QString::fromLatin1(space < 0 ? trimmed : trimmed.left(space));
     return silenced.contains(QStringLiteral("*")) || silenced.contains(keyword);
+}
+
+bool GatewaySimulator::isRelaySwitch(const QByteArray& line) {
+    const QList<QByteArray> words = line.simplified().split(' ');
+    return words.size() == 2 && (words[0] == "$RC" || words[0] == "$RO");
 }
 
 QByteArray GatewaySimulator::stuckRelayCommand(const QByteArray& line) const {
@@ -557,7 +562,15 @@ void GatewaySimulator::readSerial(int com, QTcpSocket* socket) {
         return;
     const GatewayFaults& faults = m_config.faults;
     if (m_config.serialEcho && !faults.unpluggedComPorts.contains(com)) {
+        // A loopback plug returns what the line carries: with fewer than eight data bits the top bits of
+        // each byte never leave the port.
         QByteArray echo = data;
+        const int dataBits = m_state.comPorts[com - 1].dataBits.toInt();
+        if (dataBits >= 5 && dataBits < 8) {
+            const char mask = static_cast<char>((1 << dataBits) - 1);
+            for (char& byte : echo)
+                byte = static_cast<char>(byte & mask);
+        }
         if (faults.corruptingComPorts.contains(com))
             echo.replace('\x55', '\x54');
         m_serialBytesSent[com - 1] += std::max<qint64>(0, socket->write(echo));

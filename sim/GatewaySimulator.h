@@ -109,6 +109,7 @@ private:
     void handleCommand(ControlSession& session, const QByteArray& line);
     bool isUnanswered(const QByteArray& line) const;
     QByteArray stuckRelayCommand(const QByteArray& line) const;
+    static bool isRelaySwitch(const QByteArray& line);
     void queueReply(ControlSession& session, const QStringList& lines);
     void startPump(ControlSession& session);
     void pumpOutput(QTcpSocket* socket);

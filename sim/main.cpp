@@ -5,6 +5,7 @@
 #include "GatewaySimulator.h"
 
 #include "link/HexCode.h"
+#include "platform/StandardStreams.h"
 #include "platform/TerminationWatch.h"
 
 #include <QCommandLineParser>
@@ -36,6 +37,7 @@ QString joined(const QStringList& values) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    StandardStreams::useBinaryMode();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varnel-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));

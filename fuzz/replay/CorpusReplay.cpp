@@ -7,7 +7,6 @@
 // libFuzzer gives it, so a read past its end is caught by AddressSanitizer. When an input fails, the
 // file being replayed is named before the process ends.
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "platform/FatalSignals.h"
+#include "platform/StandardStreams.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VARNEL_REPLAY_SANITIZED 1
@@ -50,17 +50,11 @@ void nameCurrentInput() {
     if (g_current[0] == '\0')
         return;
     static const char prefix[] = "\n*** failing input: ";
-    [[maybe_unused]] ssize_t ignored = ::write(STDERR_FILENO, prefix, sizeof prefix - 1);
-    ignored = ::write(STDERR_FILENO, g_current, std::strlen(g_current));
-    ignored = ::write(STDERR_FILENO, "\n", 1);
+    StandardStreams::writeErrorFromSignalHandler(prefix, sizeof prefix - 1);
+    StandardStreams::writeErrorFromSignalHandler(g_current, std::strlen(g_current));
+    StandardStreams::writeErrorFromSignalHandler("\n", 1);
     // Named once, though a sanitizer's report may end in abort() and come here again.
     g_current[0] = '\0';
-}
-
-void onFatalSignal(int signal) {
-    nameCurrentInput();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
 }
 
 bool readFile(const std::filesystem::path& path, std::vector<char>& bytes) {
@@ -80,13 +74,11 @@ int main(int argc, char** argv) {
     }
     // abort() (a target's own check) and a trap; the sanitizers report memory faults themselves and
     // name the input through their death callback.
-    for (const int signal : {SIGABRT, SIGILL})
-        std::signal(signal, onFatalSignal);
 #ifdef VARNEL_REPLAY_SANITIZED
+    FatalSignals::install(nameCurrentInput, false);
     __sanitizer_set_death_callback(nameCurrentInput);
 #else
-    for (const int signal : {SIGSEGV, SIGFPE, SIGBUS})
-        std::signal(signal, onFatalSignal);
+    FatalSignals::install(nameCurrentInput, true);
 #endif
     if (LLVMFuzzerInitialize)
         LLVMFuzzerInitialize(&argc, &argv);
@@ -114,10 +106,10 @@ int main(int argc, char** argv) {
     std::vector<char> bytes;
     for (const auto& path : inputs) {
         if (!readFile(path, bytes)) {
-            std::fprintf(stderr, "%s: cannot read\n", path.c_str());
+            std::fprintf(stderr, "%s: cannot read\n", path.string().c_str());
             return 2;
         }
-        std::snprintf(g_current, sizeof g_current, "%s", path.c_str());
+        std::snprintf(g_current, sizeof g_current, "%s", path.string().c_str());
         const std::unique_ptr<uint8_t[]> copy(new uint8_t[bytes.size()]);
         std::copy(bytes.begin(), bytes.end(), copy.get());
         LLVMFuzzerTestOneInput(copy.get(), bytes.size());

@@ -1,5 +1,6 @@
 # Replays every corpus through its fuzz target: cmake -DREPLAY_LIST=<file> -DCORPUS_ROOT=<dir> -P ReplayCorpora.cmake
-# REPLAY_LIST holds one "<target>=<replay executable>" per line. Every target must have a corpus folder
+# REPLAY_LIST holds one "<target>=<replay executable>" per line; EMULATOR (optional, a list) runs them in a
+# cross build, such as Wine for the Windows build. Every target must have a corpus folder
 # with at least one input, and every corpus folder must belong to a target, so that neither a new
 # target without inputs nor a misnamed folder goes unnoticed.
 cmake_minimum_required(VERSION 3.25)
@@ -21,7 +22,7 @@ foreach(entry ${entries})
         set(failed TRUE)
         continue()
     endif()
-    execute_process(COMMAND "${executable}" "${corpus}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    execute_process(COMMAND ${EMULATOR} "${executable}" "${corpus}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     string(STRIP "${out}" out)
     if(status EQUAL 0)
         message(STATUS "${target}: ${out}")

@@ -9,22 +9,25 @@
 #include "KVSessionRecordingController.h"
 #include "KVTitleView.h"
 #include "KVWindowShell.h"
-#include "Localisation.h"
-#include "StatusImages.h"
 #include "commission/CommissionEventTransport.h"
 #include "discovery/KVVarnelFindManager.h"
 #include "events/EventNames.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVFindSheet.h"
+#include "ui_KVMasterViewController.h"
 #include "ui_KVTitleView.h"
 #include "ui_KVWarningSheet.h"
+#include "uicommon/Localisation.h"
+#include "uicommon/StatusImages.h"
 #include "views/text/KVLogText.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
+#include <QPointer>
 #include <QSettings>
 
 AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
@@ -370,9 +373,26 @@ void AppDelegate::showCommissioningCheck() {
                 return std::make_unique<CommissionEventTransport>(
                     IPAddressTextField()->text(), [this] { return m_socketManager.get(); },
                     [this](int com) { return m_masterViewController->serialChannels().channel(com); },
-                    [this] { return m_findManager ? m_findManager->varnelCSet() : QList<KVVarnelC>(); });
+                    [this](const QString& text) { m_masterViewController->updateSentDataField(text); });
             },
             m_window.get());
+        // Every "$COMSTATUS" reply of a run selects its values in the panel's serial pop-ups, whichever port
+        // is chosen there: they show again what they showed before the run, so Set sends no other port's
+        // values.
+        m_commissioningDialog->setRunGuard([this]() -> std::function<void()> {
+            const Ui::KVMasterViewController* ui = m_masterViewController->ui();
+            QList<QPointer<QComboBox>> popUps{ui->comPortBaudRatePopUp, ui->comPortDataBitsPopUp,
+                                              ui->comPortParityPopUp, ui->comPortStopBitsPopUp};
+            QList<int> shown;
+            for (const QComboBox* popUp : std::as_const(popUps))
+                shown << popUp->currentIndex();
+            return [popUps, shown] {
+                for (qsizetype i = 0; i < popUps.size(); ++i) {
+                    if (popUps.at(i))
+                        popUps.at(i)->setCurrentIndex(shown.at(i));
+                }
+            };
+        });
     }
     m_commissioningDialog->setLanguage();
     m_commissioningDialog->open();

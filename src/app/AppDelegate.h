@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppContext.h"
 #include "events/NotificationCenter.h"
+#include "uicommon/AppContext.h"
 
 #include <QObject>
 #include <QString>

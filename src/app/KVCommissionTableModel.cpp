@@ -68,7 +68,7 @@ QString KVCommissionTableModel::cellText(const CommissionCheck& check, int row, 
     case RepliesColumn:
         return (check.replies + QStringList{serialText(check.serialReceived)}).join(u'\n').trimmed();
     case DurationColumn:
-        return check.isFinished() ? QStringLiteral("%1 ms").arg(check.durationMs) : QString();
+        return check.isFinished() ? CommissionTexts::durationText(check.durationMs) : QString();
     }
     return QString();
 }
@@ -85,8 +85,12 @@ QVariant KVCommissionTableModel::data(const QModelIndex& index, int role) const 
         return text.size() > cellLength ? text.left(cellLength) + QStringLiteral("…") : text;
     }
     case Qt::ToolTipRole: {
+        // A tooltip that starts with a tag would be drawn as rich text; a gateway's reply is shown as the
+        // characters it sent, so the text goes in already escaped.
         const QString text = cellText(check, index.row(), index.column());
-        return text.isEmpty() ? QVariant() : QVariant(text.left(4096));
+        if (text.isEmpty())
+            return {};
+        return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.left(4096).toHtmlEscaped());
     }
     case Qt::ForegroundRole:
         if (index.column() != ResultColumn)

@@ -1,8 +1,6 @@
 #include "KVCommissioningDialog.h"
 
-#include "AppContext.h"
 #include "KVCommissionTableModel.h"
-#include "Localisation.h"
 #include "commission/CommissionRunner.h"
 #include "commission/CommissionTransport.h"
 #include "events/EventNames.h"
@@ -10,11 +8,17 @@
 #include "link/SerialParameters.h"
 #include "panel/FileDialogProvider.h"
 #include "ui_KVCommissioningDialog.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -44,6 +48,9 @@ constexpr char checking[] = "Checking: %1";
 constexpr char cancelling[] = "Cancelling: a relay is being put back as it was found…";
 constexpr char irCodeCannotConvert[] = "The IR code cannot be converted";
 constexpr char reportSaved[] = "Report saved to %1";
+constexpr char notStarted[] = "Not started";
+constexpr char earlierConnection[] = "Run on %1 over a connection that has ended";
+constexpr char earlierConnectionMac[] = "Run on %1 (MAC address %2) over a connection that has ended";
 constexpr char reportNotSaved[] = "The report could not be saved: %1";
 constexpr char pdfDocument[] = "PDF document";
 constexpr char webPage[] = "Web page";
@@ -137,21 +144,18 @@ KVCommissioningDialog::KVCommissioningDialog(TransportFactory makeTransport, QWi
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 
-    // No count before the first run.
+    // No count before the first run; an empty bar alone would read as a text field.
     m_ui->progressBar->setRange(0, 1);
-    m_ui->progressBar->setTextVisible(false);
+    m_ui->progressBar->setValue(0);
 
     m_model = new KVCommissionTableModel(this);
     m_ui->resultsTableView->setModel(m_model);
     QHeaderView* header = m_ui->resultsTableView->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
-    header->setSectionResizeMode(KVCommissionTableModel::DetailsColumn, QHeaderView::Stretch);
-    header->resizeSection(KVCommissionTableModel::CheckColumn, 150);
-    header->resizeSection(KVCommissionTableModel::ResultColumn, 110);
-    header->resizeSection(KVCommissionTableModel::CommandsColumn, 150);
-    header->resizeSection(KVCommissionTableModel::RepliesColumn, 220);
-    header->resizeSection(KVCommissionTableModel::DurationColumn, 80);
+    // The widths follow the table's width (layoutColumns): Details gets what is spare, the raw Commands and
+    // Replies (whole in their tooltips) the least.
+    m_ui->resultsTableView->viewport()->installEventFilter(this);
     m_ui->resultsTableView->verticalHeader()->setDefaultSectionSize(22);
 
     connect(m_ui->startButton, &QPushButton::clicked, this, &KVCommissioningDialog::startCheck);
@@ -162,8 +166,17 @@ KVCommissioningDialog::KVCommissioningDialog(TransportFactory makeTransport, QWi
     NotificationCenter::defaultCenter().addObserver(this, EventNames::connectionStatusDidChange,
                                                     [this](const Notification&) {
                                                         m_message.clear();
+                                                        const AppContext* context = AppContext::current();
+                                                        // A result belongs to the connection it was made on.
+                                                        if (m_runner && !(context && context->isConnected()))
+                                                            m_runOnEndedConnection = true;
                                                         updateControls();
                                                     });
+    // A Quit from the platform (or a logout) ends the program without closing this dialog first.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &KVCommissioningDialog::finishBeforeQuit);
+    if (QWidget* window = parentWidget() ? parentWidget()->window() : nullptr)
+        window->installEventFilter(this);
     setLanguage();
 }
 
@@ -209,6 +222,9 @@ QStringList KVCommissioningDialog::texts() {
                                DialogText::cancelling,
                                DialogText::irCodeCannotConvert,
                                DialogText::reportSaved,
+                               DialogText::notStarted,
+                               DialogText::earlierConnection,
+                               DialogText::earlierConnectionMac,
                                DialogText::reportNotSaved,
                                DialogText::pdfDocument,
                                DialogText::webPage,
@@ -262,7 +278,9 @@ void KVCommissioningDialog::setLanguage() {
     button(m_ui->closeButton, DialogText::close);
     m_ui->progressBar->setAccessibleName(text(DialogText::progress));
     m_ui->resultsTableView->setAccessibleName(text(DialogText::results));
-    m_ui->statusLine->setAccessibleName(text(DialogText::status));
+    m_ui->statusLine->setAccessibleDescription(text(DialogText::status));
+    if (!m_runner)
+        m_ui->progressBar->setFormat(text(DialogText::notStarted));
     m_model->setTranslate(translate());
     updateControls();
 }
@@ -302,14 +320,19 @@ void KVCommissioningDialog::startCheck() {
         }
     }
     m_message.clear();
+    m_savedPath.clear();
+    m_saveError.clear();
+    m_runOnEndedConnection = false;
     m_runner.reset();
     m_transport = m_makeTransport();
+    if (m_runGuard)
+        m_afterRun = m_runGuard();
     m_runner = std::make_unique<CommissionRunner>(m_transport.get(), wanted);
     m_startedAt = QDateTime::currentDateTime();
     m_model->setChecks(m_runner->checks());
     m_ui->progressBar->setRange(0, static_cast<int>(m_runner->checks().size()));
     m_ui->progressBar->setValue(0);
-    m_ui->progressBar->setTextVisible(true);
+    m_ui->progressBar->setFormat(QStringLiteral("%v / %m"));
 
     CommissionRunner* runner = m_runner.get();
     connect(runner, &CommissionRunner::checkStarted, this, [this, runner](int index) {
@@ -325,10 +348,7 @@ void KVCommissioningDialog::startCheck() {
             static_cast<int>(std::count_if(runner->checks().begin(), runner->checks().end(),
                                            [](const CommissionCheck& c) { return c.isFinished(); })));
     });
-    connect(runner, &CommissionRunner::finished, this, [this] {
-        m_model->setRunningRow(-1);
-        updateControls();
-    });
+    connect(runner, &CommissionRunner::finished, this, &KVCommissioningDialog::runEnded);
     runner->start();
     updateControls();
 }
@@ -338,6 +358,57 @@ void KVCommissioningDialog::cancelCheck() {
         return;
     m_runner->cancel();
     updateControls();
+}
+
+void KVCommissioningDialog::runEnded() {
+    m_model->setRunningRow(-1);
+    const AppContext* context = AppContext::current();
+    if (!(context && context->isConnected()))
+        m_runOnEndedConnection = true;
+    if (auto afterRun = std::exchange(m_afterRun, nullptr))
+        afterRun();
+    updateControls();
+}
+
+void KVCommissioningDialog::finishBeforeQuit() {
+    if (!m_runner || !m_runner->isRunning())
+        return;
+    m_runner->cancel();
+    updateControls();
+    // The event loop may already have ended: events are served here until the relay is back or the wait
+    // is over, so a gateway that no longer answers cannot hold the program open.
+    QDeadlineTimer deadline(m_quitWaitMs);
+    QTimer tick;
+    tick.start(20);
+    while (m_runner && m_runner->isRunning() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+bool KVCommissioningDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->resultsTableView->viewport() && event->type() == QEvent::Resize)
+        layoutColumns();
+    else if (watched != m_ui->resultsTableView->viewport() && event->type() == QEvent::Close)
+        finishBeforeQuit();
+    return QDialog::eventFilter(watched, event);
+}
+
+void KVCommissioningDialog::layoutColumns() {
+    using Model = KVCommissionTableModel;
+    QHeaderView* header = m_ui->resultsTableView->horizontalHeader();
+    const int available = m_ui->resultsTableView->viewport()->width();
+    // Fixed shares for the short columns; Commands and Replies give way first when space is short, and
+    // Details keeps the rest (never less than they have).
+    const int check = 150;
+    const int result = 100;
+    const int duration = 70;
+    const int spare = std::max(0, available - check - result - duration);
+    const int raw = std::clamp(spare / 5, 60, 160);
+    header->resizeSection(Model::CheckColumn, check);
+    header->resizeSection(Model::ResultColumn, result);
+    header->resizeSection(Model::CommandsColumn, raw);
+    header->resizeSection(Model::RepliesColumn, raw);
+    header->resizeSection(Model::DurationColumn, duration);
+    header->resizeSection(Model::DetailsColumn, std::max(raw, spare - 2 * raw));
 }
 
 void KVCommissioningDialog::reject() {
@@ -370,17 +441,20 @@ void KVCommissioningDialog::saveReport() {
                               text(DialogText::webPage) + QStringLiteral(" (*.html)"),
                               text(DialogText::jsonData) + QStringLiteral(" (*.json)")};
     const QPointer<KVCommissioningDialog> self(this);
-    FileDialogProvider::current().chooseFileToSaveAs(
-        this, proposedFileName(m_runner->identity().host, m_startedAt), filters,
-        [self](const std::optional<QString>& path) {
-            if (!self || !path)
-                return;
-            QString error;
-            if (self->report().save(*path, self->translate(), &error))
-                self->showStatus(self->text(DialogText::reportSaved).arg(*path));
-            else
-                self->showStatus(self->text(DialogText::reportNotSaved).arg(error), true);
-        });
+    FileDialogProvider::current().chooseFileToSaveAs(this, proposedFileName(m_runner->identity().host, m_startedAt),
+                                                     filters, [self](const std::optional<QString>& path) {
+                                                         if (!self || !path)
+                                                             return;
+                                                         QString error;
+                                                         if (self->report().save(*path, self->translate(), &error)) {
+                                                             self->m_savedPath = *path;
+                                                             self->m_saveError.clear();
+                                                         } else {
+                                                             self->m_savedPath.clear();
+                                                             self->m_saveError = error;
+                                                         }
+                                                         self->updateStatus();
+                                                     });
 }
 
 void KVCommissioningDialog::showStatus(const QString& message, bool isError) {
@@ -416,14 +490,29 @@ void KVCommissioningDialog::updateStatus() {
                    : QString();
     } else if (m_runner) {
         const CommissionSummary summary = CommissionSummary::of(m_runner->checks());
-        line = text(CommissionTexts::overallResult).arg(CommissionTexts::verdict(summary, translate())) +
-               QStringLiteral(" (%1)").arg(CommissionTexts::countsText(summary, translate()));
-        isError = summary.failed > 0;
+        line = text(CommissionTexts::withCounts)
+                   .arg(text(CommissionTexts::overallResult).arg(CommissionTexts::verdict(summary, translate())),
+                        CommissionTexts::countsText(summary, translate()));
+        isError = !summary.allPassed();
+        // Whose result this is, once the connection it was made on has ended.
+        if (m_runOnEndedConnection) {
+            const GatewayIdentity& identity = m_runner->identity();
+            line += QStringLiteral(" · ") +
+                    (identity.macAddress.isEmpty()
+                         ? text(DialogText::earlierConnection).arg(identity.host)
+                         : text(DialogText::earlierConnectionMac).arg(identity.host, identity.macAddress));
+        }
+        if (!m_savedPath.isEmpty())
+            line += QStringLiteral(" · ") + text(DialogText::reportSaved).arg(m_savedPath);
+        else if (!m_saveError.isEmpty())
+            line += QStringLiteral(" · ") + text(DialogText::reportNotSaved).arg(m_saveError);
     } else {
         line = text(context && context->isConnected() ? DialogText::ready : DialogText::notConnected);
     }
     if (!(context && context->isConnected()) && !(m_runner && m_runner->isRunning()) && m_message.isEmpty() && m_runner)
         line += QStringLiteral(" · ") + text(DialogText::notConnected);
     m_ui->statusLine->setText(line);
+    // A screen reader reads the line itself; what the line is for goes in its description.
+    m_ui->statusLine->setAccessibleName(line);
     m_ui->statusLine->setStyleSheet(isError ? QStringLiteral("color: #c62828;") : QString());
 }

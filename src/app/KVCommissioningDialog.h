@@ -42,6 +42,17 @@ public:
     // Escape and the window's close button stop a run first (relays are put back); the dialog stays until
     // the run has ended.
     void reject() override;
+    // The application is ending (a platform Quit, a logout, the main window closed): a run is cancelled and
+    // its relay put back, waiting at most the quit wait for the gateway. Called on aboutToQuit and when the
+    // dialog's window is closed while a run is under way.
+    void finishBeforeQuit();
+    // The longest finishBeforeQuit waits (tests shorten it).
+    void setQuitWait(int ms) { m_quitWaitMs = ms; }
+
+    // Called as a run starts; what it returns is called once the run has ended. The window uses it to put
+    // back what the run's replies changed in its panel.
+    using RunGuard = std::function<std::function<void()>()>;
+    void setRunGuard(RunGuard guard) { m_runGuard = std::move(guard); }
 
     // What the controls ask for; problems() of the result says whether it can run.
     CommissionPlan plan() const;
@@ -60,7 +71,12 @@ public:
     // Every text the dialog shows, for the dictionaries.
     static QStringList texts();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void runEnded();
+    void layoutColumns();
     void updateControls();
     void updateStatus();
     void showStatus(const QString& text, bool isError = false);
@@ -80,7 +96,15 @@ private:
     int m_commandTimeoutMs = 3000;
     int m_loopbackTimeoutMs = 3000;
     int m_discoveryTimeoutMs = 2000;
-    // The status line shows a message of its own (a saved report, an error) until the next change.
+    // The status line shows a message of its own (an error before a run) until the next change.
     QString m_message;
     bool m_messageIsError = false;
+    // Where the shown run's report went, or why it could not be saved; shown beside its result.
+    QString m_savedPath;
+    QString m_saveError;
+    // The connection the shown run was made on has ended: the result is another connection's.
+    bool m_runOnEndedConnection = false;
+    int m_quitWaitMs = 5000;
+    RunGuard m_runGuard;
+    std::function<void()> m_afterRun;
 };

@@ -1,11 +1,11 @@
 #include "KVSessionRecordingController.h"
 
-#include "AppContext.h"
 #include "KVBottomView.h"
 #include "KVMainMenu.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/FileDialogProvider.h"
 #include "session/SessionRecorder.h"
+#include "uicommon/AppContext.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -74,6 +74,16 @@ struct CommissionSummary {
     int notRun = 0;
 
     static CommissionSummary of(const QList<CommissionCheck>& checks);
+
+    // What the run as a whole says, the one rule the window, the reports and varnelctl's exit code follow:
+    // a failed check fails the run; a check left out (cancelled, or the gateway went away) leaves it
+    // incomplete; only a run with neither passed.
+    enum class Verdict { Passed, Failed, Incomplete };
+    Verdict verdict() const {
+        if (failed > 0)
+            return Verdict::Failed;
+        return notRun > 0 ? Verdict::Incomplete : Verdict::Passed;
+    }
     // Every check that ran passed (or could not be verified, or had nothing to check), and none was left out.
-    bool allPassed() const { return failed == 0 && notRun == 0; }
+    bool allPassed() const { return verdict() == Verdict::Passed; }
 };

@@ -20,9 +20,9 @@ QString withoutLineEnd(QString line) {
 } // namespace
 
 CommissionEventTransport::CommissionEventTransport(
-    const QString& host, Connection connection, Channel channel, KnownGateways knownGateways, QObject* parent)
+    const QString& host, Connection connection, Channel channel, Shown shown, QObject* parent)
     : QObject(parent), m_host(host), m_connection(std::move(connection)), m_channel(std::move(channel)),
-      m_knownGateways(std::move(knownGateways)) {
+      m_shown(std::move(shown)) {
     auto& center = NotificationCenter::defaultCenter();
     center.addObserver(this, EventNames::didReceiveData, [this](const Notification& n) {
         if (n.object)
@@ -52,8 +52,13 @@ bool CommissionEventTransport::isConnected() const {
 }
 
 void CommissionEventTransport::sendCommand(const QString& command, qint32 tag) {
-    if (KVVarnelSocketManager* connection = m_connection ? m_connection() : nullptr)
-        connection->sendData(GatewayCommands::terminated(command), tag);
+    KVVarnelSocketManager* connection = m_connection ? m_connection() : nullptr;
+    if (!connection)
+        return;
+    const QString line = GatewayCommands::terminated(command);
+    connection->sendData(line, tag);
+    if (m_shown)
+        m_shown(line);
 }
 
 void CommissionEventTransport::openSerial(int com) {
@@ -71,6 +76,6 @@ void CommissionEventTransport::sendSerial(int com, const QByteArray& bytes) {
 }
 
 void CommissionEventTransport::findIdentity(int timeoutMs) {
-    m_lookup.start(m_host, m_knownGateways ? m_knownGateways() : QList<KVVarnelC>(), timeoutMs,
-                   [this](const std::optional<KVVarnelC>& gateway) { reportIdentity(gateway); });
+    // A search of its own, as varnelctl makes: the window's find list keeps gateways that stopped answering.
+    m_lookup.start(m_host, timeoutMs, [this](const QList<KVVarnelC>& gateways) { reportIdentity(gateways); });
 }

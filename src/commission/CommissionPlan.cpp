@@ -53,11 +53,17 @@ QString unconvertible(const IrEmission& emission) {
 
 } // namespace
 
-QByteArray CommissionPlan::loopbackPattern() {
-    QByteArray pattern(256, '\0');
-    for (int i = 0; i < 256; ++i)
+QByteArray CommissionPlan::loopbackPattern(int dataBits) {
+    const int count = 1 << std::clamp(dataBits, 5, 8);
+    QByteArray pattern(count, '\0');
+    for (int i = 0; i < count; ++i)
         pattern[i] = static_cast<char>(i);
     return pattern;
+}
+
+int CommissionPlan::dataBitsOf(const QStringList& parameters) {
+    const int dataBits = parameters.value(1).toInt();
+    return dataBits >= 5 && dataBits <= 8 ? dataBits : 8;
 }
 
 QList<CommissionCheck> CommissionPlan::checks() const {
@@ -122,13 +128,11 @@ int CommissionPlan::loopbackTimeLimitMs(const QStringList& parameters, int baseM
     int baud = parameters.value(0).toInt();
     if (baud <= 0)
         baud = slowestBaud;
-    int dataBits = parameters.value(1).toInt();
-    if (dataBits <= 0)
-        dataBits = 8;
+    const int dataBits = dataBitsOf(parameters);
     const int parityBits = parameters.value(2) == QLatin1StringView("NONE") ? 0 : 1;
     const int stopBits = parameters.value(3) == QLatin1StringView("1") ? 1 : 2;
     const qint64 bitsPerByte = 1 + dataBits + parityBits + stopBits;
-    const qint64 wireMs = (loopbackPattern().size() * bitsPerByte * 1000 + baud - 1) / baud;
+    const qint64 wireMs = (loopbackPattern(dataBits).size() * bitsPerByte * 1000 + baud - 1) / baud;
     return static_cast<int>(qMin<qint64>(baseMs + 2 * wireMs, std::numeric_limits<int>::max()));
 }
 

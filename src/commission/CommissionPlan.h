@@ -31,8 +31,11 @@ struct CommissionPlan {
     static constexpr int relayCount = 8;
     static constexpr int comPortCount = 6;
     static constexpr int irPortCount = 8;
-    // Every byte value once, in order: what a loopback must bring back.
-    static QByteArray loopbackPattern();
+    // Every byte value a port with this many data bits carries, once, in order: what a loopback must bring
+    // back. At fewer than eight data bits the top bits never reach the line, so only the lower values are sent.
+    static QByteArray loopbackPattern(int dataBits = 8);
+    // The data bits of a port's parameters (baud, data bits, parity, stop bits); 8 when not known.
+    static int dataBitsOf(const QStringList& parameters);
 
     QList<int> relays;
     QList<int> loopbackPorts;
@@ -46,6 +49,9 @@ struct CommissionPlan {
     int loopbackTimeoutMs = 3000;
     // How long discovery listens for the gateway.
     int discoveryTimeoutMs = 2000;
+    // How long a relay switch may take to answer before its state is read back. Nothing promises an
+    // answer to a switch: silence is normal, and only the state read back judges the relay.
+    int relaySwitchSettleMs = 200;
 
     // Every check in the order it runs, none of them run yet.
     QList<CommissionCheck> checks() const;

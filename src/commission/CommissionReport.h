@@ -30,13 +30,13 @@ struct CommissionReport {
     // Texts follow translate; every user text and gateway reply is escaped in the HTML.
     QByteArray toJson(const CommissionTexts::Translate& translate) const;
     QString toHtml(const CommissionTexts::Translate& translate) const;
-    // A4 pages made with Qt's PDF writer. Needs a QGuiApplication (fonts); false with error set otherwise.
+    // A sheet to hand over, as the web page and as A4 pages made with Qt's PDF writer: the overall result
+    // and the gateway first, the checks with their header on every page and no row split across pages,
+    // page numbers and a block to sign. Long replies and typed texts are cut so that every cell fits a page.
+    // The PDF needs a QGuiApplication (fonts); false with error set otherwise.
     bool writePdf(QIODevice* device, const CommissionTexts::Translate& translate, QString* error) const;
 
     // Writes the format the path's suffix names, replacing the file only once the whole report is
     // written. False with error set when the suffix is unknown or the file cannot be written.
     bool save(const QString& path, const CommissionTexts::Translate& translate, QString* error) const;
-
-private:
-    QString page(const CommissionTexts::Translate& translate, const QString& styleSheet, bool forPrint) const;
 };

@@ -69,7 +69,7 @@ void CommissionRunner::start() {
     handlers.line = [this](const QString& line, bool whole) { onLine(line, whole); };
     handlers.serial = [this](int com, const QByteArray& bytes) { onSerial(com, bytes); };
     handlers.serialOpened = [this](int com, bool open, const QString& error) { onSerialOpened(com, open, error); };
-    handlers.identity = [this](const std::optional<KVVarnelC>& gateway) { onIdentity(gateway); };
+    handlers.identity = [this](const QList<KVVarnelC>& gateways) { onIdentity(gateways); };
     handlers.lost = [this] { onLost(); };
     m_transport->setHandlers(std::move(handlers));
 
@@ -185,8 +185,8 @@ void CommissionRunner::end(Ending ending) {
 
 // --- waiting for answers -----------------------------------------------------------------------------
 
-void CommissionRunner::ask(const QString& command, qint32 tag, Matcher matcher, Then then) {
-    m_wait = Wait::Line;
+void CommissionRunner::ask(const QString& command, qint32 tag, Matcher matcher, Then then, Wait wait, int timeoutMs) {
+    m_wait = wait;
     m_matcher = std::move(matcher);
     m_then = std::move(then);
     m_askedCommand = command;
@@ -194,7 +194,7 @@ void CommissionRunner::ask(const QString& command, qint32 tag, Matcher matcher, 
     m_replyCheck = m_index;
     current().commands << command;
     emit checkChanged(m_index);
-    m_timer.start(m_plan.commandTimeoutMs);
+    m_timer.start(timeoutMs > 0 ? timeoutMs : m_plan.commandTimeoutMs);
     m_transport->sendCommand(command, tag);
 }
 
@@ -225,6 +225,10 @@ void CommissionRunner::timedOut() {
         else
             startProbe();
         break;
+    case Wait::Switch:
+        // Silence after a switch is normal; whether the gateway still answers shows in the reading after it.
+        complete(Answer{Answer::Outcome::TimedOut, QString(), m_linesSinceAsk > 0, true});
+        break;
     case Wait::Probe:
         complete(Answer{Answer::Outcome::TimedOut, QString(), false, false});
         break;
@@ -236,7 +240,7 @@ void CommissionRunner::timedOut() {
         judgeLoopback(true);
         break;
     case Wait::Identity:
-        onIdentity(std::nullopt);
+        onIdentity({});
         break;
     case Wait::Nothing:
         break;
@@ -294,7 +298,7 @@ void CommissionRunner::onLine(const QString& line, bool whole) {
         complete(Answer{Answer::Outcome::TimedOut, QString(), false, true});
         return;
     }
-    if (m_wait != Wait::Line || !m_matcher)
+    if ((m_wait != Wait::Line && m_wait != Wait::Switch) || !m_matcher)
         return;
     ++m_linesSinceAsk;
     // A piece without its line end is kept with the replies, but no matcher judges it: its end may come.
@@ -318,7 +322,7 @@ void CommissionRunner::onLine(const QString& line, bool whole) {
 void CommissionRunner::onLost() {
     if (!m_running)
         return;
-    if (m_wait == Wait::Line || m_wait == Wait::Probe) {
+    if (m_wait == Wait::Line || m_wait == Wait::Switch || m_wait == Wait::Probe) {
         complete(Answer{Answer::Outcome::Lost, QString(), false, false});
         return;
     }
@@ -380,22 +384,35 @@ void CommissionRunner::runIdentity() {
     m_transport->findIdentity(m_plan.discoveryTimeoutMs);
 }
 
-void CommissionRunner::onIdentity(const std::optional<KVVarnelC>& gateway) {
+void CommissionRunner::onIdentity(const QList<KVVarnelC>& gateways) {
     if (!m_running || m_wait != Wait::Identity)
         return;
     m_timer.stop();
     m_wait = Wait::Nothing;
-    if (!gateway) {
+    if (gateways.isEmpty()) {
         finishCheck(CheckResult::Skipped, {note(CommissionTexts::notFoundByDiscovery)});
         return;
     }
-    current().replies << QStringLiteral("IP %1, MAC %2, mask %3, product %4")
-                             .arg(gateway->ipAddress(), gateway->macAddress(), gateway->subnetAddress(),
-                                  gateway->productID());
-    m_identity.macAddress = gateway->macAddress();
-    m_identity.productID = gateway->productID();
-    const CheckNote found = note(CommissionTexts::macAndProduct, {gateway->macAddress(), gateway->productID()});
-    const bool known = !gateway->macAddress().isEmpty() && gateway->productID() == KVVarnelC::acceptedProductID();
+    QStringList macs;
+    for (const KVVarnelC& gateway : gateways) {
+        current().replies << QStringLiteral("IP %1, MAC %2, mask %3, product %4")
+                                 .arg(gateway.ipAddress(), gateway.macAddress(), gateway.subnetAddress(),
+                                      gateway.productID());
+        if (!macs.contains(gateway.macAddress()))
+            macs << gateway.macAddress();
+    }
+    if (macs.size() > 1) {
+        // Which of them answers the control connection nobody can tell: no MAC address is reported as the
+        // gateway's, and the check fails naming them all.
+        finishCheck(CheckResult::Failed,
+                    {note(CommissionTexts::differentMacAddresses, {m_identity.host, macs.join(QStringLiteral(", "))})});
+        return;
+    }
+    const KVVarnelC& gateway = gateways.constFirst();
+    m_identity.macAddress = gateway.macAddress();
+    m_identity.productID = gateway.productID();
+    const CheckNote found = note(CommissionTexts::macAndProduct, {gateway.macAddress(), gateway.productID()});
+    const bool known = !gateway.macAddress().isEmpty() && gateway.productID() == KVVarnelC::acceptedProductID();
     finishCheck(known ? CheckResult::Passed : CheckResult::Failed, {found});
 }
 
@@ -482,7 +499,7 @@ void CommissionRunner::onSerialOpened(int com, bool open, const QString& error) 
         return;
     }
     CommissionCheck& check = current();
-    check.serialSent = CommissionPlan::loopbackPattern();
+    check.serialSent = CommissionPlan::loopbackPattern(CommissionPlan::dataBitsOf(m_comSettings.value(com)));
     check.serialReceived.clear();
     m_wait = Wait::Serial;
     // Slow settings need longer on the wire; the limit follows the port's parameters as last read.
@@ -507,9 +524,14 @@ void CommissionRunner::judgeLoopback(bool timeUp) {
     const QString limit = CommissionTexts::seconds(
         CommissionPlan::loopbackTimeLimitMs(m_comSettings.value(m_serialCom), m_plan.loopbackTimeoutMs));
     switch (comparison.verdict) {
-    case Verdict::Intact:
-        finishCheck(CheckResult::Passed, {note(CommissionTexts::loopbackIntact)});
+    case Verdict::Intact: {
+        QList<CheckNote> notes{note(CommissionTexts::loopbackIntact, {QString::number(check.serialSent.size())})};
+        if (const int dataBits = CommissionPlan::dataBitsOf(m_comSettings.value(m_serialCom)); dataBits < 8)
+            notes << note(CommissionTexts::loopbackDataBits,
+                          {QString::number(dataBits), hexByte(static_cast<quint8>(check.serialSent.size() - 1))});
+        finishCheck(CheckResult::Passed, notes);
         return;
+    }
     case Verdict::Extra:
         finishCheck(CheckResult::Failed,
                     {note(CommissionTexts::loopbackExtra,
@@ -527,7 +549,8 @@ void CommissionRunner::judgeLoopback(bool timeUp) {
             finishCheck(CheckResult::Failed, {note(CommissionTexts::loopbackNothing, {limit})});
         else
             finishCheck(CheckResult::Failed,
-                        {note(CommissionTexts::loopbackShort, {QString::number(check.serialReceived.size()), limit})});
+                        {note(CommissionTexts::loopbackShort, {QString::number(check.serialReceived.size()),
+                                                               QString::number(check.serialSent.size()), limit})});
         return;
     }
 }
@@ -575,15 +598,15 @@ void CommissionRunner::relayAdvance(RelayStage stage) {
         return;
     case RelayStage::Close:
         m_relay.touched = true;
-        askRelay(GatewayCommands::relayClose(relay), stage);
+        switchRelay(GatewayCommands::relayClose(relay), stage);
         return;
     case RelayStage::Open:
-        askRelay(GatewayCommands::relayOpen(relay), stage);
+        switchRelay(GatewayCommands::relayOpen(relay), stage);
         return;
     case RelayStage::Restore:
         if (!m_relay.touched || m_relay.last == m_relay.found)
             return relayDone();
-        askRelay(GatewayCommands::relaySet(relay, *m_relay.found), stage);
+        switchRelay(GatewayCommands::relaySet(relay, *m_relay.found), stage);
         return;
     case RelayStage::Done:
         relayDone();
@@ -629,21 +652,20 @@ void CommissionRunner::askRelay(const QString& command, RelayStage stage) {
             run.found = closed;
             return relayAdvance(RelayStage::Close);
         case RelayStage::Close:
-            return relayAdvance(RelayStage::ReadClosed);
+        case RelayStage::Open:
+        case RelayStage::Restore:
+            // Switches go through switchRelay.
+            return;
         case RelayStage::ReadClosed:
             if (!closed) {
                 run.problems << note(CommissionTexts::readAfterClosing, {relayWord(closed)});
                 return relayAdvance(RelayStage::Restore);
             }
             return relayAdvance(RelayStage::Open);
-        case RelayStage::Open:
-            return relayAdvance(RelayStage::ReadOpen);
         case RelayStage::ReadOpen:
             if (closed)
                 run.problems << note(CommissionTexts::readAfterOpening, {relayWord(closed)});
             return relayAdvance(RelayStage::Restore);
-        case RelayStage::Restore:
-            return relayAdvance(RelayStage::ReadRestored);
         case RelayStage::ReadRestored:
         case RelayStage::Done:
             if (run.last != run.found)
@@ -651,6 +673,36 @@ void CommissionRunner::askRelay(const QString& command, RelayStage stage) {
             return relayDone();
         }
     });
+}
+
+void CommissionRunner::switchRelay(const QString& command, RelayStage stage) {
+    // Nothing promises an answer to a switch: a line of any kind, or none within the settle time, is taken
+    // as done, and only the state read back afterwards judges the relay. An error line is a refusal.
+    const Matcher matcher = [](const QString& line) {
+        if (ReplyChecks::isErrorReply(line))
+            return LineMatch::Refuse;
+        return line.trimmed().isEmpty() ? LineMatch::Ignore : LineMatch::Accept;
+    };
+    const Then then = [this, stage](const Answer& answer) {
+        RelayRun& run = m_relay;
+        // Whatever the answer said, the relay's state is known again only once it is read back.
+        run.last.reset();
+        const bool restoring = stage == RelayStage::Restore;
+        if (answer.outcome == Answer::Outcome::Lost || (answer.outcome == Answer::Outcome::Refused && restoring)) {
+            QList<CheckNote> notes = run.problems;
+            if (run.found)
+                notes << note(CommissionTexts::notReturned, {relayWord(*run.found)});
+            return failFor(answer, notes);
+        }
+        if (answer.outcome == Answer::Outcome::Refused) {
+            run.problems << note(CommissionTexts::errorAnswer, {answer.line});
+            return relayAdvance(RelayStage::Restore);
+        }
+        relayAdvance(stage == RelayStage::Close  ? RelayStage::ReadClosed
+                     : stage == RelayStage::Open ? RelayStage::ReadOpen
+                                                 : RelayStage::ReadRestored);
+    };
+    ask(command, CommandTag::relays, matcher, then, Wait::Switch, m_plan.relaySwitchSettleMs);
 }
 
 void CommissionRunner::relayDone() {

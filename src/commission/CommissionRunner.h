@@ -71,7 +71,8 @@ private:
         bool gatewayAlive = true; // timed out, but the gateway still answers
     };
     using Then = std::function<void(const Answer& answer)>;
-    enum class Wait { Nothing, Line, Probe, SerialOpen, Serial, Identity };
+    // Switch: the answer to a relay switch, which may never come.
+    enum class Wait { Nothing, Line, Switch, Probe, SerialOpen, Serial, Identity };
     enum class RelayStage { ReadFound, Close, ReadClosed, Open, ReadOpen, Restore, ReadRestored, Done };
     struct RelayRun {
         int relay = 0;
@@ -86,7 +87,7 @@ private:
     void finishCheck(CheckResult result, const QList<CheckNote>& notes, bool goOn = true);
     void end(Ending ending);
 
-    void ask(const QString& command, qint32 tag, Matcher matcher, Then then);
+    void ask(const QString& command, qint32 tag, Matcher matcher, Then then, Wait wait = Wait::Line, int timeoutMs = 0);
     void complete(const Answer& answer);
     void startProbe();
     void timedOut();
@@ -96,7 +97,7 @@ private:
     void onLine(const QString& line, bool whole);
     void onSerial(int com, const QByteArray& bytes);
     void onSerialOpened(int com, bool open, const QString& error);
-    void onIdentity(const std::optional<KVVarnelC>& gateway);
+    void onIdentity(const QList<KVVarnelC>& gateways);
     void onLost();
 
     void runVersion();
@@ -110,6 +111,7 @@ private:
     void runIrEmit(const IrEmission& emission);
     void relayAdvance(RelayStage stage);
     void askRelay(const QString& command, RelayStage stage);
+    void switchRelay(const QString& command, RelayStage stage);
     void relayDone();
     Matcher comMatcher(int port) const;
     QString secondsText() const;

@@ -5,8 +5,8 @@
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/ReplyClassifier.h"
+#include "link/TrafficObserver.h"
 #include "serial/SerialChannels.h"
-#include "session/TrafficObserver.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -105,7 +105,7 @@ void CommissionSocketTransport::sendSerial(int com, const QByteArray& bytes) {
 }
 
 void CommissionSocketTransport::findIdentity(int timeoutMs) {
-    m_lookup.start(m_host, {}, timeoutMs, [this](const std::optional<KVVarnelC>& gateway) { reportIdentity(gateway); });
+    m_lookup.start(m_host, timeoutMs, [this](const QList<KVVarnelC>& gateways) { reportIdentity(gateways); });
 }
 
 int CommissionSocketTransport::comOf(const AsyncTcpSocket* sock) const {

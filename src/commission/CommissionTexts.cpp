@@ -70,16 +70,23 @@ QString noteText(const CheckNote& note, const Translate& translate) {
 }
 
 QString notesText(const CommissionCheck& check, const Translate& translate) {
-    QStringList parts;
+    QString joined;
     for (const CheckNote& note : check.notes)
-        parts << noteText(note, translate);
-    return parts.join(QStringLiteral(". "));
+        joined = joined.isEmpty() ? noteText(note, translate)
+                                  : text(translate, notesJoin).arg(joined, noteText(note, translate));
+    return joined;
 }
 
 QString verdict(const CommissionSummary& summary, const Translate& translate) {
-    if (summary.failed > 0)
+    switch (summary.verdict()) {
+    case CommissionSummary::Verdict::Failed:
         return text(translate, failed);
-    return text(translate, summary.notRun > 0 ? incomplete : passed);
+    case CommissionSummary::Verdict::Incomplete:
+        return text(translate, incomplete);
+    case CommissionSummary::Verdict::Passed:
+        break;
+    }
+    return text(translate, passed);
 }
 
 QString countsText(const CommissionSummary& summary, const Translate& translate) {
@@ -88,8 +95,15 @@ QString countsText(const CommissionSummary& summary, const Translate& translate)
              QString::number(summary.notVerifiable), QString::number(summary.notRun));
 }
 
-QString seconds(int ms) {
-    return QString::number(ms / 1000.0, 'g', 6);
+QString seconds(qint64 ms) {
+    // Tenths are what a person reads; a time too short for a tenth keeps one significant digit.
+    if (ms > 0 && ms < 50)
+        return QString::number(ms / 1000.0, 'g', 1);
+    return QString::number(static_cast<double>((ms + 50) / 100) / 10.0, 'f', (ms + 50) / 100 % 10 ? 1 : 0);
+}
+
+QString durationText(qint64 ms) {
+    return ms < 1000 ? QStringLiteral("%1 ms").arg(ms) : QStringLiteral("%1 s").arg(seconds(ms));
 }
 
 QStringList all() {
@@ -114,12 +128,14 @@ QStringList all() {
                                  noValidAddress,
                                  macAndProduct,
                                  notFoundByDiscovery,
+                                 differentMacAddresses,
                                  discoveryOff,
                                  inputStates,
                                  serialSettings,
                                  setAndReadBack,
                                  readsAfterSet,
                                  loopbackIntact,
+                                 loopbackDataBits,
                                  loopbackNothing,
                                  loopbackShort,
                                  loopbackCorrupted,
@@ -145,7 +161,6 @@ QStringList all() {
                                  overallResult,
                                  counts,
                                  gateway,
-                                 address,
                                  ipAddress,
                                  subnetMask,
                                  gatewayAddress,
@@ -163,7 +178,14 @@ QStringList all() {
                                  replies,
                                  duration,
                                  bytes,
-                                 madeWith};
+                                 madeWith,
+                                 pageOf,
+                                 signOff,
+                                 customer,
+                                 name,
+                                 signature,
+                                 notesJoin,
+                                 withCounts};
     QStringList list;
     for (const char* t : texts)
         list << QString::fromUtf8(t);

@@ -40,14 +40,16 @@ inline constexpr char addressMaskGateway[] = "Address %1, mask %2, gateway %3";
 inline constexpr char noValidAddress[] = "No valid address, mask and gateway in the answer";
 inline constexpr char macAndProduct[] = "MAC address %1, product ID %2";
 inline constexpr char notFoundByDiscovery[] = "Not found by discovery";
+inline constexpr char differentMacAddresses[] = "Gateways with different MAC addresses answer at %1: %2";
 inline constexpr char discoveryOff[] = "Discovery was turned off";
 inline constexpr char inputStates[] = "Inputs 1 to 16: %1";
 inline constexpr char serialSettings[] = "%1 baud, %2 data bits, parity %3, stop bits %4";
 inline constexpr char setAndReadBack[] = "Set to %1 and read back";
 inline constexpr char readsAfterSet[] = "Reads %1 after being set to %2";
-inline constexpr char loopbackIntact[] = "All 256 byte values came back intact";
+inline constexpr char loopbackIntact[] = "All %1 byte values came back intact";
+inline constexpr char loopbackDataBits[] = "The port carries %1 data bits, so only the values up to %2 were sent";
 inline constexpr char loopbackNothing[] = "Nothing came back within %1 s; is the loopback plug fitted?";
-inline constexpr char loopbackShort[] = "Only %1 of 256 bytes came back within %2 s";
+inline constexpr char loopbackShort[] = "Only %1 of %2 bytes came back within %3 s";
 inline constexpr char loopbackCorrupted[] = "Byte %1 came back as %2 at position %3";
 inline constexpr char loopbackExtra[] = "%1 bytes came back that were never sent";
 inline constexpr char channelNotOpen[] = "The COM %1 channel could not be opened: %2";
@@ -73,11 +75,10 @@ inline constexpr char summary[] = "Summary";
 inline constexpr char overallResult[] = "Overall result: %1";
 inline constexpr char counts[] = "%1 passed, %2 failed, %3 skipped, %4 not verifiable, %5 not run";
 inline constexpr char gateway[] = "Gateway";
-inline constexpr char address[] = "Address";
-inline constexpr char ipAddress[] = "IP Address";
+inline constexpr char ipAddress[] = "IP address";
 inline constexpr char subnetMask[] = "Subnet mask";
-inline constexpr char gatewayAddress[] = "Gateway address";
-inline constexpr char macAddress[] = "MAC Address";
+inline constexpr char gatewayAddress[] = "Default gateway";
+inline constexpr char macAddress[] = "MAC address";
 inline constexpr char productId[] = "Product ID";
 inline constexpr char date[] = "Date";
 inline constexpr char installer[] = "Installer";
@@ -92,6 +93,15 @@ inline constexpr char replies[] = "Replies";
 inline constexpr char duration[] = "Duration";
 inline constexpr char bytes[] = "%1 bytes";
 inline constexpr char madeWith[] = "Made with the Varnel-C Test Tool";
+inline constexpr char pageOf[] = "Page %1 of %2";
+inline constexpr char signOff[] = "Sign-off";
+inline constexpr char customer[] = "Customer";
+inline constexpr char name[] = "Name";
+inline constexpr char signature[] = "Signature";
+
+// Punctuation, which differs by language: one note after another, and a result with its counts.
+inline constexpr char notesJoin[] = "%1. %2";
+inline constexpr char withCounts[] = "%1 (%2)";
 
 // The text in the chosen language, or the English text when the dictionary has none.
 QString text(const Translate& translate, const char* english);
@@ -103,8 +113,10 @@ QString noteText(const CheckNote& note, const Translate& translate);
 // "Passed", "Failed" or "Incomplete" for a whole run.
 QString verdict(const CommissionSummary& summary, const Translate& translate);
 QString countsText(const CommissionSummary& summary, const Translate& translate);
-// A number of milliseconds as seconds: "3", "0.5".
-QString seconds(int ms);
+// A number of milliseconds as seconds a person reads, to a tenth: "3", "0.5", "3.5".
+QString seconds(qint64 ms);
+// How long a check took: "40 ms" below a second, "3.5 s" from a second on.
+QString durationText(qint64 ms);
 
 // Every text above, for the dictionaries.
 QStringList all();

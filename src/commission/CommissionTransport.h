@@ -3,6 +3,7 @@
 #include "discovery/KVVarnelC.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -21,8 +22,8 @@ public:
         std::function<void(int com, const QByteArray& bytes)> serial;
         // The outcome of openSerial.
         std::function<void(int com, bool open, const QString& error)> serialOpened;
-        // The outcome of findIdentity: the gateway's discovery record, or nothing.
-        std::function<void(const std::optional<KVVarnelC>& gateway)> identity;
+        // The outcome of findIdentity: the discovery record of every gateway that answered at the address.
+        std::function<void(const QList<KVVarnelC>& gateways)> identity;
         // The control connection went down.
         std::function<void()> lost;
     };
@@ -40,8 +41,8 @@ public:
     // Makes the COM port's channel ready to carry bytes; the answer comes through serialOpened.
     virtual void openSerial(int com) = 0;
     virtual void sendSerial(int com, const QByteArray& bytes) = 0;
-    // Looks for the gateway among the discovery replies for at most timeoutMs; the answer comes through
-    // identity.
+    // Listens to a fresh discovery search for timeoutMs and reports every gateway that answered at the
+    // address through identity.
     virtual void findIdentity(int timeoutMs) = 0;
 
 protected:
@@ -58,9 +59,9 @@ protected:
         if (const auto handler = m_handlers.serialOpened)
             handler(com, open, error);
     }
-    void reportIdentity(const std::optional<KVVarnelC>& gateway) const {
+    void reportIdentity(const QList<KVVarnelC>& gateways) const {
         if (const auto handler = m_handlers.identity)
-            handler(gateway);
+            handler(gateways);
     }
     void reportLost() const {
         if (const auto handler = m_handlers.lost)

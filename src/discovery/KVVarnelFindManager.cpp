@@ -2,7 +2,7 @@
 
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
-#include "session/TrafficObserver.h"
+#include "link/TrafficObserver.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>

@@ -1,4 +1,5 @@
 #include "HexCode.h"
+#include "HexEscapes.h"
 
 namespace {
 
@@ -92,16 +93,12 @@ QByteArray dataWithHexCodesAllowUppercaseX(const QString& text, bool allowUpperc
 namespace HexByteString {
 
 void appendEscapedHex(QString& out, const QByteArray& bytes) {
-    static constexpr char16_t digits[] = u"0123456789ABCDEF";
     const qsizetype start = out.size();
     out.resize(start + bytes.size() * 4);
     QChar* p = out.data() + start;
     for (const char b : bytes) {
-        const auto v = static_cast<unsigned char>(b);
-        *p++ = u'\\';
-        *p++ = u'x';
-        *p++ = digits[v >> 4];
-        *p++ = digits[v & 0x0F];
+        for (const char c : HexEscapes::escapedByte(b).text)
+            *p++ = QLatin1Char(c);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "ReplyClassifier.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
-#include "session/TrafficObserver.h"
+#include "link/TrafficObserver.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -26,6 +26,13 @@ public:
         dialog->open();
     }
 
+    void chooseFileToOpen(QWidget* window, const QStringList& nameFilters, const Done& done) override {
+        QFileDialog* dialog = makeOpenDialog(window);
+        dialog->setNameFilters(nameFilters);
+        reportWhenClosed(dialog, done);
+        dialog->open();
+    }
+
     void chooseFileToSave(QWidget* window,
                           const QString& proposedName,
                           const QString& acceptLabel,

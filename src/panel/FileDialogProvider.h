@@ -20,6 +20,13 @@ public:
 
     // One existing .txt file, starting in the home folder, as a sheet on window.
     virtual void chooseTextFileToOpen(QWidget* window, const Done& done) = 0;
+    // One existing file of the types given as name filters ("Flipper IR files (*.ir)", the first shown
+    // first), starting in the home folder, as a sheet on window. Providers that know no types answer it
+    // like chooseTextFileToOpen.
+    virtual void chooseFileToOpen(QWidget* window, const QStringList& nameFilters, const Done& done) {
+        Q_UNUSED(nameFilters)
+        chooseTextFileToOpen(window, done);
+    }
     // A path to write, proposing proposedName, with acceptLabel on the confirm button; a free-standing
     // dialog (not a sheet), centred on window when there is one.
     virtual void

@@ -1,14 +1,15 @@
 #include "KVMasterViewController.h"
 
 #include "DisableSubviews.h"
+#include "KVIrImportDialog.h"
 #include "KVSerialBridgeController.h"
 #include "KVSerialBridgeView.h"
-#include "app/AppContext.h"
-#include "app/Localisation.h"
-#include "app/StatusImages.h"
 #include "events/EventNames.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
+#include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
 
 #include <QClipboard>
@@ -30,6 +31,7 @@ KVMasterViewController::KVMasterViewController(QWidget* parent)
     m_ui->comPortHEXData->setForm(KVLogView::Form::Hex);
     m_ui->lastCommandReceivedTextField->setFindEnabled(true);
     m_ui->comPortASCIIData->setFindEnabled(true);
+    m_ui->comPortHEXData->setFindEnabled(true);
     connectActions();
     // Relay status lines keep their CR LF, which the label shows as a second, empty line: room for two lines
     // from the start keeps the relay buttons from jumping when the first status arrives.
@@ -92,6 +94,7 @@ void KVMasterViewController::connectActions() {
 
     clicked(ui->convertAndSendIRButton, &KVMasterViewController::convertAndSendIRCommandPressed);
     clicked(ui->browseIRFileButton, &KVMasterViewController::browseForKorbitFilePressed);
+    clicked(ui->importIRCodesButton, &KVMasterViewController::importIRCodesPressed);
     clicked(ui->convertAndSaveIRButton, &KVMasterViewController::batchConvertKorbitPressed);
 
     connect(ui->relaySelectPopUpButton, &QComboBox::activated, this, &KVMasterViewController::didChangeRelaySelection);
@@ -160,8 +163,10 @@ void KVMasterViewController::setLanguage() {
     label(ui->batchConvertCommandsAdditionalLabel, "Batch convert IR Commands from Korbit File:");
     button(ui->convertAndSaveIRButton, "Convert and Save");
     button(ui->browseIRFileButton, "Browse");
+    button(ui->importIRCodesButton, "Import…");
     label(ui->relayCommandsLabel, "Relay Commands");
-    label(ui->statusLabel, "Status Unknown");
+    // A relay's status line is the gateway's own text; only "Status Unknown" is translated.
+    showSelectedRelayStatus();
     button(ui->closeRelayButton, "Close Relay");
     button(ui->requestRelayStatus, "Request Relay Status");
     button(ui->openRelayButton, "Open Relay");
@@ -189,6 +194,12 @@ void KVMasterViewController::setLanguage() {
     // controls no caption stands beside, the input lamps and the batch conversion's last message.
     label(ui->irPortLabel, "IR Port:");
     label(ui->relaySelectLabel, "Relay:");
+    // The relay pop-up's items; a dictionary without the wording keeps the English one, so no item is blank.
+    const QString relayItem = translated(QStringLiteral("Relay %1"));
+    for (int i = 0; i < ui->relaySelectPopUpButton->count(); ++i) {
+        ui->relaySelectPopUpButton->setItemText(
+            i, (relayItem.isEmpty() ? QStringLiteral("Relay %1") : relayItem).arg(i + 1));
+    }
     ui->portTextField->setAccessibleName(translated(QStringLiteral("TCP Port")));
     ui->comPortASCIIData->setAccessibleName(translated(QStringLiteral("ASCII")));
     ui->comPortHEXData->setAccessibleName(translated(QStringLiteral("HEX Bytes")));
@@ -203,6 +214,8 @@ void KVMasterViewController::setLanguage() {
     for (KVLogView* view : {ui->lastCommandReceivedTextField, ui->comPortASCIIData, ui->comPortHEXData})
         view->setTranslation(translate);
     ui->serialBridgeView->setTranslation(translate);
+    if (m_irImportDialog)
+        m_irImportDialog->setTranslation(translate);
 }
 
 std::array<QLabel*, 16> KVMasterViewController::inputLamps() const {
@@ -217,12 +230,15 @@ void KVMasterViewController::describeInputLamp(int input, QLabel* lamp) {
     const QString image = StatusImages::statusImage(lamp);
     const char* name = "Input %1: unknown";
     const char* description = "The state of gateway input %1 is not known yet.";
+    const char* tip = "Input %1: not known yet (grey lamp)";
     if (image == QLatin1String(StatusImages::available)) {
         name = "Input %1: on";
         description = "Gateway input %1 is on.";
+        tip = "Input %1: on (filled green lamp with its number)";
     } else if (image == QLatin1String(StatusImages::unavailable)) {
         name = "Input %1: off";
         description = "Gateway input %1 is off.";
+        tip = "Input %1: off (hollow red ring)";
     }
     // A dictionary without the text gives "", which stays empty rather than taking the number.
     const auto withInput = [this, input](const char* text) {
@@ -231,6 +247,7 @@ void KVMasterViewController::describeInputLamp(int input, QLabel* lamp) {
     };
     lamp->setAccessibleName(withInput(name));
     lamp->setAccessibleDescription(withInput(description));
+    lamp->setToolTip(withInput(tip));
 }
 
 void KVMasterViewController::disableSubViews(bool flag) {

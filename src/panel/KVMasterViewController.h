@@ -5,6 +5,7 @@
 #include "serial/SerialChannels.h"
 
 #include <QPointer>
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class KVIrImportDialog;
 class KVLogDocument;
 class KVSerialBridgeController;
 class QLabel;
@@ -102,11 +104,16 @@ public:
     void updateNetworkMode(const Notification& notification);
     void updateComPortParameters(const Notification& notification);
     void didChangeRelaySelection();
+    // The relay the Relay tab shows: the pop-up's position counted from 1.
+    int selectedRelay() const;
 
     // --- infra red tab (KVMasterViewController_IRTab.cpp)
     void convertAndSendIRCommandPressed();
     void browseForKorbitFilePressed();
     void batchConvertKorbitPressed();
+    // Opens the import dialog for IR library files; "Use" there puts a code into the IR code field.
+    void importIRCodesPressed();
+    KVIrImportDialog* irImportDialog() const { return m_irImportDialog; }
 
     // --- COM ports (KVMasterViewController_COMPorts.cpp)
     // Opens the six serial channels on "Connected", closes them on any other status.
@@ -137,6 +144,8 @@ private:
     // Names the lamp of an input (1 to 16) and says whether it is on, for screen readers, in the current
     // language; colour alone shows it to nobody else.
     void describeInputLamp(int input, QLabel* lamp);
+    // The selected relay's last known status line, or "Status Unknown".
+    void showSelectedRelayStatus();
 
     // --- infra red tab (KVMasterViewController_IRTab.cpp)
     // The IR port as the commands name it: the selected item's position counted from 1, 0 for none.
@@ -153,10 +162,13 @@ private:
     KVLogDocument* m_comReceivedData = nullptr;
     KVSerialBridgeController* m_serialBridges = nullptr;
     bool m_korbitConversionRunning = false;
+    KVIrImportDialog* m_irImportDialog = nullptr; // made when first opened; a child of the window
     KorbitConversion::Message m_korbitStatus;
     // The sixteen input states the lamps show ("" before the first status line).
     QString m_shownInputStates;
     GatewayAddressing m_gatewayAddressing;
     bool m_confirmsAddressingChanges = true;
     QPointer<QMessageBox> m_addressingQuestion;
+    // The last status line of each relay on this connection, by relay number.
+    QHash<int, QString> m_relayStatusLines;
 };

@@ -1,10 +1,10 @@
 // The six serial channels and the COM Ports tab's data area.
 #include "KVMasterViewController.h"
 
-#include "app/AppContext.h"
 #include "events/EventNames.h"
 #include "serial/SerialChannels.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
 #include "views/text/KVLogDocument.h"
 
 #include <QLineEdit>
@@ -13,6 +13,9 @@ void KVMasterViewController::connectionStatusChanged(const Notification& notific
     if (!notification.object)
         return;
     forgetGatewayAddressing();
+    // Relay states read on another connection (or another gateway) are not this one's.
+    m_relayStatusLines.clear();
+    showSelectedRelayStatus();
     if (*notification.object == ConnectionStatus::connected) {
         const AppContext* context = AppContext::current();
         const QLineEdit* addressField = context ? context->IPAddressTextField() : nullptr;

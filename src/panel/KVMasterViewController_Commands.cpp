@@ -1,7 +1,6 @@
 // Gateway commands of the IP, relay, input and COM parameter controls.
 #include "KVMasterViewController.h"
 
-#include "app/AppContext.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/CommandTags.h"
@@ -9,6 +8,7 @@
 #include "link/KVVarnelSocketManager.h"
 #include "link/NetworkValidation.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -2,10 +2,11 @@
 #include "KVMasterViewController.h"
 
 #include "FileDialogProvider.h"
-#include "app/AppContext.h"
+#include "KVIrImportDialog.h"
 #include "ir/IRCodeEntry.h"
 #include "ir/KorbitConversion.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,6 +60,21 @@ void KVMasterViewController::batchConvertKorbitPressed() {
                                                        if (self && path && !path->isEmpty())
                                                            self->runKorbitConversion(inputPath, *path);
                                                    });
+}
+
+void KVMasterViewController::importIRCodesPressed() {
+    if (!m_irImportDialog) {
+        // A child of the panel: a window of its own, modal to the panel's window, gone with the panel.
+        m_irImportDialog = new KVIrImportDialog(this);
+        m_irImportDialog->setWindowModality(Qt::WindowModal);
+        m_irImportDialog->setTranslation([this](const QString& text) { return translated(text); });
+        m_irImportDialog->setPortText([this] { return irPortText(); });
+        connect(m_irImportDialog, &KVIrImportDialog::codeChosen, this, [this](const QString& code) {
+            m_ui->IRCommandTextField->setText(code);
+            m_ui->convertAndSendIRButton->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    m_irImportDialog->open();
 }
 
 void KVMasterViewController::runKorbitConversion(const QString& inputPath, const QString& outputPath) {

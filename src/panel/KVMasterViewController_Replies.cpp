@@ -1,9 +1,10 @@
 // Reply displays: the received log, relay status, input lamps, IP fields and serial parameters.
 #include "KVMasterViewController.h"
 
-#include "app/StatusImages.h"
+#include "commission/ReplyChecks.h"
 #include "link/ReplyClassifier.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
 
 void KVMasterViewController::updateReceiveTextField(const Notification& notification) {
@@ -14,9 +15,29 @@ void KVMasterViewController::updateReceiveTextField(const Notification& notifica
 }
 
 void KVMasterViewController::updateRelayStatusField(const Notification& notification) {
-    if (notification.object) {
+    if (!notification.object) {
+        return;
+    }
+    // Whoever asked (this tab, a commissioning check, a saved command), the line is the last known status
+    // of the relay it names; it shows when that relay is the selected one. A line that names no relay, or
+    // no state, speaks of the selected one.
+    const std::optional<ReplyChecks::RelayStatus> status = ReplyChecks::relayStatus(*notification.object);
+    const int selected = selectedRelay();
+    const int relay = status && status->relay ? *status->relay : selected;
+    m_relayStatusLines.insert(relay, *notification.object);
+    if (relay == selected) {
         m_ui->statusLabel->setText(*notification.object);
     }
+}
+
+int KVMasterViewController::selectedRelay() const {
+    return m_ui->relaySelectPopUpButton->currentIndex() + 1;
+}
+
+void KVMasterViewController::showSelectedRelayStatus() {
+    const auto known = m_relayStatusLines.constFind(selectedRelay());
+    m_ui->statusLabel->setText(known != m_relayStatusLines.constEnd() ? *known
+                                                                      : translated(QStringLiteral("Status Unknown")));
 }
 
 void KVMasterViewController::updateInputStatusField(const Notification& notification) {
@@ -40,7 +61,7 @@ void KVMasterViewController::setInputImagesFromStatusString(const QString& statu
             QString::fromLatin1(states->at(i) == u'1' ? StatusImages::available : StatusImages::unavailable);
         // Loading a lamp picture is far dearer than comparing names, and a gateway repeats its inputs.
         if (StatusImages::statusImage(lamps[i]) != image) {
-            StatusImages::setStatusImage(lamps[i], image);
+            StatusImages::setInputLamp(lamps[i], image, i + 1);
             describeInputLamp(i + 1, lamps[i]);
         }
     }
@@ -105,5 +126,5 @@ void KVMasterViewController::updateComPortParameters(const Notification& notific
 }
 
 void KVMasterViewController::didChangeRelaySelection() {
-    m_ui->statusLabel->setText(translated(QStringLiteral("Status Unknown")));
+    showSelectedRelayStatus();
 }

@@ -1,6 +1,5 @@
 #include "KVSerialBridgeController.h"
 
-#include "app/AppContext.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/CommandTags.h"
@@ -10,6 +9,7 @@
 #include "link/ReplyClassifier.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "serial/SerialChannels.h"
+#include "uicommon/AppContext.h"
 
 #include <QLineEdit>
 

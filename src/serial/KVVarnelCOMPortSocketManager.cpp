@@ -3,7 +3,7 @@
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/HexCode.h"
-#include "session/TrafficObserver.h"
+#include "link/TrafficObserver.h"
 
 #include <QPointer>
 

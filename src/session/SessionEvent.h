@@ -1,24 +1,12 @@
 #pragma once
 
+#include "link/TrafficObserver.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
 #include <optional>
-
-// Where an event of a session happened. The COM channels carry their COM number as their value, so a
-// serial channel's port number converts directly.
-enum class SessionChannel : int {
-    Control = 0,
-    COM1 = 1,
-    COM2 = 2,
-    COM3 = 3,
-    COM4 = 4,
-    COM5 = 5,
-    COM6 = 6,
-    Discovery = 7,
-    Session = 8, // the recording itself: headers, start and stop
-};
 
 // What an event is: bytes that went out or came in, a change of a connection's state, a warning shown
 // to the user, a gateway found by discovery, or the header that opens a recording and each connection.

@@ -1,6 +1,7 @@
 #include "SessionFormat.h"
 
 #include "link/HexCode.h"
+#include "link/HexEscapes.h"
 
 #include <QtAlgorithms>
 
@@ -222,25 +223,11 @@ std::optional<Timestamp> parseTimestamp(QByteArrayView text) {
 
 namespace {
 
-struct Escape {
-    char text[4];
-    qsizetype length;
-};
+using Escape = HexEscapes::WrittenByte;
 
 // Every byte in its written form: itself, or \xHH.
-const std::array<Escape, 256>& escapeTable() {
-    static const std::array<Escape, 256> table = [] {
-        static constexpr char digits[] = "0123456789ABCDEF";
-        std::array<Escape, 256> t{};
-        for (int b = 0; b < 256; ++b) {
-            if (b >= ' ' && b <= '~' && b != '\\')
-                t[size_t(b)] = {{char(b), 0, 0, 0}, 1};
-            else
-                t[size_t(b)] = {{'\\', 'x', digits[b >> 4], digits[b & 0x0F]}, 4};
-        }
-        return t;
-    }();
-    return table;
+constexpr const std::array<Escape, 256>& escapeTable() {
+    return HexEscapes::printable;
 }
 
 #if !VARNEL_ESCAPE_SSE2

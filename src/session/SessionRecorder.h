@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SessionEvent.h"
-#include "TrafficObserver.h"
+#include "link/TrafficObserver.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,5 +1,7 @@
 #include "KVLogLineLayout.h"
 
+#include "views/text/KVLogShownText.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -15,9 +17,12 @@ namespace {
 constexpr qreal tabStop = 80;
 
 bool drawnFromTable(char16_t c) {
-    // Control characters, and the soft hyphen (shown only at a line break), need the text engine.
+    // The soft hyphen (shown only at a line break) needs the text engine; tabs are handled apart.
     return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF && c != 0xAD);
 }
+
+// How much of the text's colour a box or picture of a control character takes.
+constexpr qreal dimmed = 0.5;
 
 } // namespace
 
@@ -27,6 +32,31 @@ KVLogLineLayout::CharacterTable::CharacterTable(const QFont& font) : m_rawFont(Q
     m_rowHeight = std::max(1, int(std::ceil(metrics.lineSpacing())));
     if (!m_rawFont.isValid())
         return;
+    QFont small = font;
+    small.setPointSizeF(std::max<qreal>(5, font.pointSizeF() * 0.6));
+    if (font.pointSizeF() <= 0)
+        small.setPixelSize(std::max(6, font.pixelSize() * 6 / 10));
+    m_smallFont = QRawFont::fromFont(small);
+    if (m_smallFont.isValid()) {
+        const QFontMetricsF smallMetrics(small);
+        const QList<quint32> digits = m_smallFont.glyphIndexesForString(QStringLiteral("0123456789ABCDEF"));
+        for (qsizetype digit = 0; digit < 16 && digit < digits.size(); ++digit) {
+            m_digitGlyphs[size_t(digit)] = digits[digit];
+            m_digitAdvance =
+                std::max(m_digitAdvance, smallMetrics.horizontalAdvance(QLatin1Char("0123456789ABCDEF"[digit])));
+        }
+        m_smallAscent = smallMetrics.ascent();
+        m_boxHeight = std::min<qreal>(m_rowHeight - 1, smallMetrics.ascent() + smallMetrics.descent() + 2);
+        // A tab takes the room to the next tab stop; it has no glyph.
+        m_covered.set(u'\t');
+        for (char16_t c = 0; c <= 0xFF; ++c) {
+            if (KVLogShownText::hasPicture(c)) {
+                m_advances[c] = 2 * m_digitAdvance + 5;
+                m_covered.set(c);
+                m_boxed.set(c);
+            }
+        }
+    }
     for (char16_t c = 0x20; c <= 0xFF; ++c) {
         if (!drawnFromTable(c))
             continue;
@@ -44,20 +74,33 @@ bool KVLogLineLayout::CharacterTable::covers(QStringView text) const {
                        [this](QChar c) { return c.unicode() < 256 && m_covered[c.unicode()]; });
 }
 
-KVLogLineLayout::KVLogLineLayout(
-    const QString& text, const QFont& font, qreal width, Wrap wrap, const CharacterTable* table, QPaintDevice* device)
+KVLogLineLayout::KVLogLineLayout(const QString& text,
+                                 const QFont& font,
+                                 qreal width,
+                                 Wrap wrap,
+                                 const CharacterTable* table,
+                                 QPaintDevice* device,
+                                 int columns)
     : m_text(text) {
     if (table && table->covers(text)) {
         m_table = table;
-        layOutFromTable(width, wrap);
-    } else {
-        layOutWithTextLayout(font, width, wrap, device);
+        layOutFromTable(width, wrap, columns);
+        return;
     }
+    // The text engine draws a control character as an empty box: its picture instead, one for one, so
+    // every character still stands where it stood.
+    for (int i = 0; i < int(m_text.size()); ++i) {
+        if (KVLogShownText::hasPicture(m_text[i].unicode())) {
+            m_text[i] = KVLogShownText::controlPicture(m_text[i].unicode());
+            m_pictures.push_back(i);
+        }
+    }
+    layOutWithTextLayout(font, width, wrap, device, columns);
 }
 
 KVLogLineLayout::~KVLogLineLayout() = default;
 
-void KVLogLineLayout::layOutFromTable(qreal width, Wrap wrap) {
+void KVLogLineLayout::layOutFromTable(qreal width, Wrap wrap, int columns) {
     const int size = int(m_text.size());
     m_x.resize(size_t(size));
     m_rowStarts.assign(1, 0);
@@ -66,9 +109,12 @@ void KVLogLineLayout::layOutFromTable(qreal width, Wrap wrap) {
     int lastSpace = -1;
     for (int i = 0; i < size; ++i) {
         const char16_t c = m_text[i].unicode();
-        const qreal advance = m_table->m_advances[c];
+        const qreal advance = c == u'\t' ? tabStop - std::fmod(x, tabStop) : m_table->m_advances[c];
+        m_hasBoxes = m_hasBoxes || m_table->m_boxed[c];
         // Spaces may hang past the edge, as in any text view; another character starts a new row.
-        if (wrap != Wrap::None && c != u' ' && i > rowStart && x + advance > width) {
+        const bool full = wrap == Wrap::Columns ? i - rowStart >= std::max(columns, 1)
+                                                : wrap != Wrap::None && c != u' ' && x + advance > width;
+        if (full && i > rowStart) {
             const int breakAt = lastSpace >= rowStart ? lastSpace + 1 : i;
             const qreal shift = breakAt < i ? m_x[size_t(breakAt)] : x;
             m_widths.push_back(shift);
@@ -90,7 +136,8 @@ void KVLogLineLayout::layOutFromTable(qreal width, Wrap wrap) {
         m_rowTops[row] = int(row) * m_table->m_rowHeight;
 }
 
-void KVLogLineLayout::layOutWithTextLayout(const QFont& font, qreal width, Wrap wrap, QPaintDevice* device) {
+void KVLogLineLayout::layOutWithTextLayout(
+    const QFont& font, qreal width, Wrap wrap, QPaintDevice* device, int columns) {
     m_layout = std::make_unique<QTextLayout>(m_text, font, device);
     QTextOption option;
     option.setTabStopDistance(tabStop);
@@ -104,7 +151,10 @@ void KVLogLineLayout::layOutWithTextLayout(const QFont& font, qreal width, Wrap 
     m_rowTops.push_back(0);
     for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
         line.setLeadingIncluded(true);
-        line.setLineWidth(width);
+        if (wrap == Wrap::Columns)
+            line.setNumColumns(std::max(columns, 1));
+        else
+            line.setLineWidth(width);
         // Whole pixels, so that moving painted rows shows exactly what painting them afresh would.
         line.setPosition(QPointF(0, top));
         top += std::max(1, int(std::ceil(line.height())));
@@ -188,14 +238,55 @@ void KVLogLineLayout::drawTableRow(QPainter* painter, QPointF origin, int from, 
     glyphs.reserve(to - from);
     positions.reserve(to - from);
     for (int k = from; k < to; ++k) {
-        glyphs.append(m_table->m_glyphs[m_text[k].unicode()]);
+        const char16_t c = m_text[k].unicode();
+        if (m_table->m_boxed[c] || c == u'\t')
+            continue;
+        glyphs.append(m_table->m_glyphs[c]);
         positions.append(QPointF(m_x[size_t(k)], m_table->m_ascent));
     }
+    if (m_hasBoxes)
+        drawBoxes(painter, origin, from, to);
+    if (glyphs.isEmpty())
+        return;
     QGlyphRun run;
     run.setRawFont(m_table->m_rawFont);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     painter->drawGlyphRun(origin, run);
+}
+
+void KVLogLineLayout::drawBoxes(QPainter* painter, QPointF origin, int from, int to) const {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    QList<QRectF> boxes;
+    const qreal boxTop = std::floor((m_table->m_rowHeight - m_table->m_boxHeight) / 2) + 0.5;
+    for (int k = from; k < to; ++k) {
+        const char16_t c = m_text[k].unicode();
+        if (!m_table->m_boxed[c])
+            continue;
+        const qreal left = origin.x() + m_x[size_t(k)];
+        boxes.append(QRectF(std::floor(left + 1) + 0.5, origin.y() + boxTop, std::floor(m_table->m_advances[c] - 2),
+                            m_table->m_boxHeight - 1));
+        const qreal baseline = boxTop + 1 + m_table->m_smallAscent;
+        glyphs.append(m_table->m_digitGlyphs[c >> 4]);
+        positions.append(QPointF(m_x[size_t(k)] + 2.5, baseline));
+        glyphs.append(m_table->m_digitGlyphs[c & 0xF]);
+        positions.append(QPointF(m_x[size_t(k)] + 2.5 + m_table->m_digitAdvance, baseline));
+    }
+    if (boxes.isEmpty())
+        return;
+    painter->save();
+    QColor colour = painter->pen().color();
+    colour.setAlphaF(colour.alphaF() * dimmed);
+    painter->setPen(QPen(colour, 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRects(boxes.constData(), int(boxes.size()));
+    QGlyphRun run;
+    run.setRawFont(m_table->m_smallFont);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter->drawGlyphRun(origin, run);
+    painter->restore();
 }
 
 void KVLogLineLayout::draw(QPainter* painter,
@@ -207,6 +298,15 @@ void KVLogLineLayout::draw(QPainter* painter,
                            const QRect& clip) const {
     if (!m_table) {
         QList<QTextLayout::FormatRange> selections;
+        QColor pictureColour = painter->pen().color();
+        pictureColour.setAlphaF(pictureColour.alphaF() * dimmed);
+        for (const int at : m_pictures) {
+            QTextLayout::FormatRange picture;
+            picture.start = at;
+            picture.length = 1;
+            picture.format.setForeground(pictureColour);
+            selections.append(picture);
+        }
         if (selectionFrom < selectionTo) {
             QTextLayout::FormatRange range;
             range.start = selectionFrom;

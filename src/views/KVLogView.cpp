@@ -1,8 +1,11 @@
 #include "KVLogView.h"
 
 #include "KVLogFindBar.h"
+#include "KVLogViewAccessible.h"
+#include "link/HexCode.h"
 #include "views/text/KVLogDocument.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +16,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -33,34 +37,6 @@ constexpr qint64 streamGapMs = 50;
 constexpr qint64 followingScrollBarMs = 250;
 // Layouts kept for lines out of sight; beyond this many they are all laid out again when next seen.
 constexpr size_t mostLayoutsKept = 2048;
-
-qsizetype utf16Length(QByteArrayView utf8) {
-    qsizetype length = 0;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80)
-            length += byte >= 0xF0 ? 2 : 1; // four-byte characters are surrogate pairs
-    }
-    return length;
-}
-
-qsizetype utf8Length(QStringView text) {
-    qsizetype length = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80) {
-            length += 1;
-        } else if (c < 0x800) {
-            length += 2;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            length += 4;
-            ++i;
-        } else {
-            length += 3;
-        }
-    }
-    return length;
-}
 
 bool isWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
@@ -85,6 +61,9 @@ KVLogView::KVLogView(QWidget* parent)
     });
     setTranslation(m_translate);
     setDocument(nullptr);
+    KVLogViewAccessible::installFactory();
+    m_announceTimer.setSingleShot(true);
+    connect(&m_announceTimer, &QTimer::timeout, this, &KVLogView::announceChanges);
 }
 
 KVLogView::~KVLogView() = default;
@@ -106,18 +85,20 @@ void KVLogView::setDocument(KVLogDocument* newDocument) {
     connect(shown, &KVLogDocument::cleared, this, &KVLogView::documentCleared);
     if (shown != m_ownDocument)
         connect(shown, &QObject::destroyed, this, [this] { setDocument(nullptr); });
+    m_shown.reset();
     documentCleared();
-    m_anchor = m_caret = contents().endOffset();
+    m_selection.moveCaret(contents().endOffset(), false);
 }
 
 void KVLogView::setForm(Form form) {
     if (form == m_form)
         return;
     m_form = form;
+    m_shown.reset();
+    m_announced = false;
     forgetLayouts();
-    m_follow = true;
+    m_selection.setFollowingEnd(true);
     m_top = {};
-    m_hexBase = contents().startOffset();
     updateHexRowWidth();
     refresh();
 }
@@ -146,10 +127,20 @@ void KVLogView::documentChanged() {
 
 void KVLogView::documentCleared() {
     forgetLayouts();
-    m_hexBase = contents().startOffset();
-    m_anchor = m_caret = contents().startOffset();
-    m_follow = true;
+    m_selection.moveCaret(contents().startOffset(), false);
+    m_selection.setFollowingEnd(true);
     m_top = {};
+    if (m_shown)
+        m_shown->reset();
+    if (m_announced && KVLogViewAccessible::isListened()) {
+        // All that was told is gone; from here on the text is told from empty.
+        QAccessibleTextRemoveEvent removed(this, 0, QString(int(std::min<qint64>(m_announcedLength, INT_MAX)), u' '));
+        KVLogViewAccessible::send(&removed);
+        m_announcedEndOffset = contents().endOffset();
+        m_announcedOrigin = shownText().origin();
+        m_announcedLength = 0;
+        m_announcedCounts = shownText().counts();
+    }
     m_paintedEndOffset = -1;
     if (m_findBar)
         m_findBar->showFound(true);
@@ -175,9 +166,7 @@ void KVLogView::scheduleRefresh() {
 void KVLogView::refresh() {
     m_refreshTimer.stop();
     m_sinceRefresh.start();
-    const KVLogText& text = contents();
-    m_anchor = std::clamp(m_anchor, text.startOffset(), text.endOffset());
-    m_caret = std::clamp(m_caret, text.startOffset(), text.endOffset());
+    m_selection.clampTo(contents());
     if (!isVisible()) {
         m_refreshWhenShown = true;
         return;
@@ -186,19 +175,21 @@ void KVLogView::refresh() {
     if (m_layouts.size() > mostLayoutsKept)
         m_layouts.clear();
     const qint64 sinceScrollBar = m_scrollBarUpdated.isValid() ? m_scrollBarUpdated.elapsed() : followingScrollBarMs;
-    if (!m_follow || sinceScrollBar >= followingScrollBarMs)
+    if (!m_selection.isFollowingEnd() || sinceScrollBar >= followingScrollBarMs)
         updateScrollBar();
     else if (!m_scrollBarTimer.isActive())
         m_scrollBarTimer.start(int(followingScrollBarMs - sinceScrollBar));
     if (m_paintedEndOffset < 0) {
         viewport()->update();
-    } else if (m_follow) {
+    } else if (m_selection.isFollowingEnd()) {
         if (!scrollToNewLines())
             viewport()->update();
     } else if (hasNote() != m_paintedNote || topPosition() != m_paintedTop ||
                unitAt(m_paintedEndOffset) <= m_paintedLastUnit) {
         viewport()->update();
     }
+    if (KVLogViewAccessible::isListened())
+        announceChanges();
 }
 
 bool KVLogView::scrollToNewLines() {
@@ -236,17 +227,15 @@ void KVLogView::forgetLayouts() {
     m_paintedEndOffset = -1;
 }
 
-// --- units: stored lines (Text), rows of whole bytes (Hex), and the dropped-lines note above the first
+// --- units: stored lines (a Text line, or a Hex line wrapped at whole bytes), and the dropped-lines note
+// above the first
 
 bool KVLogView::hasNote() const {
     return contents().droppedLines() > 0;
 }
 
 qint64 KVLogView::firstContentUnit() const {
-    const KVLogText& text = contents();
-    if (m_form == Form::Text)
-        return text.firstLine();
-    return (text.startOffset() - m_hexBase) / m_hexBytesPerRow;
+    return contents().firstLine();
 }
 
 qint64 KVLogView::firstUnit() const {
@@ -254,65 +243,37 @@ qint64 KVLogView::firstUnit() const {
 }
 
 qint64 KVLogView::endUnit() const {
-    const KVLogText& text = contents();
-    if (m_form == Form::Text)
-        return text.endLine();
-    const qint64 rows = (text.endOffset() - m_hexBase + m_hexBytesPerRow - 1) / m_hexBytesPerRow;
-    return std::max(firstContentUnit() + 1, rows);
+    return contents().endLine();
 }
 
 KVLogText::Range KVLogView::unitRange(qint64 unit) const {
     const KVLogText& text = contents();
     if (unit < firstContentUnit())
         return {text.startOffset(), text.startOffset()};
-    if (m_form == Form::Text)
-        return {text.lineStart(unit), text.lineEnd(unit)};
-    const qint64 from = std::max(m_hexBase + unit * m_hexBytesPerRow, text.startOffset());
-    const qint64 to = std::min(m_hexBase + (unit + 1) * m_hexBytesPerRow, text.endOffset());
-    return {from, std::max(from, to)};
+    return {text.lineStart(unit), text.lineEnd(unit)};
 }
 
 KVLogText::Range KVLogView::shownRange(qint64 unit) const {
-    KVLogText::Range range = unitRange(unit);
-    if (m_form == Form::Text && unit >= firstContentUnit())
-        range.to -= contents().lineEndLength(unit);
-    return range;
+    if (unit < firstContentUnit())
+        return unitRange(unit);
+    return KVLogShownText::shownRange(contents(), unit, m_form);
 }
 
 qint64 KVLogView::unitAt(qint64 offset) const {
     const KVLogText& text = contents();
-    offset = std::clamp(offset, text.startOffset(), text.endOffset());
-    if (m_form == Form::Text)
-        return text.lineAt(offset);
-    return std::clamp((offset - m_hexBase) / m_hexBytesPerRow, firstContentUnit(), endUnit() - 1);
+    return text.lineAt(std::clamp(offset, text.startOffset(), text.endOffset()));
 }
 
 qsizetype KVLogView::charAt(qint64 unit, qint64 offset) const {
-    const KVLogText::Range shown = shownRange(unit);
-    offset = std::clamp(offset, shown.from, shown.to);
     if (unit < firstContentUnit())
         return 0;
-    if (m_form == Form::Hex)
-        return 4 * qsizetype(offset - shown.from);
-    if (contents().encoding() == KVLogText::Encoding::Latin1)
-        return qsizetype(offset - shown.from);
-    return utf16Length(contents().lineBytes(unit).first(qsizetype(offset - shown.from)));
+    return KVLogShownText::characterAt(contents(), unit, m_form, offset);
 }
 
 qint64 KVLogView::offsetOfChar(qint64 unit, qsizetype character) const {
-    const KVLogText::Range shown = shownRange(unit);
     if (unit < firstContentUnit())
-        return shown.from;
-    qint64 offset;
-    if (m_form == Form::Hex) {
-        offset = shown.from + (character + 2) / 4; // the nearer edge of a "\xHH"
-    } else if (contents().encoding() == KVLogText::Encoding::Latin1) {
-        offset = shown.from + character;
-    } else {
-        const QString& text = laidOut(unit).layout->text();
-        offset = shown.from + utf8Length(QStringView(text).first(std::clamp<qsizetype>(character, 0, text.size())));
-    }
-    return std::clamp(offset, shown.from, shown.to);
+        return shownRange(unit).from;
+    return KVLogShownText::offsetOfCharacter(contents(), unit, m_form, character);
 }
 
 KVLogView::LaidOut& KVLogView::laidOut(qint64 unit) const {
@@ -332,9 +293,10 @@ KVLogView::LaidOut& KVLogView::laidOut(qint64 unit) const {
         layout = std::make_unique<KVLogLineLayout>(droppedLinesNote(), italic, m_layoutWidth,
                                                    KVLogLineLayout::Wrap::WordsOnly, nullptr, viewport());
     } else if (m_form == Form::Hex) {
-        // The row holds as many whole bytes as fit.
+        // Rows of whole bytes, never a "\xHH" split between two.
         layout = std::make_unique<KVLogLineLayout>(contents().hexText(range.from, range.to), font(), m_layoutWidth,
-                                                   KVLogLineLayout::Wrap::None, m_characters.get(), viewport());
+                                                   KVLogLineLayout::Wrap::Columns, m_characters.get(), viewport(),
+                                                   4 * m_hexBytesPerRow);
     } else {
         layout = std::make_unique<KVLogLineLayout>(contents().lineText(unit), font(), m_layoutWidth,
                                                    KVLogLineLayout::Wrap::Anywhere, m_characters.get(), viewport());
@@ -363,16 +325,11 @@ void KVLogView::updateHexRowWidth() {
         digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
     const qreal byteWidth = metrics.horizontalAdvance(QStringLiteral("\\x")) + 2 * digit;
     // One pixel to spare, for rounding and kerning between the characters.
-    const qint64 perRow = std::max<qint64>(1, qint64((m_layoutWidth - 1) / byteWidth));
+    const int perRow = int(std::clamp<qreal>((m_layoutWidth - 1) / byteWidth, 1, 4096));
     if (perRow == m_hexBytesPerRow)
         return;
-    // Rows start again from the oldest byte kept; the first byte in sight stays in sight.
-    const qint64 topOffset = m_follow ? -1 : unitRange(topPosition().unit).from;
     m_hexBytesPerRow = perRow;
-    m_hexBase = contents().startOffset();
     m_layouts.clear();
-    if (topOffset >= 0)
-        m_top = {unitAt(topOffset), 0};
 }
 
 // --- scrolling: the scroll bar counts units; the wheel and the keys move by rows
@@ -398,7 +355,7 @@ KVLogView::Position KVLogView::bottomPosition() const {
 
 KVLogView::Position KVLogView::topPosition() const {
     const Position bottom = bottomPosition();
-    if (m_follow || m_top.unit >= endUnit())
+    if (m_selection.isFollowingEnd() || m_top.unit >= endUnit())
         return bottom;
     Position top = m_top;
     if (top.unit < firstUnit())
@@ -409,7 +366,7 @@ KVLogView::Position KVLogView::topPosition() const {
 
 void KVLogView::setTopPosition(Position position) {
     const Position bottom = bottomPosition();
-    m_follow = position >= bottom;
+    m_selection.setFollowingEnd(position >= bottom);
     m_top = std::max(std::min(position, bottom), Position{firstUnit(), 0});
     updateScrollBar();
     viewport()->update();
@@ -459,13 +416,13 @@ void KVLogView::scrollContentsBy(int, int) {
         return;
     // The user moved the scroll bar: its end follows the newest line, anywhere else stays put.
     const QScrollBar* bar = verticalScrollBar();
-    m_follow = bar->value() >= bar->maximum();
+    m_selection.setFollowingEnd(bar->value() >= bar->maximum());
     m_top = {firstUnit() + bar->value(), 0};
     viewport()->update();
 }
 
 void KVLogView::scrollToEnd() {
-    m_follow = true;
+    m_selection.setFollowingEnd(true);
     updateScrollBar();
     viewport()->update();
 }
@@ -479,13 +436,17 @@ void KVLogView::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-KVLogView::Position KVLogView::caretPosition() const {
-    const qint64 unit = unitAt(m_caret);
-    return {unit, laidOut(unit).layout->rowOf(int(charAt(unit, m_caret)))};
+KVLogView::Position KVLogView::positionOf(qint64 offset) const {
+    const qint64 unit = unitAt(offset);
+    return {unit, laidOut(unit).layout->rowOf(int(charAt(unit, offset)))};
 }
 
 void KVLogView::ensureCaretVisible() {
-    const Position caret = caretPosition();
+    ensureVisible(m_selection.caret());
+}
+
+void KVLogView::ensureVisible(qint64 offset) {
+    const Position caret = positionOf(offset);
     if (caret < topPosition()) {
         setTopPosition(caret);
         return;
@@ -512,7 +473,7 @@ void KVLogView::paintEvent(QPaintEvent* event) {
     const QRegion& region = event->region();
     const Position top = topPosition();
     const KVLogText::Range selected = selection();
-    const qint64 caretUnit = hasFocus() ? unitAt(m_caret) : -1;
+    const qint64 caretUnit = hasFocus() ? unitAt(m_selection.caret()) : -1;
     const QPalette& colours = palette();
     painter.setPen(colours.color(QPalette::Text));
 
@@ -534,7 +495,7 @@ void KVLogView::paintEvent(QPaintEvent* event) {
                 const KVLogText::Range shown = shownRange(unit);
                 const qint64 from = std::max(selected.from, shown.from);
                 const qint64 to = std::min(selected.to, shown.to);
-                const int caret = unit == caretUnit ? int(charAt(unit, m_caret)) : -1;
+                const int caret = unit == caretUnit ? int(charAt(unit, m_selection.caret())) : -1;
                 entry.layout->draw(&painter, at, from < to ? int(charAt(unit, from)) : 0,
                                    from < to ? int(charAt(unit, to)) : 0, caret, colours, clip);
             }
@@ -542,7 +503,7 @@ void KVLogView::paintEvent(QPaintEvent* event) {
         y += height;
     }
     m_paintedTop = top;
-    m_paintedFollowing = m_follow;
+    m_paintedFollowing = m_selection.isFollowingEnd();
     m_paintedLastUnit = unit - 1;
     m_paintedEndOffset = contents().endOffset();
     m_paintedNote = hasNote();
@@ -614,7 +575,7 @@ void KVLogView::focusOutEvent(QFocusEvent* event) {
     viewport()->update();
 }
 
-qint64 KVLogView::offsetAt(const QPoint& point) const {
+KVLogView::Hit KVLogView::hitAt(const QPoint& point) const {
     const Position top = topPosition();
     int y = int(margin) - laidOut(top.unit).layout->rowTop(top.row);
     for (qint64 unit = top.unit; unit < endUnit(); ++unit) {
@@ -622,12 +583,18 @@ qint64 KVLogView::offsetAt(const QPoint& point) const {
         if (point.y() < y + layout.height() || unit == endUnit() - 1) {
             for (int row = 0; row < layout.rowCount(); ++row) {
                 if (point.y() < y + layout.rowTop(row) + layout.rowHeight(row) || row == layout.rowCount() - 1)
-                    return offsetInRow(unit, row, point.x() - margin);
+                    return {unit, row, point.x() - margin};
             }
         }
         y += layout.height();
     }
-    return contents().endOffset();
+    const qint64 last = endUnit() - 1;
+    return {last, rowCount(last) - 1, point.x() - margin};
+}
+
+qint64 KVLogView::offsetAt(const QPoint& point) const {
+    const Hit hit = hitAt(point);
+    return offsetInRow(hit.unit, hit.row, hit.x);
 }
 
 qint64 KVLogView::offsetInRow(qint64 unit, int row, qreal x) const {
@@ -661,7 +628,7 @@ void KVLogView::mouseReleaseEvent(QMouseEvent* event) {
     dragTo(event->position().toPoint());
     m_selecting = false;
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard->supportsSelection() && m_anchor != m_caret)
+    if (clipboard->supportsSelection() && !m_selection.isEmpty())
         clipboard->setText(selectedText(), QClipboard::Selection);
 }
 
@@ -672,19 +639,20 @@ void KVLogView::dragTo(QPoint point) {
     else if (point.y() > viewport()->height())
         setTopPosition(movedBy(topPosition(), 1));
     point.setY(std::clamp(point.y(), 0, viewport()->height() - 1));
-    m_caret = offsetAt(point);
+    m_selection.moveCaret(offsetAt(point), true);
     viewport()->update();
 }
 
 void KVLogView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    const qint64 offset = offsetAt(event->position().toPoint());
+    const Hit hit = hitAt(event->position().toPoint());
+    const qint64 offset = offsetInRow(hit.unit, hit.row, hit.x);
     const qint64 unit = unitAt(offset);
-    const KVLogText::Range shown = shownRange(unit);
-    if (m_form == Form::Hex) {
+    if (m_form == Form::Hex && hit.unit >= firstContentUnit()) {
         // A click lands between two bytes; the byte whose "\xHH" was hit is the one it selects.
-        const int character = laidOut(unit).layout->characterAt(0, event->position().x() - margin);
+        const KVLogText::Range shown = shownRange(hit.unit);
+        const int character = laidOut(hit.unit).layout->characterAt(hit.row, hit.x);
         const qint64 byte = std::min(shown.from + character / 4, std::max(shown.from, shown.to - 1));
         setSelection(byte, std::min(byte + 1, shown.to));
         return;
@@ -725,20 +693,21 @@ void KVLogView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int page = std::max(1, int(availableHeight() / QFontMetricsF(font()).lineSpacing()) - 1);
+    const qint64 caret = m_selection.caret();
     struct Move {
         QKeySequence::StandardKey move;
         QKeySequence::StandardKey select;
         std::function<qint64()> target;
     };
     const std::array<Move, 10> moves = {{
-        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, [&] { return charStep(m_caret, 1); }},
-        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, [&] { return charStep(m_caret, -1); }},
-        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, [&] { return rowStep(m_caret, 1); }},
-        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, [&] { return rowStep(m_caret, -1); }},
-        {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, [&] { return rowStep(m_caret, page); }},
-        {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, [&] { return rowStep(m_caret, -page); }},
-        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, [&] { return rowEdge(m_caret, false); }},
-        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, [&] { return rowEdge(m_caret, true); }},
+        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, [&] { return charStep(caret, 1); }},
+        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, [&] { return charStep(caret, -1); }},
+        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, [&] { return rowStep(caret, 1); }},
+        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, [&] { return rowStep(caret, -1); }},
+        {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, [&] { return rowStep(caret, page); }},
+        {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, [&] { return rowStep(caret, -page); }},
+        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, [&] { return rowEdge(caret, false); }},
+        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, [&] { return rowEdge(caret, true); }},
         {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, [&] { return text.startOffset(); }},
         {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, [&] { return text.endOffset(); }},
     }};
@@ -758,7 +727,7 @@ void KVLogView::contextMenuEvent(QContextMenuEvent* event) {
     QAction* copyAction = menu->addAction(m_translate(QStringLiteral("Copy")), this, &KVLogView::copy);
     copyAction->setObjectName(QStringLiteral("copyAction"));
     copyAction->setShortcut(QKeySequence::Copy);
-    copyAction->setEnabled(m_anchor != m_caret);
+    copyAction->setEnabled(!m_selection.isEmpty());
     QAction* selectAllAction = menu->addAction(m_translate(QStringLiteral("Select All")), this, &KVLogView::selectAll);
     selectAllAction->setObjectName(QStringLiteral("selectAllAction"));
     selectAllAction->setShortcut(QKeySequence::SelectAll);
@@ -774,11 +743,96 @@ void KVLogView::contextMenuEvent(QContextMenuEvent* event) {
 // --- caret and selection
 
 void KVLogView::moveCaret(qint64 offset, bool keepAnchor) {
-    m_caret = offset;
-    if (!keepAnchor)
-        m_anchor = offset;
+    m_selection.moveCaret(offset, keepAnchor);
     ensureCaretVisible();
     viewport()->update();
+    if (KVLogViewAccessible::isListened()) {
+        const qint64 caret = shownText().positionOf(m_selection.caret());
+        QAccessibleTextCursorEvent moved(this, int(std::min<qint64>(caret, INT_MAX)));
+        KVLogViewAccessible::send(&moved);
+        const KVLogText::Range range = m_selection.range();
+        QAccessibleTextSelectionEvent selected(this, int(std::min<qint64>(shownText().positionOf(range.from), INT_MAX)),
+                                               int(std::min<qint64>(shownText().positionOf(range.to), INT_MAX)));
+        KVLogViewAccessible::send(&selected);
+    }
+}
+
+QRect KVLogView::characterRect(qint64 offset) const {
+    const Position at = positionOf(offset);
+    const Position top = topPosition();
+    if (at < top)
+        return {};
+    int y = int(margin) - laidOut(top.unit).layout->rowTop(top.row);
+    for (qint64 unit = top.unit; unit < at.unit; ++unit) {
+        y += laidOut(unit).layout->height();
+        if (y >= viewport()->height())
+            return {};
+    }
+    const KVLogLineLayout& layout = *laidOut(at.unit).layout;
+    const int character = int(charAt(at.unit, offset));
+    const qreal left = layout.xOf(character, at.row);
+    const qreal right = character < layout.rowEnd(at.row) ? layout.xOf(character + 1, at.row) : left + 1;
+    y += layout.rowTop(at.row);
+    if (y >= viewport()->height())
+        return {};
+    return QRect(QPoint(int(margin + left), y), QSize(std::max(1, int(right - left)), layout.rowHeight(at.row)));
+}
+
+KVLogShownText& KVLogView::shownText() const {
+    if (!m_shown || m_shown->form() != m_form)
+        m_shown = std::make_unique<KVLogShownText>(contents(), m_form);
+    return *m_shown;
+}
+
+void KVLogView::announceChanges() {
+    if (!KVLogViewAccessible::isListened()) {
+        m_announced = false;
+        return;
+    }
+    // A flood is told as one removal at the front and one insertion at the end, a few times a second.
+    constexpr qint64 announceMs = 250;
+    if (m_sinceAnnounced.isValid() && m_sinceAnnounced.elapsed() < announceMs) {
+        if (!m_announceTimer.isActive())
+            m_announceTimer.start(int(announceMs - m_sinceAnnounced.elapsed()));
+        return;
+    }
+    m_sinceAnnounced.start();
+    const KVLogText& text = contents();
+    KVLogShownText& shown = shownText();
+    const qint64 length = shown.length();
+    const qint64 origin = shown.origin();
+    const auto toInt = [](qint64 value) { return int(std::min<qint64>(value, INT_MAX)); };
+    // The text dropped or replaced is gone by now; where and how much is what a reader needs.
+    const auto removed = [&](qint64 at, qint64 count) {
+        if (count <= 0)
+            return;
+        QAccessibleTextRemoveEvent event(this, toInt(at), QString(toInt(count), u' '));
+        KVLogViewAccessible::send(&event);
+    };
+    const auto inserted = [&](qint64 at) {
+        if (length <= at)
+            return;
+        QAccessibleTextInsertEvent event(this, toInt(at), shown.text(at, length));
+        KVLogViewAccessible::send(&event);
+    };
+    if (m_announced) {
+        if (shown.counts() != m_announcedCounts || m_announcedEndOffset < text.startOffset()) {
+            removed(0, m_announcedLength);
+            inserted(0);
+        } else if (m_announcedEndOffset != text.endOffset() || origin != m_announcedOrigin) {
+            removed(0, origin - m_announcedOrigin);
+            // New text goes on where the old end stands now; what stood after it (a line break that an LF
+            // joining its CR moved) is replaced.
+            const qint64 changedAt = shown.positionOf(m_announcedEndOffset);
+            removed(changedAt, m_announcedOrigin + m_announcedLength - (origin + changedAt));
+            inserted(changedAt);
+        }
+    }
+    m_announced = true;
+    m_announcedEndOffset = text.endOffset();
+    m_announcedOrigin = origin;
+    m_announcedLength = length;
+    m_announcedCounts = shown.counts();
 }
 
 qint64 KVLogView::charStep(qint64 offset, int direction) const {
@@ -836,18 +890,16 @@ qint64 KVLogView::rowEdge(qint64 offset, bool end) const {
 }
 
 KVLogText::Range KVLogView::selection() const {
-    return {std::min(m_anchor, m_caret), std::max(m_anchor, m_caret)};
+    return m_selection.range();
 }
 
 void KVLogView::setSelection(qint64 anchor, qint64 position) {
-    const KVLogText& text = contents();
-    m_anchor = std::clamp(anchor, text.startOffset(), text.endOffset());
-    moveCaret(std::clamp(position, text.startOffset(), text.endOffset()), true);
+    m_selection.select(contents(), anchor, position);
+    moveCaret(m_selection.caret(), true);
 }
 
 void KVLogView::selectAll() {
-    m_anchor = contents().startOffset();
-    m_caret = contents().endOffset();
+    m_selection.selectAll(contents());
     viewport()->update();
 }
 
@@ -862,7 +914,7 @@ QString KVLogView::toPlainText() const {
 }
 
 void KVLogView::copy() const {
-    if (m_anchor != m_caret)
+    if (!m_selection.isEmpty())
         QGuiApplication::clipboard()->setText(selectedText());
 }
 
@@ -878,7 +930,7 @@ void KVLogView::showFindBar() {
                 [this](const QString& text, bool backward) { find(text, backward); });
         connect(m_findBar, &KVLogFindBar::textEdited, this, [this](const QString& text) {
             // Typing refines the match in place: look again from where the current one starts.
-            m_caret = m_anchor = selection().from;
+            m_selection.collapseToStart();
             find(text, false);
         });
         connect(m_findBar, &KVLogFindBar::closeRequested, this, &KVLogView::hideFindBar);
@@ -915,15 +967,40 @@ bool KVLogView::find(const QString& text, bool backward) {
     const KVLogText& stored = contents();
     const KVLogText::Range selected = selection();
     const auto direction = backward ? KVLogText::Direction::Backward : KVLogText::Direction::Forward;
+    // In Hex form "\x0D\x0A" is looked for as the bytes it shows, across line ends; plain text as the ASCII
+    // view shows it.
+    static const QRegularExpression escape(QStringLiteral(R"(\\[xX][0-9A-Fa-f]{2})"));
+    const bool byBytes = m_form == Form::Hex && text.contains(escape);
+    QByteArray bytes;
+    if (byBytes) {
+        // "\x0d" is as good as "\x0D" to someone typing it.
+        QString spelled = text;
+        for (auto it = escape.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch found = it.next();
+            spelled.replace(found.capturedStart(), found.capturedLength(), found.captured().toUpper());
+        }
+        bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(spelled, true);
+    }
+    const auto search = [&](qint64 offset) {
+        return byBytes ? stored.findBytes(bytes, offset, direction)
+                       : stored.find(text, offset, direction, Qt::CaseInsensitive);
+    };
     // Next looks past the start of the current match, previous before it; both go round at the ends.
-    const qint64 from = backward ? selected.from : (selected.from < selected.to ? selected.from + 1 : m_caret);
-    std::optional<KVLogText::Range> match = stored.find(text, from, direction, Qt::CaseInsensitive);
+    const qint64 from =
+        backward ? selected.from : (selected.from < selected.to ? selected.from + 1 : m_selection.caret());
+    std::optional<KVLogText::Range> match = search(from);
     if (!match)
-        match = stored.find(text, backward ? stored.endOffset() : stored.startOffset(), direction, Qt::CaseInsensitive);
+        match = search(backward ? stored.endOffset() : stored.startOffset());
     if (m_findBar)
         m_findBar->showFound(match.has_value());
-    if (!match)
+    if (!match) {
+        // What was highlighted is no match of this text.
+        m_selection.collapseToStart();
+        viewport()->update();
         return false;
+    }
     setSelection(match->from, match->to);
+    // The caret stands at the match's end, which may be the next line's start: the match itself is shown.
+    ensureVisible(match->from);
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "KVLogLineLayout.h"
+#include "views/text/KVLogSelection.h"
+#include "views/text/KVLogShownText.h"
 #include "views/text/KVLogText.h"
 
 #include <QAbstractScrollArea>
@@ -17,17 +19,22 @@ class KVLogFindBar;
 
 // A read-only view of received text that costs per line what a terminal costs: the text is held once in
 // a KVLogDocument, only the lines in sight are laid out and painted, and a stream of appends repaints
-// at most once a frame. Text form shows the characters, wrapped at the view's width; Hex form shows
-// "\xHH" for every byte, as many whole bytes a row as fit.
+// at most once a frame, and only what changed. Text form shows the characters, wrapped at the view's
+// width, control characters as dimmed pictures; Hex form shows "\xHH" for every byte, a line after each
+// line end and as many whole bytes a row as fit.
 //
 // Selection (mouse and keyboard), Select All and Copy work on the received bytes, so copied text is
 // exactly what arrived: CR LF included, and nothing the view inserted for wrapping. The view follows
-// the newest line only while it is scrolled to the end. Find (Ctrl+F) is there when enabled.
+// the newest line only while it is scrolled to the end. Find (Ctrl+F) is there when enabled. Caret,
+// selection and the offset arithmetic live in views/text; this class paints and takes input.
+//
+// Assistive technology reads the view as read-only text (the content as shown, a line break after each
+// line); what arrives and what is dropped is announced a few times a second at most.
 class KVLogView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    enum class Form { Text, Hex };
+    using Form = KVLogShownText::Form;
 
     explicit KVLogView(QWidget* parent = nullptr);
     ~KVLogView() override;
@@ -47,21 +54,29 @@ public:
     QString toPlainText() const;
     QString selectedText() const;
     KVLogText::Range selection() const;
-    qint64 cursorPosition() const { return m_caret; }
+    qint64 cursorPosition() const { return m_selection.caret(); }
     // Offsets as KVLogText counts them; the caret ends at position.
     void setSelection(qint64 anchor, qint64 position);
     void selectAll();
     void copy() const;
     // The offset a click at this point of the viewport puts the caret at.
     qint64 offsetAt(const QPoint& point) const;
-    bool isFollowingEnd() const { return m_follow; }
+    bool isFollowingEnd() const { return m_selection.isFollowingEnd(); }
     void scrollToEnd();
     // The note above the oldest line once lines were dropped for the limit; "" before.
     QString droppedLinesNote() const;
     KVLogFindBar* findBar() const { return m_findBar; }
     void showFindBar();
-    // Selects the next (or previous) match of text, wrapping around at the ends; false when none.
+    // Selects the next (or previous) match of text, wrapping around at the ends; false when none, and
+    // then nothing stays selected. In Hex form text with "\xHH" in it is looked for as those bytes.
     bool find(const QString& text, bool backward);
+
+    // The text as assistive technology reads it, kept up to date on demand.
+    KVLogShownText& shownText() const;
+    // The box of the character at offset in viewport coordinates; null when it is out of sight.
+    QRect characterRect(qint64 offset) const;
+    // Scrolls as little as needed to bring the offset into sight.
+    void ensureVisible(qint64 offset);
 
 protected:
     bool event(QEvent* event) override;
@@ -102,6 +117,8 @@ private:
     // Shows what came in while following by moving the painted rows; false when a full paint is needed.
     bool scrollToNewLines();
     void forgetLayouts();
+    // Tells assistive technology what arrived and what went since it was last told.
+    void announceChanges();
 
     // --- units
     bool hasNote() const;
@@ -109,7 +126,7 @@ private:
     qint64 firstContentUnit() const;
     qint64 endUnit() const;
     KVLogText::Range unitRange(qint64 unit) const;
-    // The bytes shown: a stored line without its line end.
+    // The bytes shown: a stored line without its line end (Text), or with it (Hex).
     KVLogText::Range shownRange(qint64 unit) const;
     qint64 unitAt(qint64 offset) const;
     qsizetype charAt(qint64 unit, qint64 offset) const;
@@ -120,6 +137,13 @@ private:
     int rowCount(qint64 unit) const;
     int rowHeight(Position row) const;
     void updateHexRowWidth();
+    // Where a point of the viewport falls: the unit, its row, and x within the row.
+    struct Hit {
+        qint64 unit = 0;
+        int row = 0;
+        qreal x = 0;
+    };
+    Hit hitAt(const QPoint& point) const;
 
     // --- scrolling
     qreal availableHeight() const;
@@ -129,7 +153,7 @@ private:
     Position movedBy(Position position, int rows) const;
     Position rowBelow(Position row) const;
     void updateScrollBar();
-    Position caretPosition() const;
+    Position positionOf(qint64 offset) const;
     void ensureCaretVisible();
 
     // --- caret
@@ -153,15 +177,21 @@ private:
     mutable std::unordered_map<qint64, LaidOut> m_layouts;
     mutable std::unique_ptr<KVLogLineLayout::CharacterTable> m_characters;
     qreal m_layoutWidth = 0;
-    qint64 m_hexBase = 0;
-    qint64 m_hexBytesPerRow = 16;
+    int m_hexBytesPerRow = 16;
 
     Position m_top;
-    bool m_follow = true;
     bool m_settingScrollBar = false;
-    qint64 m_anchor = 0;
-    qint64 m_caret = 0;
+    KVLogSelection m_selection;
     bool m_selecting = false;
+    mutable std::unique_ptr<KVLogShownText> m_shown;
+    // What assistive technology was last told: where the text began and ended, in bytes and positions.
+    qint64 m_announcedEndOffset = 0;
+    qint64 m_announcedOrigin = 0;
+    qint64 m_announcedLength = 0;
+    quint64 m_announcedCounts = 0;
+    bool m_announced = false;
+    QElapsedTimer m_sinceAnnounced;
+    QTimer m_announceTimer;
     int m_wheelRemainder = 0;
 
     QTimer m_refreshTimer;

@@ -2,8 +2,8 @@
 #include "app/KVAboutBox.h"
 #include "app/KVMainMenu.h"
 #include "app/KVWindowShell.h"
-#include "app/Localisation.h"
 #include "ui_KVAboutBox.h"
+#include "uicommon/Localisation.h"
 
 #include <QAction>
 #include <QComboBox>

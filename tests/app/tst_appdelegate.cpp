@@ -5,12 +5,12 @@
 #include "app/KVMainMenu.h"
 #include "app/KVSessionRecordingController.h"
 #include "app/KVWindowShell.h"
-#include "app/Localisation.h"
-#include "app/StatusImages.h"
 #include "discovery/KVVarnelFindManager.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/Localisation.h"
+#include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
 
 #include <QAccessible>

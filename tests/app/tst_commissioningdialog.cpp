@@ -1,10 +1,10 @@
+#include "GatewayCommandTable.h"
 #include "GatewaySimulator.h"
 #include "StandInContext.h"
 #include "app/AppDelegate.h"
 #include "app/KVCommissionTableModel.h"
 #include "app/KVCommissioningDialog.h"
 #include "app/KVMainMenu.h"
-#include "app/Localisation.h"
 #include "commission/CommissionEventTransport.h"
 #include "commission/CommissionRunner.h"
 #include "commission/CommissionTexts.h"
@@ -16,20 +16,26 @@
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVCommissioningDialog.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/Localisation.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <array>
 
@@ -53,6 +59,37 @@ public:
 
 const QString pronto = QStringLiteral("0000 006D 0000 0002 0156 00AB 0015 0651");
 
+// A gateway in the test's own process: it answers each command as the simulated gateway would, on a later
+// turn of the event loop, until it is told to fall silent. Discovery finds nothing; it has no COM channels.
+class InProcessGateway : public QObject, public CommissionTransport {
+public:
+    GatewayState state;
+    bool silent = false;
+    std::function<void(const QString& command)> onCommand;
+
+    QString host() const override { return QStringLiteral("127.0.1.20"); }
+    bool isConnected() const override { return true; }
+    void sendCommand(const QString& command, qint32) override {
+        if (onCommand)
+            onCommand(command);
+        if (silent)
+            return;
+        const GatewayResponse response = GatewayCommandTable::respond(state, command.toLatin1());
+        state = response.state;
+        QTimer::singleShot(0, this, [this, lines = response.lines] {
+            for (const QString& line : lines)
+                reportLine(line, true);
+        });
+    }
+    void openSerial(int com) override {
+        QTimer::singleShot(0, this, [this, com] { reportSerialOpened(com, false, QStringLiteral("no channel")); });
+    }
+    void sendSerial(int, const QByteArray&) override {}
+    void findIdentity(int) override {
+        QTimer::singleShot(0, this, [this] { reportIdentity({}); });
+    }
+};
+
 } // namespace
 
 // The commissioning dialog on the window's connection: its controls, a run through the window's own
@@ -67,6 +104,7 @@ private slots:
     void cleanup();
 
     void everyTextIsInEveryDictionary();
+    void punctuationIsOneStylePerLanguage();
     void everyControlHasAnAccessibleName();
     void runFillsTheTableAndLeavesRelaysAsFound();
     void cancelPutsTheRelayBack();
@@ -77,6 +115,11 @@ private slots:
     void startOnlyWhileConnected();
     void textsFollowTheLanguage();
     void menuOpensTheCheckOnTheWindowsConnection();
+    void repliesInTooltipsArePlainText();
+    void resultLineIsReadByAScreenReader();
+    void smallDialogGivesDetailsTheSpareWidth();
+    void quitDuringARelaySwitch_data();
+    void quitDuringARelaySwitch();
 
 private:
     std::unique_ptr<CommissionTransport> makeTransport();
@@ -136,15 +179,9 @@ void TestCommissioningDialog::cleanup() {
 }
 
 std::unique_ptr<CommissionTransport> TestCommissioningDialog::makeTransport() {
-    // Discovery already knows the gateway, so no probe leaves this test.
-    KVVarnelC known;
-    known.setIpAddress(m_host);
-    known.setMacAddress(m_initialState.macAddress);
-    known.setProductID(QStringLiteral("1.144"));
     return std::make_unique<CommissionEventTransport>(
         m_host, [this] { return m_connection.get(); },
-        [this](int com) { return com >= 1 && com <= 6 ? m_channels[com - 1].get() : nullptr; },
-        [known] { return QList<KVVarnelC>{known}; });
+        [this](int com) { return com >= 1 && com <= 6 ? m_channels[com - 1].get() : nullptr; });
 }
 
 bool TestCommissioningDialog::runToTheEnd() {
@@ -162,6 +199,28 @@ void TestCommissioningDialog::everyTextIsInEveryDictionary() {
                      qPrintable(QStringLiteral("%1 in language %2").arg(text).arg(language)));
         }
     }
+}
+
+void TestCommissioningDialog::punctuationIsOneStylePerLanguage() {
+    // Chinese texts use full-width punctuation throughout, the others none of it; the joins between notes
+    // and around the counts are texts of their own, so they follow the language too.
+    const QStringList texts = KVCommissioningDialog::texts() + CommissionTexts::all();
+    const QRegularExpression ascii(QStringLiteral("[,.;:?!()]"));
+    const QRegularExpression fullWidth(QStringLiteral("[，。；：？！（）]"));
+    for (qint32 language = 1; language <= 6; ++language) {
+        const bool chinese = Localisation::resourceNameForLanguage(language) == QLatin1StringView("Chinese");
+        for (const QString& text : texts) {
+            const QString translated = Localisation::getTranslationForString(text, language);
+            QVERIFY2(!translated.contains(chinese ? ascii : fullWidth),
+                     qPrintable(QStringLiteral("%1 in language %2: %3").arg(text).arg(language).arg(translated)));
+        }
+    }
+    CommissionCheck relay;
+    relay.kind = CheckKind::Relay;
+    relay.notes = {{"Cancelled", {}}, {"Left %1, as found", {"OPEN"}}};
+    const QString zh = CommissionTexts::notesText(
+        relay, [](const QString& english) { return Localisation::getTranslationForString(english, 6); });
+    QVERIFY2(zh.contains(QStringLiteral("。")) && !zh.contains(u'.'), qPrintable(zh));
 }
 
 void TestCommissioningDialog::everyControlHasAnAccessibleName() {
@@ -278,14 +337,27 @@ void TestCommissioningDialog::saveReportByTheChosenType() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     QVERIFY(content.startsWith(start));
-    QCOMPARE(m_dialog->ui()->statusLine->text(), QStringLiteral("Report saved to %1").arg(*m_fileDialogs.answer));
+    // The result stays in view; where the report went is said beside it, in the chosen language.
+    const QString line = m_dialog->ui()->statusLine->text();
+    QVERIFY2(line.startsWith(QLatin1StringView("Overall result: Passed")), qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral(" · Report saved to %1").arg(*m_fileDialogs.answer)), qPrintable(line));
+    m_context.language = 6; // Chinese
+    m_dialog->setLanguage();
+    QVERIFY2(
+        m_dialog->ui()->statusLine->text().endsWith(
+            Localisation::getTranslationForString(QStringLiteral("Report saved to %1"), 6).arg(*m_fileDialogs.answer)),
+        qPrintable(m_dialog->ui()->statusLine->text()));
+    m_context.language = 0;
+    m_dialog->setLanguage();
     if (name.endsWith(QLatin1StringView(".json")))
         QCOMPARE(QJsonDocument::fromJson(content).object().value("site").toString(), QStringLiteral("<Depot>"));
 
     // A place that cannot be written is reported, not passed over.
     m_fileDialogs.answer = m_dir.filePath(QStringLiteral("missing/") + name);
     QTest::mouseClick(m_dialog->ui()->saveReportButton, Qt::LeftButton);
-    QVERIFY2(m_dialog->ui()->statusLine->text().startsWith(QLatin1StringView("The report could not be saved: ")),
+    QVERIFY2(m_dialog->ui()->statusLine->text().startsWith(QLatin1StringView("Overall result: Passed")),
+             qPrintable(m_dialog->ui()->statusLine->text()));
+    QVERIFY2(m_dialog->ui()->statusLine->text().contains(QStringLiteral(" · The report could not be saved: ")),
              qPrintable(m_dialog->ui()->statusLine->text()));
 }
 
@@ -349,20 +421,144 @@ void TestCommissioningDialog::menuOpensTheCheckOnTheWindowsConnection() {
     dialog->setTimeLimits(2000, 2000, 5000);
     dialog->relayCheckBox(1)->setChecked(true);
     dialog->loopbackCheckBox(2)->setChecked(true);
+    // COM 1 is chosen in the panel with its own values; COM 6, read last by the run, has others.
+    const Ui::KVMasterViewController* panel = app.masterViewController()->ui();
+    GatewayState state = m_initialState;
+    state.comPorts[5].baudRate = QStringLiteral("300");
+    state.comPorts[5].parity = QStringLiteral("ODD");
+    m_sim->setState(state);
+    const QList<QComboBox*> popUps{panel->comPortBaudRatePopUp, panel->comPortDataBitsPopUp, panel->comPortParityPopUp,
+                                   panel->comPortStopBitsPopUp};
+    QList<QString> shownBefore;
+    for (const QComboBox* popUp : popUps)
+        shownBefore << popUp->currentText();
     QTest::mouseClick(dialog->ui()->startButton, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([dialog] { return !dialog->runner()->isRunning(); }, 60000));
     const CommissionSummary summary = CommissionSummary::of(dialog->runner()->checks());
     QVERIFY2(summary.failed == 0 && summary.notRun == 0, qPrintable(dialog->ui()->statusLine->text()));
-    // The replies went through the window's connection, so the panel shows them too.
+    // The replies went through the window's connection, so the panel shows them too, and the commands as
+    // the last command sent.
     QTRY_VERIFY(app.masterViewController()->ui()->lastCommandReceivedTextField->toPlainText().contains(
         QLatin1StringView("RELAY 1 : CLOSED")));
+    QCOMPARE(panel->lastCommandSentTextField->text(), QStringLiteral("$RELAYSTATUS 1\\x0D"));
+    // Set would send what the pop-ups show: what they showed before the run, not COM 6's values.
+    QList<QString> shownAfter;
+    for (const QComboBox* popUp : popUps)
+        shownAfter << popUp->currentText();
+    QCOMPARE(shownAfter, shownBefore);
 
     app.connectButtonPressed(); // disconnect
     QTRY_VERIFY_WITH_TIMEOUT(!app.isConnected(), 10000);
     QVERIFY(!action->isEnabled());
     QVERIFY(!dialog->ui()->startButton->isEnabled());
     QVERIFY(dialog->ui()->saveReportButton->isEnabled());
+    // The result shown is the ended connection's, and says whose it is.
+    const QString line = dialog->ui()->statusLine->text();
+    QVERIFY2(line.startsWith(QLatin1StringView("Overall result: Passed")), qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral("Run on %1 (MAC address %2) over a connection that has ended")
+                               .arg(m_host, m_initialState.macAddress)),
+             qPrintable(line));
     AppContext::setCurrent(&m_context);
+}
+
+void TestCommissioningDialog::repliesInTooltipsArePlainText() {
+    KVCommissionTableModel model;
+    CommissionCheck check;
+    check.result = CheckResult::Failed;
+    check.replies = {QStringLiteral("<b>VERSION</b> & <i>1.0</i>")};
+    model.setChecks({check});
+    const QString tooltip = model.index(0, KVCommissionTableModel::RepliesColumn).data(Qt::ToolTipRole).toString();
+    // What a tooltip shows is the document its text makes: the characters sent, tags and all.
+    QTextDocument shown;
+    shown.setHtml(tooltip);
+    QCOMPARE(shown.toPlainText(), check.replies.constFirst());
+}
+
+void TestCommissioningDialog::resultLineIsReadByAScreenReader() {
+    QVERIFY(runToTheEnd());
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(m_dialog->ui()->statusLine);
+    QVERIFY(line);
+    QVERIFY2(line->text(QAccessible::Name).startsWith(QLatin1StringView("Overall result: Passed")),
+             qPrintable(line->text(QAccessible::Name)));
+    QCOMPARE(line->text(QAccessible::Description), QStringLiteral("Status"));
+}
+
+void TestCommissioningDialog::smallDialogGivesDetailsTheSpareWidth() {
+    QCOMPARE(m_dialog->ui()->progressBar->text(), QStringLiteral("Not started"));
+    m_dialog->resize(760, 560);
+    QTRY_VERIFY(m_dialog->ui()->resultsTableView->viewport()->width() < 760);
+    const QHeaderView* header = m_dialog->ui()->resultsTableView->horizontalHeader();
+    const int details = header->sectionSize(KVCommissionTableModel::DetailsColumn);
+    QVERIFY2(details >= header->sectionSize(KVCommissionTableModel::RepliesColumn),
+             qPrintable(QString::number(details)));
+    QVERIFY(details >= header->sectionSize(KVCommissionTableModel::CommandsColumn));
+    m_dialog->resize(1400, 700);
+    QTRY_VERIFY(m_dialog->ui()->resultsTableView->viewport()->width() > 1000);
+    QVERIFY(header->sectionSize(KVCommissionTableModel::DetailsColumn) >
+            2 * header->sectionSize(KVCommissionTableModel::RepliesColumn));
+}
+
+void TestCommissioningDialog::quitDuringARelaySwitch_data() {
+    QTest::addColumn<bool>("closeTheWindow");
+    QTest::addColumn<bool>("gatewaySilent");
+    QTest::newRow("main window closed, the gateway answers") << true << false;
+    QTest::newRow("application quits, the gateway falls silent") << false << true;
+}
+
+void TestCommissioningDialog::quitDuringARelaySwitch() {
+    QFETCH(bool, closeTheWindow);
+    QFETCH(bool, gatewaySilent);
+    m_dialog.reset();
+    QWidget window;
+    window.show();
+    InProcessGateway* gateway = nullptr;
+    auto* dialog = new KVCommissioningDialog(
+        [&gateway] {
+            auto made = std::make_unique<InProcessGateway>();
+            gateway = made.get();
+            return made;
+        },
+        &window);
+    dialog->setTimeLimits(2000, 2000, 2000);
+    const int quitWaitMs = 300;
+    dialog->setQuitWait(quitWaitMs);
+    dialog->relayCheckBox(1)->setChecked(true);
+    dialog->show();
+    QTest::mouseClick(dialog->ui()->startButton, Qt::LeftButton);
+    QVERIFY(gateway);
+    bool quitHandled = false;
+    qint64 waitedMs = -1;
+    gateway->onCommand = [&](const QString& command) {
+        if (command != QLatin1StringView("$RC 1"))
+            return;
+        gateway->silent = gatewaySilent;
+        // The quit arrives while the relay is being switched.
+        QTimer::singleShot(0, &window, [&] {
+            QElapsedTimer clock;
+            clock.start();
+            if (closeTheWindow) {
+                dialog->setQuitWait(10000);
+                window.close();
+            } else {
+                dialog->finishBeforeQuit();
+            }
+            waitedMs = clock.elapsed();
+            quitHandled = true;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(quitHandled, 30000);
+    if (gatewaySilent) {
+        // Nothing more came from the gateway: the wait ended at its bound with the run still cancelling.
+        QVERIFY2(waitedMs >= quitWaitMs, qPrintable(QString::number(waitedMs)));
+        QVERIFY(dialog->runner()->isCancelling());
+    } else {
+        // The relay was put back before the program went on to end.
+        QVERIFY(!dialog->runner()->isRunning());
+        QCOMPARE(dialog->runner()->ending(), CommissionRunner::Ending::Cancelled);
+        QCOMPARE(gateway->state.relays.at(0), false);
+        QVERIFY(dialog->runner()->checks().constLast().notes.contains(CheckNote{"Left %1, as found", {"OPEN"}}));
+    }
+    delete dialog;
 }
 
 QTEST_MAIN(TestCommissioningDialog)

@@ -1,4 +1,4 @@
-#include "app/Localisation.h"
+#include "uicommon/Localisation.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -80,6 +80,8 @@ private slots:
     void missingEntryIsEmpty();
     void missingDictionaryIsEmpty();
     void wordingIsNotInstalledOnTheApplication();
+    void qtsOwnTextsFollowTheLanguage_data();
+    void qtsOwnTextsFollowTheLanguage();
 };
 
 void TestLocalisation::languageNumbers_data() {
@@ -184,6 +186,40 @@ void TestLocalisation::wordingIsNotInstalledOnTheApplication() {
     // The connection's own warning texts go through the application-wide lookup and stay as written.
     Localisation::getTranslationForString(QStringLiteral("Warning!"), 2);
     QCOMPARE(QCoreApplication::translate("KVTexts", "Warning!"), QStringLiteral("Warning!"));
+}
+
+void TestLocalisation::qtsOwnTextsFollowTheLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("Spanish") << 2;
+    QTest::newRow("French") << 3;
+    QTest::newRow("Deutsch") << 4;
+    QTest::newRow("Portugues") << 5;
+    QTest::newRow("Chinese") << 6;
+}
+
+// Standard buttons and file dialogs take their words from Qt's own catalogues: they change with the
+// language, and go back to English with it.
+void TestLocalisation::qtsOwnTextsFollowTheLanguage() {
+    QFETCH(int, language);
+#ifdef Q_OS_LINUX
+    // The package depends on Debian's Qt translations, and the setup script installs them.
+    QVERIFY2(QFile::exists(Localisation::qtTranslationsDirectory() + QStringLiteral("/qtbase_de.qm")),
+             "Qt's translations are missing (qt6-translations-l10n)");
+#else
+    if (!QFile::exists(Localisation::qtTranslationsDirectory() + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's translations are not installed beside this Qt");
+#endif
+    const QString english = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    Localisation::installApplicationTranslator(language);
+    const QString translated = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    const QString fileDialog = QCoreApplication::translate("QFileDialog", "File &name:");
+    Localisation::installApplicationTranslator(0);
+    const QString back = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    Localisation::removeApplicationTranslator();
+    QCOMPARE(english, QStringLiteral("Cancel"));
+    QVERIFY2(!translated.isEmpty() && translated != english, qPrintable(translated));
+    QVERIFY2(fileDialog != QStringLiteral("File &name:"), qPrintable(fileDialog));
+    QCOMPARE(back, english);
 }
 
 QTEST_GUILESS_MAIN(TestLocalisation)

@@ -3,9 +3,9 @@
 #include "SimulatorFaultCases.h"
 #include "app/AppDelegate.h"
 #include "app/KVWindowShell.h"
-#include "app/StatusImages.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/StatusImages.h"
 #include "views/KVLogView.h"
 #include "views/text/KVLogDocument.h"
 

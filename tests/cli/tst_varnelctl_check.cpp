@@ -1,5 +1,6 @@
 #include "GatewaySimulator.h"
 #include "VarnelctlRunner.h"
+#include "platform/ProcessControl.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,8 +8,6 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
 
 // varnelctl check end to end against a simulated gateway on its own loopback address.
 class TestVarnelctlCheck : public QObject {
@@ -22,7 +21,10 @@ private slots:
     void badValueIsAUsageErrorBeforeAnythingIsSent();
     void fullRunPrintsALinePerCheckAndWritesJson();
     void failedCheckIsExitOne();
+    void gatewayGoneBeforeTheEndIsExitThree();
+    void silentRelaySwitchPasses();
     void unreachableGatewayIsExitThree();
+    void pdfReportWithoutDisplay_data();
     void pdfReportWithoutDisplay();
     void htmlReportEscapesNames();
     void interruptPutsTheRelayBack();
@@ -130,6 +132,41 @@ void TestVarnelctlCheck::failedCheckIsExitOne() {
     QVERIFY2(run.out.contains(QRegularExpression("Relay 1 +Passed")), qPrintable(run.out));
 }
 
+void TestVarnelctlCheck::gatewayGoneBeforeTheEndIsExitThree() {
+    // The connection closes once the IP configuration is answered: the checks after it are never run.
+    GatewayFaults faults;
+    faults.closeAfterLines = 6; // the version line and the five of the IP configuration
+    m_sim->setFaults(faults);
+    const VarnelctlRun run = runVarnelctl(QStringList{"check", m_host, "--no-discovery"} + quickLimits(), 60000);
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.out.contains(QRegularExpression("IP configuration +Passed")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QRegularExpression("COM 6 parameters +Not run")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QLatin1StringView("Overall result: ")), qPrintable(run.out));
+    QVERIFY2(!run.out.contains(QLatin1StringView("Overall result: Passed")), qPrintable(run.out));
+}
+
+void TestVarnelctlCheck::silentRelaySwitchPasses() {
+    // A gateway that switches its relays without a word: only the states read back count.
+    GatewayFaults faults;
+    faults.silentRelaySwitch = true;
+    m_sim->setFaults(faults);
+    GatewayState state = m_initialState;
+    state.relays[1] = true;
+    m_sim->setState(state);
+    const VarnelctlRun run =
+        runVarnelctl(QStringList{"check", m_host, "--relays", "1,2", "--no-discovery"} + quickLimits(), 60000);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    QVERIFY2(run.out.contains(QRegularExpression("Relay 1 +Passed")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QRegularExpression("Relay 2 +Passed")), qPrintable(run.out));
+    QCOMPARE(m_sim->state().relays, state.relays);
+    // No switch was waited out as unanswered: nothing was sent to learn whether the gateway still answers.
+    const QStringList sent = m_sim->receivedCommands();
+    const QStringList relayPart = sent.mid(sent.indexOf(QStringLiteral("$RELAYSTATUS 1")));
+    QCOMPARE(relayPart,
+             (QStringList{"$RELAYSTATUS 1", "$RC 1", "$RELAYSTATUS 1", "$RO 1", "$RELAYSTATUS 1", "$RELAYSTATUS 2",
+                          "$RC 2", "$RELAYSTATUS 2", "$RO 2", "$RELAYSTATUS 2", "$RC 2", "$RELAYSTATUS 2"}));
+}
+
 void TestVarnelctlCheck::unreachableGatewayIsExitThree() {
     const VarnelctlRun run = runVarnelctl({"check", "127.0.0.156", "--relays", "1"});
     QCOMPARE(run.exitCode, 3);
@@ -137,8 +174,16 @@ void TestVarnelctlCheck::unreachableGatewayIsExitThree() {
     QVERIFY(run.out.isEmpty());
 }
 
+void TestVarnelctlCheck::pdfReportWithoutDisplay_data() {
+    QTest::addColumn<QStringList>("globalOptions");
+    QTest::newRow("command first") << QStringList{};
+    QTest::newRow("after --log FILE") << QStringList{"--log", m_dir.filePath("run.vlog")};
+    QTest::newRow("after --log=FILE") << QStringList{"--log=" + m_dir.filePath("run2.vlog")};
+}
+
 void TestVarnelctlCheck::pdfReportWithoutDisplay() {
-    // The program picks the offscreen platform itself when nobody chose one.
+    QFETCH(QStringList, globalOptions);
+    // The program picks the offscreen platform itself when nobody chose one, wherever the command stands.
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
@@ -148,7 +193,8 @@ void TestVarnelctlCheck::pdfReportWithoutDisplay() {
     const QString report = m_dir.filePath("report.PDF");
     QSignalSpy finished(&process, &QProcess::finished);
     process.start(QStringLiteral(VARNEL_BINARY_DIR "/cli/varnelctl"),
-                  QStringList{"check", m_host, "--no-discovery", "--report", report, "--site", "Depot"} +
+                  globalOptions +
+                      QStringList{"check", m_host, "--no-discovery", "--report", report, "--site", "Depot"} +
                       quickLimits());
     QVERIFY(finished.wait(60000));
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
@@ -173,12 +219,14 @@ void TestVarnelctlCheck::htmlReportEscapesNames() {
 }
 
 void TestVarnelctlCheck::interruptPutsTheRelayBack() {
+    if (!ProcessControl::canInterrupt())
+        QSKIP("Ctrl-C cannot be sent to one process on this system");
     QProcess process;
     QSignalSpy finished(&process, &QProcess::finished);
     // Ctrl-C arrives just as relay 2 has been told to close.
     connect(m_sim, &GatewaySimulator::commandReceived, &process, [&process](const QString& command) {
         if (command == QLatin1StringView("$RC 2"))
-            ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+            ProcessControl::interrupt(process.processId());
     });
     process.start(QStringLiteral(VARNEL_BINARY_DIR "/cli/varnelctl"),
                   QStringList{"check", m_host, "--relays", "2", "--no-discovery"} + quickLimits());

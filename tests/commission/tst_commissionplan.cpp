@@ -1,4 +1,5 @@
 #include "commission/CommissionPlan.h"
+#include "commission/CommissionTexts.h"
 
 #include <QTest>
 
@@ -7,6 +8,8 @@ class TestCommissionPlan : public QObject {
     Q_OBJECT
 
 private slots:
+    void timesReadAsAPersonReadsThem_data();
+    void timesReadAsAPersonReadsThem();
     void checksRunInOrderAndOnlyNamedOptionalOnes();
     void numberList_data();
     void numberList();
@@ -149,6 +152,32 @@ void TestCommissionPlan::loopbackTimeFollowsTheSerialSpeed() {
     QCOMPARE(CommissionPlan::loopbackTimeLimitMs({"300", "8", "EVEN", "2"}, 1000), 1000 + 2 * 10240);
     // Unknown parameters count as the slowest setting.
     QVERIFY(CommissionPlan::loopbackTimeLimitMs({}, 1000) >= 1000 + 2 * 10240);
+}
+
+void TestCommissionPlan::timesReadAsAPersonReadsThem_data() {
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("seconds");
+    QTest::addColumn<QString>("duration");
+    QTest::newRow("a loopback's limit") << qint64(3534) << "3.5"
+                                        << "3.5 s";
+    QTest::newRow("whole seconds") << qint64(3000) << "3"
+                                   << "3 s";
+    QTest::newRow("rounds up to the next second") << qint64(2960) << "3"
+                                                  << "3 s";
+    QTest::newRow("half a second") << qint64(500) << "0.5"
+                                   << "500 ms";
+    QTest::newRow("too short for a tenth") << qint64(40) << "0.04"
+                                           << "40 ms";
+    QTest::newRow("nothing") << qint64(0) << "0"
+                             << "0 ms";
+}
+
+void TestCommissionPlan::timesReadAsAPersonReadsThem() {
+    QFETCH(qint64, ms);
+    QFETCH(QString, seconds);
+    QFETCH(QString, duration);
+    QCOMPARE(CommissionTexts::seconds(ms), seconds);
+    QCOMPARE(CommissionTexts::durationText(ms), duration);
 }
 
 QTEST_GUILESS_MAIN(TestCommissionPlan)

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@ private slots:
     void textsFollowTheLanguage();
     void pdfIsA4AndOpens();
     void pdfInChinese();
+    void pdfSheetKeepsEveryCellOnItsA4Page();
     void unknownSuffixOrFolderWritesNothing();
 
 private:
@@ -198,6 +200,77 @@ void TestCommissionReport::pdfInChinese() {
     const QString text = run("pdftotext", {path, "-"});
     QVERIFY2(text.contains(QStringLiteral("调试报告")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("通过")), qPrintable(text));
+}
+
+void TestCommissionReport::pdfSheetKeepsEveryCellOnItsA4Page() {
+    // A 64 KiB reply, a 2,000-character note and enough checks for several pages.
+    CommissionReport report = sample();
+    report.notes = QStringLiteral("Cabinet B, panel 4. ").repeated(100);
+    QCOMPARE(report.notes.size(), 2000);
+    report.installer = QStringLiteral("A").repeated(500);
+    report.checks[0].replies = {QStringLiteral("VERSION : ") + QStringLiteral("\r0123456789").repeated(6000),
+                                QStringLiteral("Z").repeated(65536)};
+    report.checks[0].notes = {{"Unexpected answer: %1", {QStringLiteral("X").repeated(65536)}}};
+    for (int relay = 11; relay <= 26; ++relay) {
+        CommissionCheck check = report.checks[1];
+        check.target = relay;
+        check.result = CheckResult::Passed;
+        check.replies = QStringList(12, QStringLiteral("RELAY %1 : CLOSED").arg(relay));
+        check.durationMs = relay * 1000 + 100; // "11.1 s" ... "26.1 s": each row's own text
+        report.checks << check;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.pdf");
+    QString error;
+    QVERIFY2(report.save(path, {}, &error), qPrintable(error));
+
+    const QString info = run("pdfinfo", {"-f", "1", "-l", "99", path});
+    const int pages = QRegularExpression("Pages: +(\\d+)").match(info).captured(1).toInt();
+    QVERIFY2(pages >= 2, qPrintable(info));
+    QCOMPARE(info.count(QLatin1StringView("(A4)")), pages);
+
+    // Every word lies within the page's margins, none is set smaller than 8 pt, and the MAC address is one word.
+    const QString boxes = run("pdftotext", {"-bbox", path, "-"});
+    const QRegularExpression word(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    int words = 0;
+    bool macWhole = false;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ++words;
+        const double xMin = m.captured(1).toDouble(), yMin = m.captured(2).toDouble();
+        const double xMax = m.captured(3).toDouble(), yMax = m.captured(4).toDouble();
+        QVERIFY2(xMin >= 36 && xMax <= 595.3 - 36 && yMin >= 36 && yMax <= 841.9 - 20, qPrintable(m.captured(0)));
+        QVERIFY2(yMax - yMin >= 8.5, qPrintable(m.captured(0))); // a word's box is about 1.15 times its size
+        macWhole = macWhole || m.captured(5) == QLatin1StringView("02:00:c0:00:02:0a");
+    }
+    QVERIFY(words > 100);
+    QVERIFY(macWhole);
+
+    // Each page: its number of all, the table's header above any row on it, and every row whole on one page.
+    QMap<int, int> pageOfRow;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text =
+            run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", path, "-"});
+        QVERIFY2(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)), qPrintable(text));
+        bool rows = false;
+        for (int relay = 11; relay <= 26; ++relay) {
+            const bool title = text.contains(QRegularExpression(QStringLiteral("Relay %1\\b").arg(relay)));
+            const bool duration = text.contains(QStringLiteral("%1.1 s").arg(relay));
+            QCOMPARE(title, duration);
+            if (title) {
+                QVERIFY2(!pageOfRow.contains(relay), qPrintable(QString::number(relay)));
+                pageOfRow.insert(relay, page);
+                rows = true;
+            }
+        }
+        if (rows)
+            QVERIFY2(text.contains(QRegularExpression("Check +Result +Details +Commands +Replies")), qPrintable(text));
+    }
+    QCOMPARE(pageOfRow.size(), 16);
+    const QString last = run("pdftotext", {"-f", QString::number(pages), "-l", QString::number(pages), path, "-"});
+    QVERIFY2(last.contains(QLatin1StringView("Customer")) && last.contains(QLatin1StringView("Signature")),
+             qPrintable(last));
 }
 
 void TestCommissionReport::unknownSuffixOrFolderWritesNothing() {

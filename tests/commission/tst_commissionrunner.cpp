@@ -14,9 +14,12 @@ private slots:
     void init();
 
     void fullRunPassesEveryCheck();
+    void twoUnitsAtTheAddressFailTheIdentityNamingBoth();
     void eachFaultFailsExactlyItsCheck_data();
     void eachFaultFailsExactlyItsCheck();
     void silentEmitIsNotVerifiableRatherThanFailed();
+    void loopbackSendsWhatTheDataBitsCarry_data();
+    void loopbackSendsWhatTheDataBitsCarry();
     void gatewayThatStopsAnsweringEndsTheRun();
     void closedConnectionEndsTheRun();
     void cancelWhileARelayIsSwitchedPutsItBack_data();
@@ -113,6 +116,35 @@ void TestCommissionRunner::fullRunPassesEveryCheck() {
     QCOMPARE(relay2->notes.constLast(), (CheckNote{"Left %1, as found", {"CLOSED"}}));
 }
 
+void TestCommissionRunner::twoUnitsAtTheAddressFailTheIdentityNamingBoth() {
+    // A second unit claims the same address in its discovery answers, as two new units at the factory
+    // address do.
+    GatewaySimulatorConfig config = GatewaySimulatorConfig::forAddress(QStringLiteral("127.0.1.11"));
+    config.state.ipAddress = m_host;
+    GatewaySimulator twin(config);
+    QString error;
+    QVERIFY2(twin.start(&error), qPrintable(error));
+    CommissionPlan plan = optionalChecks();
+    plan.relays.clear();
+    plan.loopbackPorts.clear();
+    plan.comSettings.clear();
+    plan.irEmissions.clear();
+    plan.discovery = true;
+    plan.discoveryTimeoutMs = 3000;
+    const auto runner = run(plan);
+    QVERIFY(runner);
+    const CommissionCheck* identity = checkTitled(runner->checks(), "Discovery identity");
+    QCOMPARE(identity->result, CheckResult::Failed);
+    QCOMPARE(identity->notes.size(), 1);
+    const CheckNote& note = identity->notes.constFirst();
+    QCOMPARE(note.text, QStringLiteral("Gateways with different MAC addresses answer at %1: %2"));
+    QCOMPARE(note.args.value(0), m_host);
+    QVERIFY2(note.args.value(1).contains(m_initialState.macAddress), qPrintable(note.args.value(1)));
+    QVERIFY2(note.args.value(1).contains(config.state.macAddress), qPrintable(note.args.value(1)));
+    // Neither is reported as the gateway's.
+    QVERIFY(runner->identity().macAddress.isEmpty());
+}
+
 void TestCommissionRunner::eachFaultFailsExactlyItsCheck_data() {
     QTest::addColumn<GatewayFaults>("faults");
     QTest::addColumn<QString>("check");
@@ -179,6 +211,35 @@ void TestCommissionRunner::silentEmitIsNotVerifiableRatherThanFailed() {
     QCOMPARE(ir->notes.at(1).text, QStringLiteral("No answer within %1 s"));
     QVERIFY2(othersPassed(checks, "IR port 2"), qPrintable(describe(checks)));
     QCOMPARE(runner->ending(), CommissionRunner::Ending::Completed);
+}
+
+void TestCommissionRunner::loopbackSendsWhatTheDataBitsCarry_data() {
+    QTest::addColumn<QString>("dataBits");
+    QTest::addColumn<int>("values");
+    QTest::newRow("8 data bits") << "8" << 256;
+    QTest::newRow("7 data bits") << "7" << 128;
+    QTest::newRow("5 data bits") << "5" << 32;
+}
+
+void TestCommissionRunner::loopbackSendsWhatTheDataBitsCarry() {
+    QFETCH(QString, dataBits);
+    QFETCH(int, values);
+    // The simulated line drops the top bits a port with fewer data bits cannot carry, as a real one does.
+    GatewayState state = m_initialState;
+    state.comPorts[0].dataBits = dataBits;
+    m_sim->setState(state);
+    CommissionPlan plan = optionalChecks();
+    plan.loopbackPorts = {1};
+    const auto runner = run(plan);
+    QVERIFY(runner);
+    const CommissionCheck* loopback = checkTitled(runner->checks(), "COM 1 loopback");
+    QVERIFY2(loopback->result == CheckResult::Passed, qPrintable(describe(runner->checks())));
+    QCOMPARE(loopback->serialSent, CommissionPlan::loopbackPattern(dataBits.toInt()));
+    QCOMPARE(loopback->serialSent.size(), values);
+    QCOMPARE(loopback->notes.constFirst(),
+             (CheckNote{"All %1 byte values came back intact", {QString::number(values)}}));
+    // The detail says why fewer values went out.
+    QCOMPARE(loopback->notes.size(), values < 256 ? 2 : 1);
 }
 
 void TestCommissionRunner::gatewayThatStopsAnsweringEndsTheRun() {

@@ -1,9 +1,8 @@
 #include "ir/KorbitConversion.h"
 #include "ir/SendirEmit.h"
+#include "platform/FileIdentity.h"
 
 #include <QtTest>
-
-#include <unistd.h>
 
 using namespace KorbitConversion;
 
@@ -375,7 +374,7 @@ void TestKorbitConversion::refusesOutputThatIsTheInput() {
     if (linkKind == "symlink")
         QVERIFY(QFile::link(input, output));
     else if (linkKind == "hardlink")
-        QCOMPARE(::link(QFile::encodeName(input).constData(), QFile::encodeName(output).constData()), 0);
+        QVERIFY(FileIdentity::createHardLink(input, output));
 
     const Result result = convertFile(input, output, "1");
     QCOMPARE(result.error, Error::SameFile);

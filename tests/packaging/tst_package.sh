@@ -98,6 +98,18 @@ check "varnel-tester starts and runs (exit status $status, 124 when stopped): $(
 
 # --- validators ----------------------------------------------------------------------------------------------
 check "desktop-file-validate" desktop-file-validate "$root/usr/share/applications/$id.desktop"
+desktop=$root/usr/share/applications/$id.desktop
+# One main category, so menus list the tool once; the window's class (the application name, as --version
+# prints it) is the one the entry names, so task bars link the running window to its launcher.
+main_categories=$(sed -n 's/^Categories=//p' "$desktop" | tr ';' '\n' |
+                  grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
+check "the desktop entry names one main category (found $main_categories)" test "$main_categories" -eq 1
+check "the desktop entry's main category is Network" grep -qE '^Categories=Network;' "$desktop"
+window_class=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/varnel-tester" --version | sed 's/ [^ ]*$//')
+check "StartupWMClass is the window's class ($window_class)" grep -qx "StartupWMClass=$window_class" "$desktop"
+# Chinese needs a CJK font and Qt's own dialogs need Qt's translations: both come with the package.
+check "Recommends a CJK font" grep -q 'fonts-noto-cjk' <<<"$(field Recommends)"
+check "Depends on Qt's translations" grep -q 'qt6-translations-l10n' <<<"$(field Depends)"
 check "appstreamcli validate" appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 for page in "$root"/usr/share/man/man1/*.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)

@@ -1,12 +1,12 @@
 #include "StandInContext.h"
-#include "app/AppContext.h"
-#include "app/Localisation.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/SerialParameters.h"
 #include "panel/DisableSubviews.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
 #include "views/KVLogFindBar.h"
 #include "views/text/KVLogDocument.h"
 
@@ -146,7 +146,6 @@ void TestKVMasterViewController::setLanguageTranslatesEveryRow() {
     QCOMPARE(ui->tabView->tabText(0), QStringLiteral("IP Configuration"));
     QCOMPARE(ui->statusLabel->text(), QStringLiteral("Status Unknown"));
 
-    ui->statusLabel->setText(QStringLiteral("RELAY 1 CLOSED"));
     m_context.language = 2;
     panel.setLanguage();
     QCOMPARE(ui->tabView->tabText(0), QStringLiteral("Configuración IP"));
@@ -156,6 +155,7 @@ void TestKVMasterViewController::setLanguageTranslatesEveryRow() {
     QCOMPARE(ui->closeRelayButton->text(), QStringLiteral("Cerrar relé"));
     QCOMPARE(ui->clearComPortData->text(), QStringLiteral("Borrar"));
     QCOMPARE(ui->statusLabel->text(), QStringLiteral("Estado desconocido"));
+    QCOMPARE(ui->relaySelectPopUpButton->itemText(0), QStringLiteral("Relé 1"));
     // The data views speak the same language, and carry their labels' names.
     ui->lastCommandReceivedTextField->showFindBar();
     QCOMPARE(ui->lastCommandReceivedTextField->findBar()->nextButton()->text(), QStringLiteral("Siguiente"));

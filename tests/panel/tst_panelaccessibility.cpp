@@ -1,9 +1,9 @@
 #include "StandInContext.h"
-#include "app/AppContext.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 #include "GatewaySimulator.h"
 #include "StandInContext.h"
-#include "app/AppContext.h"
-#include "app/Localisation.h"
-#include "app/StatusImages.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
+#include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
 
 #include <QClipboard>
@@ -105,7 +105,7 @@ private slots:
     void comParameterReplies();
     void addressReplyReplacesDisabledField();
     void lineWithIPAndRelayMarkersIsOnlyARelayStatus();
-    void relayChangeAndLanguageResetTheStatus();
+    void relayStatusFollowsTheSelectedRelay();
 
 private:
     // Clicks a button of the panel and waits until the bare listener holds exactly the expected bytes.
@@ -621,29 +621,46 @@ void TestPanelCommands::lineWithIPAndRelayMarkersIsOnlyARelayStatus() {
     QCOMPARE(ui->ipAddressTextField->text(), QStringLiteral("192.168.1.20"));
 }
 
-void TestPanelCommands::relayChangeAndLanguageResetTheStatus() {
+// The Relay tab shows the last known status of the selected relay, whoever asked for it (a commissioning
+// check or a saved command asks for relays the tab does not show), until the connection changes.
+void TestPanelCommands::relayStatusFollowsTheSelectedRelay() {
     const auto* ui = m_panel->ui();
+    auto& centre = NotificationCenter::defaultCenter();
     m_context.language = 2;
-    NotificationCenter::defaultCenter().post(EventNames::didReceiveRelayStatus, QStringLiteral("RELAY 1 : OPEN\r\n"));
+    centre.post(EventNames::didReceiveRelayStatus, QStringLiteral("RELAY 1 : OPEN\r\n"));
+    QCOMPARE(ui->statusLabel->text(), QStringLiteral("RELAY 1 : OPEN\r\n"));
+    // Another relay's status is kept, not shown over the selected one's.
+    centre.post(EventNames::didReceiveRelayStatus, QStringLiteral("RELAY 3 : CLOSED\r\n"));
     QCOMPARE(ui->statusLabel->text(), QStringLiteral("RELAY 1 : OPEN\r\n"));
 
-    // A keyboard choice of another relay.
+    // A keyboard choice of a relay nothing is known of, then of the one read a moment ago.
     ui->relaySelectPopUpButton->setFocus();
     QTest::keyClick(ui->relaySelectPopUpButton, Qt::Key_Down);
     QCOMPARE(ui->relaySelectPopUpButton->currentIndex(), 1);
     QCOMPARE(ui->statusLabel->text(), QStringLiteral("Estado desconocido"));
+    QTest::keyClick(ui->relaySelectPopUpButton, Qt::Key_Down);
+    QCOMPARE(ui->statusLabel->text(), QStringLiteral("RELAY 3 : CLOSED\r\n"));
 
     ui->relaySelectPopUpButton->setCurrentIndex(1);
     QTest::mouseClick(ui->requestRelayStatus, Qt::LeftButton);
     QTRY_COMPARE(ui->statusLabel->text(), QStringLiteral("RELAY 2 : OPEN\r\n"));
 
+    // A new language keeps what is known and translates only what is not.
     m_context.language = 0;
     m_panel->setLanguage();
-    QCOMPARE(ui->statusLabel->text(), QStringLiteral("Status Unknown"));
+    QCOMPARE(ui->statusLabel->text(), QStringLiteral("RELAY 2 : OPEN\r\n"));
+    QCOMPARE(ui->relaySelectPopUpButton->itemText(7), QStringLiteral("Relay 8"));
 
     // An event without its text changes nothing.
-    NotificationCenter::defaultCenter().post(EventNames::didReceiveRelayStatus);
-    NotificationCenter::defaultCenter().post(EventNames::didReceiveData);
+    centre.post(EventNames::didReceiveRelayStatus);
+    centre.post(EventNames::didReceiveData);
+    QCOMPARE(ui->statusLabel->text(), QStringLiteral("RELAY 2 : OPEN\r\n"));
+
+    // What was read belongs to the connection it was read on.
+    centre.post(EventNames::connectionStatusDidChange, QStringLiteral("Disconnected"));
+    QCOMPARE(ui->statusLabel->text(), QStringLiteral("Status Unknown"));
+    ui->relaySelectPopUpButton->setCurrentIndex(2);
+    m_panel->didChangeRelaySelection();
     QCOMPARE(ui->statusLabel->text(), QStringLiteral("Status Unknown"));
 }
 

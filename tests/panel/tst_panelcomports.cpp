@@ -1,13 +1,13 @@
 #include "GatewaySimulator.h"
 #include "StandInContext.h"
-#include "app/AppContext.h"
-#include "app/Localisation.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/HexCode.h"
 #include "panel/KVMasterViewController.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
 #include "views/text/KVLogDocument.h"
 
 #include <QLineEdit>

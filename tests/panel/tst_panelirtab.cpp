@@ -1,11 +1,15 @@
 #include "GatewaySimulator.h"
 #include "StandInContext.h"
-#include "app/AppContext.h"
-#include "app/Localisation.h"
+#include "panel/KVIrImportDialog.h"
+#include "ir/IrPronto.h"
+#include "link/GatewayCommands.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/FileDialogProvider.h"
 #include "panel/KVMasterViewController.h"
+#include "ui_KVIrImportDialog.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -14,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +81,7 @@ private slots:
     void convertAndSend_data();
     void convertAndSend();
     void korbitFileConvertedThroughTheDialogs();
+    void importedSignalIsSentLikeATypedCode();
     void outputNamingTheInputIsRefused();
     void textThatIsNotUtf8StopsTheBatchWithAnError();
     void cancelledDialogsChangeNothing();
@@ -176,6 +182,35 @@ void TestPanelIRTab::korbitFileConvertedThroughTheDialogs() {
     QCOMPARE(lines[2], QByteArray());
     QCOMPARE(m_panel->ui()->korbitStatusLabel->text(),
              QStringLiteral("Líneas convertidas: 2. Líneas que no se pudieron convertir: 0. Guardado en ") + output);
+}
+
+void TestPanelIRTab::importedSignalIsSentLikeATypedCode() {
+    m_simulator->clearReceivedCommands();
+    m_context->connection.connectMainSocketWithIP(simulatorAddress, 7500);
+    QTRY_VERIFY(m_context->connection.isConnected());
+    const auto* ui = m_panel->ui();
+    ui->IRPortSelectionPopUpButton->setCurrentIndex(3);
+
+    m_dialogs.openAnswer = QStringLiteral(VARNEL_TEST_DATA_DIR "/ir-library/TVs__Samsung__Samsung_UE32F4000AW.ir");
+    QTest::mouseClick(ui->importIRCodesButton, Qt::LeftButton);
+    KVIrImportDialog* dialog = m_panel->irImportDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QTest::mouseClick(dialog->ui()->chooseIrFileButton, Qt::LeftButton);
+    QVERIFY(dialog->filterModel()->rowCount() > 0);
+    // Type part of a name, then Enter: the first signal found is used.
+    QTest::keyClicks(dialog->ui()->irImportFilterField, QStringLiteral("power"));
+    const IrSignal* chosen = dialog->selectedSignal();
+    QVERIFY(chosen);
+    QVERIFY(chosen->name.contains(QStringLiteral("power"), Qt::CaseInsensitive));
+    const QString expected = IrPronto::emitCommand(*chosen, QStringLiteral("4"));
+    QTest::keyClick(dialog->ui()->irImportFilterField, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(ui->IRCommandTextField->text().startsWith(QStringLiteral("0000 ")));
+
+    QTest::mouseClick(ui->convertAndSendIRButton, Qt::LeftButton);
+    QCOMPARE(ui->lastCommandSentTextField->text(), GatewayCommands::terminated(expected));
+    QTRY_COMPARE(m_simulator->receivedCommands(), QStringList{expected});
 }
 
 void TestPanelIRTab::textThatIsNotUtf8StopsTheBatchWithAnError() {

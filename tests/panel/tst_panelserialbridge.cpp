@@ -1,11 +1,11 @@
 #include "GatewaySimulator.h"
 #include "StandInContext.h"
-#include "app/AppContext.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "uicommon/AppContext.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -11,8 +11,13 @@
 #include <csignal>
 #include <random>
 
+// The system's own reader, that the portable one is compared with.
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
-#include <unistd.h>
+#endif
 
 namespace {
 
@@ -235,8 +240,7 @@ void TestPlatform::initTestCase() {
     const QString codes = m_dir.filePath(QStringLiteral("codes.txt"));
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
     QVERIFY(QFile::link(codes, m_dir.filePath(QStringLiteral("symbolic.txt"))));
-    QCOMPARE(::link(QFile::encodeName(codes).constData(), QFile::encodeName(m_dir.filePath("hard.txt")).constData()),
-             0);
+    QVERIFY(FileIdentity::createHardLink(codes, m_dir.filePath(QStringLiteral("hard.txt"))));
 }
 
 // The file identities, and the portable test of canonical paths that systems without them use.
@@ -276,10 +280,19 @@ void TestPlatform::sameOpenFile() {
 }
 
 namespace {
-bool handlerIs(int signal, void (*handler)(int)) {
+using Handler = void (*)(int);
+
+Handler currentHandler(int signal) {
+#ifdef Q_OS_UNIX
     struct sigaction current {};
     ::sigaction(signal, nullptr, &current);
-    return current.sa_handler == handler;
+    return current.sa_handler;
+#else
+    // Without sigaction the handler can only be read by setting one and putting it back.
+    const Handler current = std::signal(signal, SIG_DFL);
+    std::signal(signal, current);
+    return current;
+#endif
 }
 } // namespace
 
@@ -295,8 +308,7 @@ void TestPlatform::terminationCallsTheWatchAndPutsTheHandlersBack_data() {
 void TestPlatform::terminationCallsTheWatchAndPutsTheHandlersBack() {
     QFETCH(TerminationWatch::Mechanism, mechanism);
     QFETCH(int, signal);
-    struct sigaction before {};
-    ::sigaction(signal, nullptr, &before);
+    const Handler before = currentHandler(signal);
     int calls = 0;
     {
         const TerminationWatch watch([&calls] { ++calls; }, mechanism);
@@ -306,7 +318,7 @@ void TestPlatform::terminationCallsTheWatchAndPutsTheHandlersBack() {
         std::raise(signal);
         QTRY_COMPARE(calls, 2);
     }
-    QVERIFY(handlerIs(signal, before.sa_handler));
+    QVERIFY(currentHandler(signal) == before);
 }
 
 void TestPlatform::nestedWatchesPutEachOtherBack() {

@@ -2,6 +2,8 @@
 #include "events/EventNames.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/LoopbackTestSupport.h"
+#include "platform/FileSizeLimit.h"
+#include "platform/NamedPipe.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "session/SessionLog.h"
 #include "session/SessionRecorder.h"
@@ -12,13 +14,8 @@
 #include <QThread>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <numeric>
+#include <optional>
 
 // The recorder on the real network objects: what it writes, when it writes, and what happens when the
 // file cannot take it.
@@ -347,13 +344,10 @@ void TestSessionRecorder::fileSizeLimitLeavesOnlyWholeLines() {
     // A file system that fills up in the middle of a write: the part of a line that made it is taken
     // back, so what is on disk stays a readable recording.
     const QString file = path("limited.log");
-    constexpr rlim_t limit = 10'000;
-    rlimit old{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = limit;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    constexpr qint64 limitBytes = 10'000;
+    std::optional<FileSizeLimit> limit(std::in_place, limitBytes);
+    if (!limit->isActive())
+        QSKIP("this system cannot limit the size of a file");
 
     SessionRecorder recorder;
     QSignalSpy failed(&recorder, &SessionRecorder::recordingFailed);
@@ -363,15 +357,14 @@ void TestSessionRecorder::fileSizeLimitLeavesOnlyWholeLines() {
         if (i % 7 == 0)
             recorder.flush();
     }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+    limit.reset();
     QVERIFY(started);
     QCOMPARE(failed.size(), 1);
 
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray contents = written.readAll();
-    QVERIFY(contents.size() <= qsizetype(limit));
+    QVERIFY(contents.size() <= limitBytes);
     QVERIFY(contents.endsWith('\n'));
     const SessionLog::Recording recording = SessionLog::read(contents);
     QVERIFY2(recording.result.ok(), qPrintable(recording.result.error));
@@ -437,10 +430,9 @@ void TestSessionRecorder::hungWriterIsWaitedForAtMostABoundedTime() {
     // write waits, as long as it is not read.
     const QString fifo = path("hung.fifo");
     QFile::remove(fifo);
-    const QByteArray nativeFifo = QFile::encodeName(fifo);
-    QVERIFY(::mkfifo(nativeFifo.constData(), 0600) == 0);
-    const int reader = ::open(nativeFifo.constData(), O_RDONLY | O_NONBLOCK);
-    QVERIFY(reader >= 0);
+    NamedPipe pipe;
+    if (!pipe.create(fifo))
+        QSKIP("this system makes no named pipes");
 
     {
         SessionRecorder recorder;
@@ -470,18 +462,13 @@ void TestSessionRecorder::hungWriterIsWaitedForAtMostABoundedTime() {
     // Once the folder answers again, the writer left behind finishes and lets go of the file: the pipe
     // reaches its end, after the recorder itself is gone.
     QByteArray drained;
-    char buffer[65536];
-    bool ended = false;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            const ssize_t n = ::read(reader, buffer, sizeof buffer);
-            if (n > 0)
-                drained.append(buffer, n);
-            ended = n == 0;
-            return ended;
+            const std::optional<QByteArray> read = pipe.readAvailable();
+            drained += read.value_or(QByteArray());
+            return !read;
         },
         10000));
-    ::close(reader);
     QVERIFY(drained.startsWith(QByteArray::number(QDate::currentDate().year())));
 }
 

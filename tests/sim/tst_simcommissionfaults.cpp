@@ -20,6 +20,9 @@ private slots:
     void corruptingPortChangesEveryByte55();
     void unansweredCommandIsReadButNeitherAnsweredNorDone();
     void everyCommandCanBeSilenced();
+    void silentRelaySwitchSwitchesWithoutAWord();
+    void serialEchoKeepsOnlyTheDataBits_data();
+    void serialEchoKeepsOnlyTheDataBits();
     void programOptions_data();
     void programOptions();
 
@@ -117,6 +120,34 @@ void TestSimCommissionFaults::everyCommandCanBeSilenced() {
     m_control->write("$VERSION\r$TRIGGER\r");
     QVERIFY(QTest::qWaitFor([this] { return m_sim->receivedCommands().size() == 2; }, 10000));
     QVERIFY(!m_control->waitForReadyRead(300));
+}
+
+void TestSimCommissionFaults::silentRelaySwitchSwitchesWithoutAWord() {
+    GatewayFaults faults;
+    faults.silentRelaySwitch = true;
+    m_sim->setFaults(faults);
+    QCOMPARE(exchange("$RC 3"), QByteArray());
+    QCOMPARE(exchange("$RELAYSTATUS 3"), QByteArray("RELAY 3 : CLOSED\r\n"));
+    QCOMPARE(exchange("$RO 3"), QByteArray());
+    QCOMPARE(m_sim->state().relays.at(2), false);
+}
+
+void TestSimCommissionFaults::serialEchoKeepsOnlyTheDataBits_data() {
+    QTest::addColumn<QString>("dataBits");
+    QTest::addColumn<QByteArray>("echo");
+    QTest::newRow("8 bits") << "8" << QByteArray("\xFF\x80\x41", 3);
+    QTest::newRow("7 bits") << "7" << QByteArray("\x7F\x00\x41", 3);
+    QTest::newRow("6 bits") << "6" << QByteArray("\x3F\x00\x01", 3);
+    QTest::newRow("5 bits") << "5" << QByteArray("\x1F\x00\x01", 3);
+}
+
+void TestSimCommissionFaults::serialEchoKeepsOnlyTheDataBits() {
+    QFETCH(QString, dataBits);
+    QFETCH(QByteArray, echo);
+    GatewayState state = m_sim->state();
+    state.comPorts[1].dataBits = dataBits;
+    m_sim->setState(state);
+    QCOMPARE(serialEcho(2, QByteArray("\xFF\x80\x41", 3)), echo);
 }
 
 void TestSimCommissionFaults::programOptions_data() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/Localisation.h"
+#include "uicommon/AppContext.h"
+#include "uicommon/Localisation.h"
 
 class KVVarnelSocketManager;
 class QLineEdit;

@@ -43,6 +43,10 @@ private slots:
     void memoryStaysWithinTwiceTheTextAndSixteenBytesALine();
     void find_data();
     void find();
+    void findCrossesTheCutsOfALongRun_data();
+    void findCrossesTheCutsOfALongRun();
+    void findBytesCrossesLineEnds_data();
+    void findBytesCrossesLineEnds();
 };
 
 void TestKVLogText::linesEndAtCRLFAndLongRunsAreCut_data() {
@@ -255,6 +259,97 @@ void TestKVLogText::find() {
     text.append(bytes);
     const auto match = text.find(needle, offset, backward ? Direction::Backward : Direction::Forward,
                                  matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    if (from < 0) {
+        QVERIFY(!match);
+    } else {
+        QVERIFY(match);
+        QCOMPARE(match->from, from);
+        QCOMPARE(match->to, to);
+    }
+}
+
+void TestKVLogText::findCrossesTheCutsOfALongRun_data() {
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<bool>("endLineBetween");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<bool>("backward");
+    QTest::addColumn<qint64>("from"); // -1: no match
+    QTest::addColumn<qint64>("to");
+
+    // Lines are cut at 8 bytes here: "01234567" | "89ABCDEF" | "GH".
+    const QByteArray run = "0123456789ABCDEFGH";
+    QTest::newRow("over one cut") << run << false << QByteArray() << "6789AB" << false << 6LL << 12LL;
+    QTest::newRow("over two cuts") << run << false << QByteArray() << "56789ABCDEFGH" << false << 5LL << 18LL;
+    QTest::newRow("any case, over a cut") << run << false << QByteArray() << "789abc" << false << 7LL << 13LL;
+    QTest::newRow("backward, over a cut") << run << false << QByteArray() << "6789AB" << true << 6LL << 12LL;
+    QTest::newRow("letters beyond ASCII over a cut in UTF-8")
+        << QByteArray("abcdef\xC3\xA9\xC3\xA9gh") << false << QByteArray() << QStringLiteral(u"\u00C9\u00C9G") << false
+        << 6LL << 11LL;
+    QTest::newRow("never over a line end the text was given")
+        << QByteArray("0123") << true << QByteArray("4567") << "34" << false << -1LL << 0LL;
+    QTest::newRow("never over a CR LF") << QByteArray("0123\r\n4567") << false << QByteArray() << "34" << false << -1LL
+                                        << 0LL;
+}
+
+void TestKVLogText::findCrossesTheCutsOfALongRun() {
+    QFETCH(QByteArray, first);
+    QFETCH(bool, endLineBetween);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, needle);
+    QFETCH(bool, backward);
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    KVLogText text(Encoding::Utf8, 8);
+    text.append(first);
+    if (endLineBetween)
+        QVERIFY(text.endOpenLine());
+    text.append(second);
+    QCOMPARE(text.continuesOnNextLine(text.firstLine()), first.size() > 8 && !first.contains('\r'));
+    const auto match = text.find(needle, backward ? text.endOffset() : 0,
+                                 backward ? Direction::Backward : Direction::Forward, Qt::CaseInsensitive);
+    if (from < 0) {
+        QVERIFY(!match);
+    } else {
+        QVERIFY(match);
+        QCOMPARE(match->from, from);
+        QCOMPARE(match->to, to);
+        // The bytes copied for the match are the ones found, nothing the cut added.
+        QCOMPARE(text.bytes(match->from, match->to).size(), to - from);
+    }
+}
+
+void TestKVLogText::findBytesCrossesLineEnds_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("needle");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<bool>("backward");
+    QTest::addColumn<qint64>("from"); // -1: no match
+    QTest::addColumn<qint64>("to");
+
+    const QByteArray replies = "OK\r\nOK\r\nERR\r\n";
+    QTest::newRow("a line end") << replies << QByteArray("\r\n") << 0LL << false << 2LL << 4LL;
+    QTest::newRow("the next line end") << replies << QByteArray("\r\n") << 3LL << false << 6LL << 8LL;
+    QTest::newRow("from a line end into the next line")
+        << replies << QByteArray("\r\nERR") << 0LL << false << 6LL << 11LL;
+    QTest::newRow("backward: the last starting before the offset")
+        << replies << QByteArray("\r\n") << 13LL << true << 11LL << 13LL;
+    QTest::newRow("exact bytes: no other case") << replies << QByteArray("ok") << 0LL << false << -1LL << 0LL;
+    QTest::newRow("a CR LF that arrived cut in two")
+        << QByteArray("A\rB\r") + QByteArray("\nC") << QByteArray("\r\nC") << 0LL << false << 3LL << 6LL;
+}
+
+void TestKVLogText::findBytesCrossesLineEnds() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, needle);
+    QFETCH(qint64, offset);
+    QFETCH(bool, backward);
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    KVLogText text(Encoding::Latin1, 8);
+    for (const char c : bytes)
+        text.append(QByteArrayView(&c, 1));
+    const auto match = text.findBytes(needle, offset, backward ? Direction::Backward : Direction::Forward);
     if (from < 0) {
         QVERIFY(!match);
     } else {

@@ -1,8 +1,10 @@
 #include "link/HexCode.h"
 #include "views/KVLogFindBar.h"
 #include "views/KVLogView.h"
+#include "views/KVLogViewAccessible.h"
 #include "views/text/KVLogDocument.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -60,6 +62,14 @@ private slots:
     void scrollbackLimitDropsTheOldestWithANote();
     void repaintsAtMostOncePerFrame();
     void findsInTheLog();
+    void findCrossesTheCutsOfALongRun();
+    void findInHex_data();
+    void findInHex();
+    void findBarTakesItsOwnSpaceAndAFailedSearchClearsTheHighlight();
+    void controlBytesShowAsDistinctPicturesAndCopyExactly();
+    void hexBreaksAfterLineEndsAndAtWholeBytes();
+    void readsAsTextToAssistiveTechnology();
+    void tellsAssistiveTechnologyWhatArrivesAFewTimesASecond();
 
 private:
     // A shown view of its own document in the given form and encoding.
@@ -303,6 +313,219 @@ void TestKVLogView::findsInTheLog() {
     QTest::keyClick(bar->field(), Qt::Key_Escape);
     QVERIFY(!bar->isVisible());
     QVERIFY(m_view->hasFocus());
+}
+
+void TestKVLogView::findCrossesTheCutsOfALongRun() {
+    // COM data without line ends: stored in cut lines, shown and searched as one run.
+    showView(KVLogView::Form::Text, Encoding::Latin1);
+    m_view->setFindEnabled(true);
+    const qint64 at = KVLogText::defaultLongestLine - 3;
+    receive(QByteArray(at, 'A') + "MARKER" + QByteArray(5000, 'B'));
+    QVERIFY(m_view->find(QStringLiteral("marker"), false));
+    QCOMPARE(m_view->selection(), (KVLogText::Range{at, at + 6}));
+    QCOMPARE(m_view->selectedText(), QStringLiteral("MARKER"));
+}
+
+void TestKVLogView::findInHex_data() {
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<qint64>("to");
+
+    // "OK\r\nERROR 3\r\n"
+    QTest::newRow("a line end as \\xHH") << QStringLiteral("\\x0D\\x0A") << 2LL << 4LL;
+    QTest::newRow("over a line end into the next") << QStringLiteral("\\x0d\\x0aERR") << 2LL << 7LL;
+    QTest::newRow("text as the ASCII view shows it, any case") << QStringLiteral("error") << 4LL << 9LL;
+    QTest::newRow("none") << QStringLiteral("\\x00") << -1LL << 0LL;
+}
+
+void TestKVLogView::findInHex() {
+    QFETCH(QString, needle);
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    showView(KVLogView::Form::Hex, Encoding::Latin1);
+    m_view->setFindEnabled(true);
+    receive("OK\r\nERROR 3\r\n");
+    QTest::keyClick(m_view.get(), Qt::Key_F, Qt::ControlModifier);
+    KVLogFindBar* bar = m_view->findBar();
+    QVERIFY(bar && bar->isVisible());
+    bar->field()->setText(needle);
+    QTest::keyClick(bar->field(), Qt::Key_Return);
+    if (from < 0) {
+        QCOMPARE(bar->statusLabel()->text(), QStringLiteral("No match"));
+        QCOMPARE(m_view->selectedText(), QString());
+        return;
+    }
+    QCOMPARE(m_view->selection(), (KVLogText::Range{from, to}));
+    QCOMPARE(m_view->selectedText(),
+             HexByteString::escapedHexString(QByteArray("OK\r\nERROR 3\r\n").mid(from, to - from)));
+}
+
+void TestKVLogView::findBarTakesItsOwnSpaceAndAFailedSearchClearsTheHighlight() {
+    showView(KVLogView::Form::Text, Encoding::Utf8, QSize(400, 150));
+    m_view->setFindEnabled(true);
+    receive(numberedLines(0, 40) + "LAST");
+    QTest::keyClick(m_view.get(), Qt::Key_F, Qt::ControlModifier);
+    KVLogFindBar* bar = m_view->findBar();
+    QTRY_VERIFY(bar->isVisible());
+    // The bar lies below the painted lines, and the newest line is still in sight above it.
+    QVERIFY(bar->geometry().top() > m_view->viewport()->geometry().bottom());
+    QVERIFY(m_view->viewport()->geometry().bottom() - m_view->viewport()->geometry().top() > 50);
+    const QPoint lastRow(6, m_view->viewport()->height() - 6);
+    QTRY_COMPARE(m_view->offsetAt(lastRow), m_document->contents().lineStart(m_document->contents().endLine() - 1));
+
+    // The first "line" is highlighted, then nothing once the text matches nothing.
+    const auto highlighted = [this] {
+        const QImage shown = m_view->viewport()->grab().toImage();
+        const QColor highlight = m_view->palette().color(QPalette::Highlight);
+        int pixels = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                pixels += shown.pixelColor(x, y) == highlight ? 1 : 0;
+        }
+        return pixels;
+    };
+    QTest::keyClicks(bar->field(), QStringLiteral("LINE"));
+    QCOMPARE(m_view->selectedText(), QStringLiteral("line"));
+    QVERIFY(highlighted() > 0);
+    QTest::keyClicks(bar->field(), QStringLiteral("x"));
+    QCOMPARE(bar->statusLabel()->text(), QStringLiteral("No match"));
+    QCOMPARE(m_view->selection().from, m_view->selection().to);
+    QCOMPARE(highlighted(), 0);
+}
+
+void TestKVLogView::controlBytesShowAsDistinctPicturesAndCopyExactly() {
+    showView(KVLogView::Form::Text, Encoding::Latin1, QSize(300, 80));
+    const auto firstCell = [this](const QByteArray& bytes) {
+        m_document->clear();
+        receive(bytes);
+        QCoreApplication::processEvents();
+        QImage shown = m_view->viewport()->grab().toImage();
+        const int height = int(QFontMetricsF(m_view->font()).lineSpacing());
+        return shown.copy(QRect(4, 4, QFontMetrics(m_view->font()).horizontalAdvance("MMMM"), height));
+    };
+    const QImage space = firstCell(" ");
+    const QImage escape = firstCell("\x1B");
+    const QImage bell = firstCell("\x07");
+    const QImage c1 = firstCell("\x85");
+    // Something is drawn for each, and each byte looks different: not one empty box for all.
+    QVERIFY(escape != space);
+    QVERIFY(escape != bell);
+    QVERIFY(c1 != space && c1 != escape);
+
+    const QByteArray received("\x1B[1mON\x1B[0m\x07\r\n\x7F\x9F", 15);
+    m_document->clear();
+    receive(received);
+    QTest::keyClick(m_view.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_view.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(), received);
+}
+
+void TestKVLogView::hexBreaksAfterLineEndsAndAtWholeBytes() {
+    showView(KVLogView::Form::Hex, Encoding::Latin1, QSize(300, 300));
+    const QByteArray received = "OK\r\n" + QByteArray(40, 'x') + "\r\nEND";
+    receive(received);
+    QCoreApplication::processEvents();
+    // The first row ends with the line end; the second starts the next line.
+    QCOMPARE(m_view->offsetAt(rowPoint(*m_view, 0, 290)), 4);
+    QCOMPARE(m_view->offsetAt(rowPoint(*m_view, 1, 1)), 4);
+    // The long line wraps at whole bytes: every row of it starts on a byte, and ends where the next starts.
+    qint64 rowStart = 4;
+    int row = 1;
+    for (; m_view->offsetAt(rowPoint(*m_view, row, 1)) < 4 + 42; ++row) {
+        const qint64 start = m_view->offsetAt(rowPoint(*m_view, row, 1));
+        QCOMPARE(start, rowStart);
+        rowStart = m_view->offsetAt(rowPoint(*m_view, row, 299));
+        QVERIFY2(rowStart > start, qPrintable(QString::number(row)));
+    }
+    QVERIFY(row > 2);
+    QCOMPARE(m_view->offsetAt(rowPoint(*m_view, row, 1)), 4 + 42);
+    // Copy gives the hex text unbroken.
+    QTest::keyClick(m_view.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_view.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), HexByteString::escapedHexString(received));
+}
+
+void TestKVLogView::readsAsTextToAssistiveTechnology() {
+    showView(KVLogView::Form::Text, Encoding::Utf8);
+    receive("RELAY 1 : OPEN\r\ncaf\xC3\xA9 \x1B\r\n" + QByteArray(5000, 'A'));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_view.get());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().readOnly);
+    QVERIFY(accessible->state().multiLine);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+    // As shown: a line break for each line end, none at the cut of the long run, control bytes as pictures.
+    const QString shown = QStringLiteral(u"RELAY 1 : OPEN\ncaf\u00E9 \u241B\n") + QString(5000, u'A');
+    QCOMPARE(text->characterCount(), shown.size());
+    QCOMPARE(text->text(0, text->characterCount()), shown);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(17, QAccessible::LineBoundary, &start, &end), QStringLiteral(u"caf\u00E9 \u241B\n"));
+    QCOMPARE(start, 15);
+    QCOMPARE(end, 22);
+    QCOMPARE(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), QStringLiteral("RELAY"));
+
+    // The selection and the caret, both ways.
+    m_view->setSelection(16, 21); // "café" in bytes
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), QStringLiteral(u"caf\u00E9"));
+    QCOMPARE(text->cursorPosition(), 19);
+    text->setSelection(0, 0, 5);
+    QCOMPARE(m_view->selectedText(), QStringLiteral("RELAY"));
+    text->setCursorPosition(15);
+    QCOMPARE(m_view->cursorPosition(), 16);
+    QCOMPARE(text->selectionCount(), 0);
+
+    // The HEX form reads as it shows.
+    showView(KVLogView::Form::Hex, Encoding::Latin1);
+    receive("A\r\nB");
+    text = QAccessible::queryAccessibleInterface(m_view.get())->textInterface();
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("\\x41\\x0D\\x0A\n\\x42"));
+}
+
+namespace {
+QString insertedText;
+int inserts = 0;
+int removals = 0;
+qsizetype removedLength = 0;
+void recordEvent(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextInserted) {
+        ++inserts;
+        insertedText += static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    } else if (event->type() == QAccessible::TextRemoved) {
+        ++removals;
+        removedLength += static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved().size();
+    }
+}
+} // namespace
+
+void TestKVLogView::tellsAssistiveTechnologyWhatArrivesAFewTimesASecond() {
+    showView(KVLogView::Form::Text, Encoding::Utf8);
+    m_document->setLineLimit(100);
+    // The offscreen platform has no accessibility of its own to listen; the sink stands for it.
+    KVLogViewAccessible::setEventSink(recordEvent);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(m_view.get())->textInterface();
+    receive("first\r\n");
+    QCOMPARE(text->characterCount(), 6);
+    QTest::qWait(400); // told once, so what follows is told as a change
+    inserts = 0;
+    insertedText.clear();
+    const int before = text->characterCount();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; i < 300; ++i) {
+        receive(numberedLines(i, i + 1));
+        QTest::qWait(2);
+    }
+    QTRY_VERIFY2(insertedText.endsWith(QStringLiteral("line 299\n")), qPrintable(insertedText.right(40)));
+    const qint64 ms = elapsed.elapsed();
+    KVLogViewAccessible::setEventSink(nullptr);
+    QVERIFY2(inserts <= ms / 250 + 2, qPrintable(QStringLiteral("%1 updates in %2 ms").arg(inserts).arg(ms)));
+    // Told in full: what was there, less what went, and what came make what is there.
+    QCOMPARE(before - removedLength + insertedText.size(), text->characterCount());
+    QVERIFY(removals > 0);
 }
 
 QTEST_MAIN(TestKVLogView)

@@ -504,16 +504,8 @@
         <translation>设置为 %2 后读出 %1</translation>
     </message>
     <message>
-        <source>All 256 byte values came back intact</source>
-        <translation>全部 256 个字节值完好返回</translation>
-    </message>
-    <message>
         <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
         <translation>%1 秒内没有任何返回；是否已插上回环插头？</translation>
-    </message>
-    <message>
-        <source>Only %1 of 256 bytes came back within %2 s</source>
-        <translation>%2 秒内仅返回 256 个字节中的 %1 个</translation>
     </message>
     <message>
         <source>Byte %1 came back as %2 at position %3</source>
@@ -608,16 +600,8 @@
         <translation>网关</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>地址</translation>
-    </message>
-    <message>
         <source>Subnet mask</source>
         <translation>子网掩码</translation>
-    </message>
-    <message>
-        <source>Gateway address</source>
-        <translation>网关地址</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -892,6 +876,72 @@
         <translation>请先连接网关</translation>
     </message>
     <message>
+        <source>All %1 byte values came back intact</source>
+        <translation>全部 %1 个字节值完好返回</translation>
+    </message>
+    <message>
+        <source>The port carries %1 data bits, so only the values up to %2 were sent</source>
+        <translation>该端口传输 %1 个数据位，因此只发送了不超过 %2 的值</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes came back within %3 s</source>
+        <translation>%3 秒内仅返回了 %2 个字节中的 %1 个</translation>
+    </message>
+    <message>
+        <source>Gateways with different MAC addresses answer at %1: %2</source>
+        <translation>在 %1 上应答的网关 MAC 地址不同：%2</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>未开始</translation>
+    </message>
+    <message>
+        <source>Run on %1 over a connection that has ended</source>
+        <translation>在 %1 上运行，所用连接已结束</translation>
+    </message>
+    <message>
+        <source>Run on %1 (MAC address %2) over a connection that has ended</source>
+        <translation>在 %1（MAC 地址 %2）上运行，所用连接已结束</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC 地址</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>签字确认</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>签名</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
         <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
         <translation>IP 地址无效。请输入以点分隔的四个 0 到 255 之间的数字，例如 192.168.1.20。</translation>
     </message>
@@ -926,6 +976,282 @@
     <message>
         <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
         <translation>记录已停止：%1 在 %2 秒内未接受任何数据；会话继续进行</translation>
+    </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>输入 %1：开（带编号的实心绿灯）</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>输入 %1：关（空心红环）</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>输入 %1：尚未知（灰灯）</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>导入…</translation>
+    </message>
+    <message>
+        <source>Import IR Codes</source>
+        <translation>导入红外代码</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>文件：</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>选择文件…</translation>
+    </message>
+    <message>
+        <source>Filter by name:</source>
+        <translation>按名称筛选：</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>适应宽度</translation>
+    </message>
+    <message>
+        <source>Convert All…</source>
+        <translation>全部转换…</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Flipper .ir, LIRC lircd.conf, learned-IR or Pronto list</source>
+        <translation>Flipper .ir、LIRC lircd.conf、学习的红外代码或 Pronto 列表</translation>
+    </message>
+    <message>
+        <source>Part of a signal's name</source>
+        <translation>信号名称的一部分</translation>
+    </message>
+    <message>
+        <source>IR signals</source>
+        <translation>红外信号</translation>
+    </message>
+    <message>
+        <source>Signal picture</source>
+        <translation>信号图</translation>
+    </message>
+    <message>
+        <source>Import status</source>
+        <translation>导入状态</translation>
+    </message>
+    <message>
+        <source>IR library files (*.ir *.conf *.lircd *.txt)</source>
+        <translation>红外库文件 (*.ir *.conf *.lircd *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Signals: %1. Signals that cannot be used: %2.</source>
+        <translation>信号：%1。无法使用的信号：%2。</translation>
+    </message>
+    <message>
+        <source>Signals: %1.</source>
+        <translation>信号：%1。</translation>
+    </message>
+    <message>
+        <source>%1: %2 pairs, %3 ms</source>
+        <translation>%1：%2 对，%3 毫秒</translation>
+    </message>
+    <message>
+        <source>Marks and spaces of %1 on a time axis; + and − zoom</source>
+        <translation>%1 的脉冲与间隔时间轴；按 + 和 − 缩放</translation>
+    </message>
+    <message>
+        <source>%1 is the file being imported; choose another file to save to.</source>
+        <translation>%1 是正在导入的文件；请选择另一个文件保存。</translation>
+    </message>
+    <message>
+        <source>Lines written: %1. Signals left out: %2. Saved to %3</source>
+        <translation>已写入行数：%1。跳过的信号：%2。已保存到 %3</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 毫秒</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>载波</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>对数</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>the signal has no marks or spaces</source>
+        <translation>信号没有脉冲或间隔</translation>
+    </message>
+    <message>
+        <source>the signal has no carrier frequency</source>
+        <translation>信号没有载波频率</translation>
+    </message>
+    <message>
+        <source>the carrier frequency of %1 Hz cannot be written in Pronto raw</source>
+        <translation>%1 Hz 的载波频率无法用 Pronto 原始码表示</translation>
+    </message>
+    <message>
+        <source>the signal has more than 65535 mark and space pairs</source>
+        <translation>信号的脉冲间隔对超过 65535 个</translation>
+    </message>
+    <message>
+        <source>the protocol '%1' is not one this tool can encode</source>
+        <translation>本工具无法编码协议“%1”</translation>
+    </message>
+    <message>
+        <source>the address 0x%1 does not fit the %2 bits of %3's address</source>
+        <translation>地址 0x%1 超出 %3 地址的 %2 位</translation>
+    </message>
+    <message>
+        <source>the command 0x%1 does not fit the %2 bits of %3's command</source>
+        <translation>命令 0x%1 超出 %3 命令的 %2 位</translation>
+    </message>
+    <message>
+        <source>the entry has no type</source>
+        <translation>该条目没有类型</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>该条目缺少 %1</translation>
+    </message>
+    <message>
+        <source>'%1' is not a carrier frequency in Hz</source>
+        <translation>“%1”不是以 Hz 为单位的载波频率</translation>
+    </message>
+    <message>
+        <source>'%1' is not a value in little-endian hexadecimal bytes</source>
+        <translation>“%1”不是小端十六进制字节值</translation>
+    </message>
+    <message>
+        <source>the type '%1' is neither raw nor parsed</source>
+        <translation>类型“%1”既不是 raw 也不是 parsed</translation>
+    </message>
+    <message>
+        <source>'%1' is not a duration in microseconds</source>
+        <translation>“%1”不是以微秒为单位的时长</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>该行不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>'%1' is not a field of the form 'key: value'</source>
+        <translation>“%1”不是“键: 值”形式的字段</translation>
+    </message>
+    <message>
+        <source>'%1' is not a number</source>
+        <translation>“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>the remote '%1' uses the LIRC encoding %2; only space-encoded remotes and raw codes are read</source>
+        <translation>遥控器“%1”使用 LIRC 编码 %2；只读取间隔编码的遥控器和原始代码</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has no codes</source>
+        <translation>遥控器“%1”没有代码</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has no carrier frequency</source>
+        <translation>遥控器“%1”没有载波频率</translation>
+    </message>
+    <message>
+        <source>the remote '%1' gives no one and zero timings</source>
+        <translation>遥控器“%1”没有给出 1 和 0 的时序</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has more than 64 bits in one part</source>
+        <translation>遥控器“%1”的某一部分超过 64 位</translation>
+    </message>
+    <message>
+        <source>the code '%1' is longer than this tool can send</source>
+        <translation>代码“%1”超出本工具可发送的长度</translation>
+    </message>
+    <message>
+        <source>durations before the first 'name' line</source>
+        <translation>第一行“name”之前有时长</translation>
+    </message>
+    <message>
+        <source>the Global Caché code cannot be converted</source>
+        <translation>无法转换该 Global Caché 代码</translation>
+    </message>
+    <message>
+        <source>the code is not a Pronto raw code the conversion accepts</source>
+        <translation>该代码不是转换可接受的 Pronto 原始码</translation>
+    </message>
+    <message>
+        <source>the Flipper file type '%1' holds no IR signals</source>
+        <translation>Flipper 文件类型“%1”不含红外信号</translation>
+    </message>
+    <message>
+        <source>the Flipper IR file version %1 is not supported (version 1 is)</source>
+        <translation>不支持 Flipper 红外文件版本 %1（支持版本 1）</translation>
+    </message>
+    <message>
+        <source>the file is not a Flipper .ir file, a LIRC lircd.conf file, a learned-IR file or a list of named Pronto codes</source>
+        <translation>该文件不是 Flipper .ir 文件、LIRC lircd.conf 文件、学习的红外文件或命名的 Pronto 代码列表</translation>
+    </message>
+    <message>
+        <source>the file holds no IR signals</source>
+        <translation>该文件不含红外信号</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is a folder</source>
+        <translation>无法读取 %1：它是文件夹</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is larger than %2 MB</source>
+        <translation>无法读取 %1：超过 %2 MB</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
     </message>
 </context>
 </TS>

@@ -504,16 +504,8 @@
         <translation>Meldet %1, nachdem %2 gesetzt wurde</translation>
     </message>
     <message>
-        <source>All 256 byte values came back intact</source>
-        <translation>Alle 256 Bytewerte kamen unverändert zurück</translation>
-    </message>
-    <message>
         <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
         <translation>Innerhalb von %1 s kam nichts zurück; ist der Schleifenstecker aufgesteckt?</translation>
-    </message>
-    <message>
-        <source>Only %1 of 256 bytes came back within %2 s</source>
-        <translation>Nur %1 von 256 Bytes kamen innerhalb von %2 s zurück</translation>
     </message>
     <message>
         <source>Byte %1 came back as %2 at position %3</source>
@@ -608,16 +600,8 @@
         <translation>Gateway</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
         <source>Subnet mask</source>
         <translation>Subnetzmaske</translation>
-    </message>
-    <message>
-        <source>Gateway address</source>
-        <translation>Gateway-Adresse</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -892,6 +876,72 @@
         <translation>Zuerst mit einem Gateway verbinden</translation>
     </message>
     <message>
+        <source>All %1 byte values came back intact</source>
+        <translation>Alle %1 Bytewerte kamen unverändert zurück</translation>
+    </message>
+    <message>
+        <source>The port carries %1 data bits, so only the values up to %2 were sent</source>
+        <translation>Der Anschluss überträgt %1 Datenbits, daher wurden nur die Werte bis %2 gesendet</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes came back within %3 s</source>
+        <translation>Nur %1 von %2 Bytes kamen innerhalb von %3 s zurück</translation>
+    </message>
+    <message>
+        <source>Gateways with different MAC addresses answer at %1: %2</source>
+        <translation>An %1 antworten Gateways mit verschiedenen MAC-Adressen: %2</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Run on %1 over a connection that has ended</source>
+        <translation>Lauf auf %1 über eine inzwischen beendete Verbindung</translation>
+    </message>
+    <message>
+        <source>Run on %1 (MAC address %2) over a connection that has ended</source>
+        <translation>Lauf auf %1 (MAC-Adresse %2) über eine inzwischen beendete Verbindung</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Standardgateway</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Abnahme</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
         <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
         <translation>Die IP-Adresse ist ungültig. Geben Sie vier durch Punkte getrennte Zahlen von 0 bis 255 ein, zum Beispiel 192.168.1.20.</translation>
     </message>
@@ -926,6 +976,282 @@
     <message>
         <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
         <translation>Aufzeichnung angehalten: %1 hat %2 s lang keine Daten angenommen; die Sitzung läuft weiter</translation>
+    </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Eingang %1: ein (gefüllte grüne Lampe mit seiner Nummer)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Eingang %1: aus (hohler roter Ring)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Eingang %1: noch unbekannt (graue Lampe)</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>Import IR Codes</source>
+        <translation>IR-Codes importieren</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Datei wählen…</translation>
+    </message>
+    <message>
+        <source>Filter by name:</source>
+        <translation>Nach Name filtern:</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Convert All…</source>
+        <translation>Alle umwandeln…</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Flipper .ir, LIRC lircd.conf, learned-IR or Pronto list</source>
+        <translation>Flipper .ir, LIRC lircd.conf, gelernte IR-Codes oder Pronto-Liste</translation>
+    </message>
+    <message>
+        <source>Part of a signal's name</source>
+        <translation>Teil eines Signalnamens</translation>
+    </message>
+    <message>
+        <source>IR signals</source>
+        <translation>IR-Signale</translation>
+    </message>
+    <message>
+        <source>Signal picture</source>
+        <translation>Signalbild</translation>
+    </message>
+    <message>
+        <source>Import status</source>
+        <translation>Importstatus</translation>
+    </message>
+    <message>
+        <source>IR library files (*.ir *.conf *.lircd *.txt)</source>
+        <translation>IR-Bibliotheksdateien (*.ir *.conf *.lircd *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Signals: %1. Signals that cannot be used: %2.</source>
+        <translation>Signale: %1. Nicht verwendbare Signale: %2.</translation>
+    </message>
+    <message>
+        <source>Signals: %1.</source>
+        <translation>Signale: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pairs, %3 ms</source>
+        <translation>%1: %2 Paare, %3 ms</translation>
+    </message>
+    <message>
+        <source>Marks and spaces of %1 on a time axis; + and − zoom</source>
+        <translation>Pulse und Pausen von %1 auf einer Zeitachse; + und − zoomen</translation>
+    </message>
+    <message>
+        <source>%1 is the file being imported; choose another file to save to.</source>
+        <translation>%1 ist die importierte Datei; wählen Sie eine andere Datei zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Lines written: %1. Signals left out: %2. Saved to %3</source>
+        <translation>Geschriebene Zeilen: %1. Ausgelassene Signale: %2. Gespeichert in %3</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>roh</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>Träger</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the signal has no marks or spaces</source>
+        <translation>das Signal hat keine Pulse oder Pausen</translation>
+    </message>
+    <message>
+        <source>the signal has no carrier frequency</source>
+        <translation>das Signal hat keine Trägerfrequenz</translation>
+    </message>
+    <message>
+        <source>the carrier frequency of %1 Hz cannot be written in Pronto raw</source>
+        <translation>die Trägerfrequenz von %1 Hz lässt sich nicht in Pronto Raw schreiben</translation>
+    </message>
+    <message>
+        <source>the signal has more than 65535 mark and space pairs</source>
+        <translation>das Signal hat mehr als 65535 Puls-Pausen-Paare</translation>
+    </message>
+    <message>
+        <source>the protocol '%1' is not one this tool can encode</source>
+        <translation>das Protokoll „%1“ kann dieses Programm nicht kodieren</translation>
+    </message>
+    <message>
+        <source>the address 0x%1 does not fit the %2 bits of %3's address</source>
+        <translation>die Adresse 0x%1 passt nicht in die %2 Bit der Adresse von %3</translation>
+    </message>
+    <message>
+        <source>the command 0x%1 does not fit the %2 bits of %3's command</source>
+        <translation>der Befehl 0x%1 passt nicht in die %2 Bit des Befehls von %3</translation>
+    </message>
+    <message>
+        <source>the entry has no type</source>
+        <translation>der Eintrag hat keinen Typ</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>dem Eintrag fehlt %1</translation>
+    </message>
+    <message>
+        <source>'%1' is not a carrier frequency in Hz</source>
+        <translation>„%1“ ist keine Trägerfrequenz in Hz</translation>
+    </message>
+    <message>
+        <source>'%1' is not a value in little-endian hexadecimal bytes</source>
+        <translation>„%1“ ist kein Wert in Little-Endian-Hexadezimalbytes</translation>
+    </message>
+    <message>
+        <source>the type '%1' is neither raw nor parsed</source>
+        <translation>der Typ „%1“ ist weder raw noch parsed</translation>
+    </message>
+    <message>
+        <source>'%1' is not a duration in microseconds</source>
+        <translation>„%1“ ist keine Dauer in Mikrosekunden</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>die Zeile ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>'%1' is not a field of the form 'key: value'</source>
+        <translation>„%1“ ist kein Feld der Form „Schlüssel: Wert“</translation>
+    </message>
+    <message>
+        <source>'%1' is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the remote '%1' uses the LIRC encoding %2; only space-encoded remotes and raw codes are read</source>
+        <translation>die Fernbedienung „%1“ nutzt die LIRC-Kodierung %2; gelesen werden nur pausenkodierte Fernbedienungen und Rohcodes</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has no codes</source>
+        <translation>die Fernbedienung „%1“ hat keine Codes</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has no carrier frequency</source>
+        <translation>die Fernbedienung „%1“ hat keine Trägerfrequenz</translation>
+    </message>
+    <message>
+        <source>the remote '%1' gives no one and zero timings</source>
+        <translation>die Fernbedienung „%1“ gibt keine Zeiten für Eins und Null an</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has more than 64 bits in one part</source>
+        <translation>die Fernbedienung „%1“ hat mehr als 64 Bit in einem Teil</translation>
+    </message>
+    <message>
+        <source>the code '%1' is longer than this tool can send</source>
+        <translation>der Code „%1“ ist länger, als dieses Programm senden kann</translation>
+    </message>
+    <message>
+        <source>durations before the first 'name' line</source>
+        <translation>Dauern vor der ersten „name“-Zeile</translation>
+    </message>
+    <message>
+        <source>the Global Caché code cannot be converted</source>
+        <translation>der Global-Caché-Code lässt sich nicht umwandeln</translation>
+    </message>
+    <message>
+        <source>the code is not a Pronto raw code the conversion accepts</source>
+        <translation>der Code ist kein Pronto-Raw-Code, den die Umwandlung annimmt</translation>
+    </message>
+    <message>
+        <source>the Flipper file type '%1' holds no IR signals</source>
+        <translation>der Flipper-Dateityp „%1“ enthält keine IR-Signale</translation>
+    </message>
+    <message>
+        <source>the Flipper IR file version %1 is not supported (version 1 is)</source>
+        <translation>die Flipper-IR-Dateiversion %1 wird nicht unterstützt (Version 1 schon)</translation>
+    </message>
+    <message>
+        <source>the file is not a Flipper .ir file, a LIRC lircd.conf file, a learned-IR file or a list of named Pronto codes</source>
+        <translation>die Datei ist weder eine Flipper-.ir-Datei noch eine LIRC-lircd.conf-Datei, eine Datei gelernter IR-Codes oder eine Liste benannter Pronto-Codes</translation>
+    </message>
+    <message>
+        <source>the file holds no IR signals</source>
+        <translation>die Datei enthält keine IR-Signale</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is a folder</source>
+        <translation>%1 kann nicht gelesen werden: es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is larger than %2 MB</source>
+        <translation>%1 kann nicht gelesen werden: sie ist größer als %2 MB</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

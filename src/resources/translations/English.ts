@@ -504,16 +504,8 @@
         <translation>Reads %1 after being set to %2</translation>
     </message>
     <message>
-        <source>All 256 byte values came back intact</source>
-        <translation>All 256 byte values came back intact</translation>
-    </message>
-    <message>
         <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
         <translation>Nothing came back within %1 s; is the loopback plug fitted?</translation>
-    </message>
-    <message>
-        <source>Only %1 of 256 bytes came back within %2 s</source>
-        <translation>Only %1 of 256 bytes came back within %2 s</translation>
     </message>
     <message>
         <source>Byte %1 came back as %2 at position %3</source>
@@ -608,16 +600,8 @@
         <translation>Gateway</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>Address</translation>
-    </message>
-    <message>
         <source>Subnet mask</source>
         <translation>Subnet mask</translation>
-    </message>
-    <message>
-        <source>Gateway address</source>
-        <translation>Gateway address</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -892,6 +876,72 @@
         <translation>Connect to a gateway first</translation>
     </message>
     <message>
+        <source>All %1 byte values came back intact</source>
+        <translation>All %1 byte values came back intact</translation>
+    </message>
+    <message>
+        <source>The port carries %1 data bits, so only the values up to %2 were sent</source>
+        <translation>The port carries %1 data bits, so only the values up to %2 were sent</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes came back within %3 s</source>
+        <translation>Only %1 of %2 bytes came back within %3 s</translation>
+    </message>
+    <message>
+        <source>Gateways with different MAC addresses answer at %1: %2</source>
+        <translation>Gateways with different MAC addresses answer at %1: %2</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Not started</translation>
+    </message>
+    <message>
+        <source>Run on %1 over a connection that has ended</source>
+        <translation>Run on %1 over a connection that has ended</translation>
+    </message>
+    <message>
+        <source>Run on %1 (MAC address %2) over a connection that has ended</source>
+        <translation>Run on %1 (MAC address %2) over a connection that has ended</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC address</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Default gateway</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Sign-off</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
         <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
         <translation>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</translation>
     </message>
@@ -926,6 +976,282 @@
     <message>
         <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
         <translation>Recording stopped: %1 took no data for %2 s; the session goes on</translation>
+    </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Input %1: on (filled green lamp with its number)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Input %1: off (hollow red ring)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Input %1: not known yet (grey lamp)</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Import IR Codes</source>
+        <translation>Import IR Codes</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Choose File…</translation>
+    </message>
+    <message>
+        <source>Filter by name:</source>
+        <translation>Filter by name:</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Convert All…</source>
+        <translation>Convert All…</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Flipper .ir, LIRC lircd.conf, learned-IR or Pronto list</source>
+        <translation>Flipper .ir, LIRC lircd.conf, learned-IR or Pronto list</translation>
+    </message>
+    <message>
+        <source>Part of a signal's name</source>
+        <translation>Part of a signal's name</translation>
+    </message>
+    <message>
+        <source>IR signals</source>
+        <translation>IR signals</translation>
+    </message>
+    <message>
+        <source>Signal picture</source>
+        <translation>Signal picture</translation>
+    </message>
+    <message>
+        <source>Import status</source>
+        <translation>Import status</translation>
+    </message>
+    <message>
+        <source>IR library files (*.ir *.conf *.lircd *.txt)</source>
+        <translation>IR library files (*.ir *.conf *.lircd *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Signals: %1. Signals that cannot be used: %2.</source>
+        <translation>Signals: %1. Signals that cannot be used: %2.</translation>
+    </message>
+    <message>
+        <source>Signals: %1.</source>
+        <translation>Signals: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pairs, %3 ms</source>
+        <translation>%1: %2 pairs, %3 ms</translation>
+    </message>
+    <message>
+        <source>Marks and spaces of %1 on a time axis; + and − zoom</source>
+        <translation>Marks and spaces of %1 on a time axis; + and − zoom</translation>
+    </message>
+    <message>
+        <source>%1 is the file being imported; choose another file to save to.</source>
+        <translation>%1 is the file being imported; choose another file to save to.</translation>
+    </message>
+    <message>
+        <source>Lines written: %1. Signals left out: %2. Saved to %3</source>
+        <translation>Lines written: %1. Signals left out: %2. Saved to %3</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>raw</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Pairs</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>the signal has no marks or spaces</source>
+        <translation>the signal has no marks or spaces</translation>
+    </message>
+    <message>
+        <source>the signal has no carrier frequency</source>
+        <translation>the signal has no carrier frequency</translation>
+    </message>
+    <message>
+        <source>the carrier frequency of %1 Hz cannot be written in Pronto raw</source>
+        <translation>the carrier frequency of %1 Hz cannot be written in Pronto raw</translation>
+    </message>
+    <message>
+        <source>the signal has more than 65535 mark and space pairs</source>
+        <translation>the signal has more than 65535 mark and space pairs</translation>
+    </message>
+    <message>
+        <source>the protocol '%1' is not one this tool can encode</source>
+        <translation>the protocol '%1' is not one this tool can encode</translation>
+    </message>
+    <message>
+        <source>the address 0x%1 does not fit the %2 bits of %3's address</source>
+        <translation>the address 0x%1 does not fit the %2 bits of %3's address</translation>
+    </message>
+    <message>
+        <source>the command 0x%1 does not fit the %2 bits of %3's command</source>
+        <translation>the command 0x%1 does not fit the %2 bits of %3's command</translation>
+    </message>
+    <message>
+        <source>the entry has no type</source>
+        <translation>the entry has no type</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>the entry has no %1</translation>
+    </message>
+    <message>
+        <source>'%1' is not a carrier frequency in Hz</source>
+        <translation>'%1' is not a carrier frequency in Hz</translation>
+    </message>
+    <message>
+        <source>'%1' is not a value in little-endian hexadecimal bytes</source>
+        <translation>'%1' is not a value in little-endian hexadecimal bytes</translation>
+    </message>
+    <message>
+        <source>the type '%1' is neither raw nor parsed</source>
+        <translation>the type '%1' is neither raw nor parsed</translation>
+    </message>
+    <message>
+        <source>'%1' is not a duration in microseconds</source>
+        <translation>'%1' is not a duration in microseconds</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>the line is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>'%1' is not a field of the form 'key: value'</source>
+        <translation>'%1' is not a field of the form 'key: value'</translation>
+    </message>
+    <message>
+        <source>'%1' is not a number</source>
+        <translation>'%1' is not a number</translation>
+    </message>
+    <message>
+        <source>the remote '%1' uses the LIRC encoding %2; only space-encoded remotes and raw codes are read</source>
+        <translation>the remote '%1' uses the LIRC encoding %2; only space-encoded remotes and raw codes are read</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has no codes</source>
+        <translation>the remote '%1' has no codes</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has no carrier frequency</source>
+        <translation>the remote '%1' has no carrier frequency</translation>
+    </message>
+    <message>
+        <source>the remote '%1' gives no one and zero timings</source>
+        <translation>the remote '%1' gives no one and zero timings</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has more than 64 bits in one part</source>
+        <translation>the remote '%1' has more than 64 bits in one part</translation>
+    </message>
+    <message>
+        <source>the code '%1' is longer than this tool can send</source>
+        <translation>the code '%1' is longer than this tool can send</translation>
+    </message>
+    <message>
+        <source>durations before the first 'name' line</source>
+        <translation>durations before the first 'name' line</translation>
+    </message>
+    <message>
+        <source>the Global Caché code cannot be converted</source>
+        <translation>the Global Caché code cannot be converted</translation>
+    </message>
+    <message>
+        <source>the code is not a Pronto raw code the conversion accepts</source>
+        <translation>the code is not a Pronto raw code the conversion accepts</translation>
+    </message>
+    <message>
+        <source>the Flipper file type '%1' holds no IR signals</source>
+        <translation>the Flipper file type '%1' holds no IR signals</translation>
+    </message>
+    <message>
+        <source>the Flipper IR file version %1 is not supported (version 1 is)</source>
+        <translation>the Flipper IR file version %1 is not supported (version 1 is)</translation>
+    </message>
+    <message>
+        <source>the file is not a Flipper .ir file, a LIRC lircd.conf file, a learned-IR file or a list of named Pronto codes</source>
+        <translation>the file is not a Flipper .ir file, a LIRC lircd.conf file, a learned-IR file or a list of named Pronto codes</translation>
+    </message>
+    <message>
+        <source>the file holds no IR signals</source>
+        <translation>the file holds no IR signals</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is a folder</source>
+        <translation>cannot read %1: it is a folder</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is larger than %2 MB</source>
+        <translation>cannot read %1: it is larger than %2 MB</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -504,16 +504,8 @@
         <translation>Indique %1 après réglage sur %2</translation>
     </message>
     <message>
-        <source>All 256 byte values came back intact</source>
-        <translation>Les 256 valeurs d'octet sont revenues intactes</translation>
-    </message>
-    <message>
         <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
         <translation>Rien n'est revenu en %1 s ; la fiche de bouclage est-elle en place ?</translation>
-    </message>
-    <message>
-        <source>Only %1 of 256 bytes came back within %2 s</source>
-        <translation>Seuls %1 octets sur 256 sont revenus en %2 s</translation>
     </message>
     <message>
         <source>Byte %1 came back as %2 at position %3</source>
@@ -608,16 +600,8 @@
         <translation>Passerelle</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
         <source>Subnet mask</source>
         <translation>Masque de sous-réseau</translation>
-    </message>
-    <message>
-        <source>Gateway address</source>
-        <translation>Adresse de la passerelle</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -892,6 +876,72 @@
         <translation>Connectez-vous d’abord à une passerelle</translation>
     </message>
     <message>
+        <source>All %1 byte values came back intact</source>
+        <translation>Les %1 valeurs d'octet sont revenues intactes</translation>
+    </message>
+    <message>
+        <source>The port carries %1 data bits, so only the values up to %2 were sent</source>
+        <translation>Le port transmet %1 bits de données, seules les valeurs jusqu'à %2 ont donc été envoyées</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes came back within %3 s</source>
+        <translation>Seulement %1 octets sur %2 sont revenus en %3 s</translation>
+    </message>
+    <message>
+        <source>Gateways with different MAC addresses answer at %1: %2</source>
+        <translation>Des passerelles avec des adresses MAC différentes répondent à %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Pas commencé</translation>
+    </message>
+    <message>
+        <source>Run on %1 over a connection that has ended</source>
+        <translation>Exécution sur %1 par une connexion désormais terminée</translation>
+    </message>
+    <message>
+        <source>Run on %1 (MAC address %2) over a connection that has ended</source>
+        <translation>Exécution sur %1 (adresse MAC %2) par une connexion désormais terminée</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Passerelle par défaut</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
         <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
         <translation>L'adresse IP n'est pas valide. Saisissez quatre nombres de 0 à 255 séparés par des points, par exemple 192.168.1.20.</translation>
     </message>
@@ -926,6 +976,282 @@
     <message>
         <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
         <translation>Enregistrement arrêté : %1 n'a accepté aucune donnée pendant %2 s ; la session continue</translation>
+    </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Entrée %1 : active (voyant vert plein avec son numéro)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Entrée %1 : inactive (anneau rouge creux)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Entrée %1 : pas encore connue (voyant gris)</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Import IR Codes</source>
+        <translation>Importer des codes IR</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>Filter by name:</source>
+        <translation>Filtrer par nom :</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Convert All…</source>
+        <translation>Tout convertir…</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Flipper .ir, LIRC lircd.conf, learned-IR or Pronto list</source>
+        <translation>Flipper .ir, LIRC lircd.conf, codes IR appris ou liste Pronto</translation>
+    </message>
+    <message>
+        <source>Part of a signal's name</source>
+        <translation>Partie du nom d'un signal</translation>
+    </message>
+    <message>
+        <source>IR signals</source>
+        <translation>Signaux IR</translation>
+    </message>
+    <message>
+        <source>Signal picture</source>
+        <translation>Image du signal</translation>
+    </message>
+    <message>
+        <source>Import status</source>
+        <translation>État de l'importation</translation>
+    </message>
+    <message>
+        <source>IR library files (*.ir *.conf *.lircd *.txt)</source>
+        <translation>Fichiers de bibliothèque IR (*.ir *.conf *.lircd *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Signals: %1. Signals that cannot be used: %2.</source>
+        <translation>Signaux : %1. Signaux inutilisables : %2.</translation>
+    </message>
+    <message>
+        <source>Signals: %1.</source>
+        <translation>Signaux : %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pairs, %3 ms</source>
+        <translation>%1 : %2 paires, %3 ms</translation>
+    </message>
+    <message>
+        <source>Marks and spaces of %1 on a time axis; + and − zoom</source>
+        <translation>Impulsions et pauses de %1 sur un axe du temps ; + et − zooment</translation>
+    </message>
+    <message>
+        <source>%1 is the file being imported; choose another file to save to.</source>
+        <translation>%1 est le fichier importé ; choisissez un autre fichier pour l'enregistrement.</translation>
+    </message>
+    <message>
+        <source>Lines written: %1. Signals left out: %2. Saved to %3</source>
+        <translation>Lignes écrites : %1. Signaux omis : %2. Enregistré dans %3</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>brut</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>Porteuse</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Paires</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>the signal has no marks or spaces</source>
+        <translation>le signal n'a ni impulsions ni pauses</translation>
+    </message>
+    <message>
+        <source>the signal has no carrier frequency</source>
+        <translation>le signal n'a pas de fréquence porteuse</translation>
+    </message>
+    <message>
+        <source>the carrier frequency of %1 Hz cannot be written in Pronto raw</source>
+        <translation>la fréquence porteuse de %1 Hz ne peut pas s'écrire en Pronto brut</translation>
+    </message>
+    <message>
+        <source>the signal has more than 65535 mark and space pairs</source>
+        <translation>le signal a plus de 65535 paires impulsion-pause</translation>
+    </message>
+    <message>
+        <source>the protocol '%1' is not one this tool can encode</source>
+        <translation>le protocole « %1 » n'est pas de ceux que cet outil sait coder</translation>
+    </message>
+    <message>
+        <source>the address 0x%1 does not fit the %2 bits of %3's address</source>
+        <translation>l'adresse 0x%1 ne tient pas dans les %2 bits de l'adresse de %3</translation>
+    </message>
+    <message>
+        <source>the command 0x%1 does not fit the %2 bits of %3's command</source>
+        <translation>la commande 0x%1 ne tient pas dans les %2 bits de la commande de %3</translation>
+    </message>
+    <message>
+        <source>the entry has no type</source>
+        <translation>l'entrée n'a pas de type</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>l'entrée n'a pas de %1</translation>
+    </message>
+    <message>
+        <source>'%1' is not a carrier frequency in Hz</source>
+        <translation>« %1 » n'est pas une fréquence porteuse en Hz</translation>
+    </message>
+    <message>
+        <source>'%1' is not a value in little-endian hexadecimal bytes</source>
+        <translation>« %1 » n'est pas une valeur en octets hexadécimaux petit-boutistes</translation>
+    </message>
+    <message>
+        <source>the type '%1' is neither raw nor parsed</source>
+        <translation>le type « %1 » n'est ni raw ni parsed</translation>
+    </message>
+    <message>
+        <source>'%1' is not a duration in microseconds</source>
+        <translation>« %1 » n'est pas une durée en microsecondes</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>la ligne n'est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>'%1' is not a field of the form 'key: value'</source>
+        <translation>« %1 » n'est pas un champ de la forme « clé: valeur »</translation>
+    </message>
+    <message>
+        <source>'%1' is not a number</source>
+        <translation>« %1 » n'est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the remote '%1' uses the LIRC encoding %2; only space-encoded remotes and raw codes are read</source>
+        <translation>la télécommande « %1 » utilise le codage LIRC %2 ; seules les télécommandes à codage par pauses et les codes bruts sont lus</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has no codes</source>
+        <translation>la télécommande « %1 » n'a pas de codes</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has no carrier frequency</source>
+        <translation>la télécommande « %1 » n'a pas de fréquence porteuse</translation>
+    </message>
+    <message>
+        <source>the remote '%1' gives no one and zero timings</source>
+        <translation>la télécommande « %1 » ne donne pas les durées du un et du zéro</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has more than 64 bits in one part</source>
+        <translation>la télécommande « %1 » a plus de 64 bits dans une partie</translation>
+    </message>
+    <message>
+        <source>the code '%1' is longer than this tool can send</source>
+        <translation>le code « %1 » est plus long que ce que cet outil peut envoyer</translation>
+    </message>
+    <message>
+        <source>durations before the first 'name' line</source>
+        <translation>des durées avant la première ligne « name »</translation>
+    </message>
+    <message>
+        <source>the Global Caché code cannot be converted</source>
+        <translation>le code Global Caché ne peut pas être converti</translation>
+    </message>
+    <message>
+        <source>the code is not a Pronto raw code the conversion accepts</source>
+        <translation>le code n'est pas un code Pronto brut accepté par la conversion</translation>
+    </message>
+    <message>
+        <source>the Flipper file type '%1' holds no IR signals</source>
+        <translation>le type de fichier Flipper « %1 » ne contient pas de signaux IR</translation>
+    </message>
+    <message>
+        <source>the Flipper IR file version %1 is not supported (version 1 is)</source>
+        <translation>la version %1 des fichiers IR Flipper n'est pas prise en charge (la version 1 l'est)</translation>
+    </message>
+    <message>
+        <source>the file is not a Flipper .ir file, a LIRC lircd.conf file, a learned-IR file or a list of named Pronto codes</source>
+        <translation>le fichier n'est ni un fichier Flipper .ir, ni un fichier LIRC lircd.conf, ni un fichier de codes IR appris, ni une liste de codes Pronto nommés</translation>
+    </message>
+    <message>
+        <source>the file holds no IR signals</source>
+        <translation>le fichier ne contient pas de signaux IR</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is a folder</source>
+        <translation>impossible de lire %1 : c'est un dossier</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is larger than %2 MB</source>
+        <translation>impossible de lire %1 : il dépasse %2 Mo</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d'écrire %1 : %2</translation>
     </message>
 </context>
 </TS>

@@ -504,16 +504,8 @@
         <translation>Indica %1 depois de definido para %2</translation>
     </message>
     <message>
-        <source>All 256 byte values came back intact</source>
-        <translation>Os 256 valores de byte voltaram intactos</translation>
-    </message>
-    <message>
         <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
         <translation>Nada voltou em %1 s; o conector de loopback está colocado?</translation>
-    </message>
-    <message>
-        <source>Only %1 of 256 bytes came back within %2 s</source>
-        <translation>Só voltaram %1 de 256 bytes em %2 s</translation>
     </message>
     <message>
         <source>Byte %1 came back as %2 at position %3</source>
@@ -608,16 +600,8 @@
         <translation>Gateway</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>Endereço</translation>
-    </message>
-    <message>
         <source>Subnet mask</source>
         <translation>Máscara de sub-rede</translation>
-    </message>
-    <message>
-        <source>Gateway address</source>
-        <translation>Endereço do gateway</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -892,6 +876,72 @@
         <translation>Ligue-se primeiro a um gateway</translation>
     </message>
     <message>
+        <source>All %1 byte values came back intact</source>
+        <translation>Os %1 valores de byte voltaram intactos</translation>
+    </message>
+    <message>
+        <source>The port carries %1 data bits, so only the values up to %2 were sent</source>
+        <translation>A porta transmite %1 bits de dados, por isso só foram enviados os valores até %2</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes came back within %3 s</source>
+        <translation>Só voltaram %1 de %2 bytes em %3 s</translation>
+    </message>
+    <message>
+        <source>Gateways with different MAC addresses answer at %1: %2</source>
+        <translation>Respondem em %1 gateways com endereços MAC diferentes: %2</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Não iniciado</translation>
+    </message>
+    <message>
+        <source>Run on %1 over a connection that has ended</source>
+        <translation>Execução em %1 por uma conexão que já terminou</translation>
+    </message>
+    <message>
+        <source>Run on %1 (MAC address %2) over a connection that has ended</source>
+        <translation>Execução em %1 (endereço MAC %2) por uma conexão que já terminou</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Endereço MAC</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Gateway padrão</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Aceitação</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Assinatura</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
         <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
         <translation>O endereço IP não é válido. Digite quatro números de 0 a 255 separados por pontos, por exemplo 192.168.1.20.</translation>
     </message>
@@ -926,6 +976,282 @@
     <message>
         <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
         <translation>Gravação interrompida: %1 não aceitou dados por %2 s; a sessão continua</translation>
+    </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Entrada %1: ativa (luz verde cheia com o seu número)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Entrada %1: inativa (anel vermelho oco)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Entrada %1: ainda desconhecida (luz cinzenta)</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Import IR Codes</source>
+        <translation>Importar códigos IR</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Escolher arquivo…</translation>
+    </message>
+    <message>
+        <source>Filter by name:</source>
+        <translation>Filtrar por nome:</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Diminuir zoom</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Convert All…</source>
+        <translation>Converter tudo…</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Flipper .ir, LIRC lircd.conf, learned-IR or Pronto list</source>
+        <translation>Flipper .ir, LIRC lircd.conf, IR aprendido ou lista Pronto</translation>
+    </message>
+    <message>
+        <source>Part of a signal's name</source>
+        <translation>Parte do nome de um sinal</translation>
+    </message>
+    <message>
+        <source>IR signals</source>
+        <translation>Sinais IR</translation>
+    </message>
+    <message>
+        <source>Signal picture</source>
+        <translation>Imagem do sinal</translation>
+    </message>
+    <message>
+        <source>Import status</source>
+        <translation>Estado da importação</translation>
+    </message>
+    <message>
+        <source>IR library files (*.ir *.conf *.lircd *.txt)</source>
+        <translation>Arquivos de biblioteca IR (*.ir *.conf *.lircd *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Signals: %1. Signals that cannot be used: %2.</source>
+        <translation>Sinais: %1. Sinais que não podem ser usados: %2.</translation>
+    </message>
+    <message>
+        <source>Signals: %1.</source>
+        <translation>Sinais: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pairs, %3 ms</source>
+        <translation>%1: %2 pares, %3 ms</translation>
+    </message>
+    <message>
+        <source>Marks and spaces of %1 on a time axis; + and − zoom</source>
+        <translation>Pulsos e pausas de %1 num eixo de tempo; + e − alteram o zoom</translation>
+    </message>
+    <message>
+        <source>%1 is the file being imported; choose another file to save to.</source>
+        <translation>%1 é o arquivo sendo importado; escolha outro arquivo para salvar.</translation>
+    </message>
+    <message>
+        <source>Lines written: %1. Signals left out: %2. Saved to %3</source>
+        <translation>Linhas escritas: %1. Sinais omitidos: %2. Salvo em %3</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>bruto</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Sinal</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>Portadora</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Pares</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>the signal has no marks or spaces</source>
+        <translation>o sinal não tem pulsos nem pausas</translation>
+    </message>
+    <message>
+        <source>the signal has no carrier frequency</source>
+        <translation>o sinal não tem frequência portadora</translation>
+    </message>
+    <message>
+        <source>the carrier frequency of %1 Hz cannot be written in Pronto raw</source>
+        <translation>a frequência portadora de %1 Hz não pode ser escrita em Pronto raw</translation>
+    </message>
+    <message>
+        <source>the signal has more than 65535 mark and space pairs</source>
+        <translation>o sinal tem mais de 65535 pares de pulso e pausa</translation>
+    </message>
+    <message>
+        <source>the protocol '%1' is not one this tool can encode</source>
+        <translation>o protocolo “%1” não é um que esta ferramenta saiba codificar</translation>
+    </message>
+    <message>
+        <source>the address 0x%1 does not fit the %2 bits of %3's address</source>
+        <translation>o endereço 0x%1 não cabe nos %2 bits do endereço de %3</translation>
+    </message>
+    <message>
+        <source>the command 0x%1 does not fit the %2 bits of %3's command</source>
+        <translation>o comando 0x%1 não cabe nos %2 bits do comando de %3</translation>
+    </message>
+    <message>
+        <source>the entry has no type</source>
+        <translation>a entrada não tem tipo</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>a entrada não tem %1</translation>
+    </message>
+    <message>
+        <source>'%1' is not a carrier frequency in Hz</source>
+        <translation>“%1” não é uma frequência portadora em Hz</translation>
+    </message>
+    <message>
+        <source>'%1' is not a value in little-endian hexadecimal bytes</source>
+        <translation>“%1” não é um valor em bytes hexadecimais little-endian</translation>
+    </message>
+    <message>
+        <source>the type '%1' is neither raw nor parsed</source>
+        <translation>o tipo “%1” não é raw nem parsed</translation>
+    </message>
+    <message>
+        <source>'%1' is not a duration in microseconds</source>
+        <translation>“%1” não é uma duração em microssegundos</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>a linha não é texto UTF-8</translation>
+    </message>
+    <message>
+        <source>'%1' is not a field of the form 'key: value'</source>
+        <translation>“%1” não é um campo da forma “chave: valor”</translation>
+    </message>
+    <message>
+        <source>'%1' is not a number</source>
+        <translation>“%1” não é um número</translation>
+    </message>
+    <message>
+        <source>the remote '%1' uses the LIRC encoding %2; only space-encoded remotes and raw codes are read</source>
+        <translation>o controle “%1” usa a codificação LIRC %2; só são lidos controles codificados por pausas e códigos brutos</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has no codes</source>
+        <translation>o controle “%1” não tem códigos</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has no carrier frequency</source>
+        <translation>o controle “%1” não tem frequência portadora</translation>
+    </message>
+    <message>
+        <source>the remote '%1' gives no one and zero timings</source>
+        <translation>o controle “%1” não dá os tempos do um e do zero</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has more than 64 bits in one part</source>
+        <translation>o controle “%1” tem mais de 64 bits numa parte</translation>
+    </message>
+    <message>
+        <source>the code '%1' is longer than this tool can send</source>
+        <translation>o código “%1” é mais longo do que esta ferramenta pode enviar</translation>
+    </message>
+    <message>
+        <source>durations before the first 'name' line</source>
+        <translation>durações antes da primeira linha “name”</translation>
+    </message>
+    <message>
+        <source>the Global Caché code cannot be converted</source>
+        <translation>o código Global Caché não pode ser convertido</translation>
+    </message>
+    <message>
+        <source>the code is not a Pronto raw code the conversion accepts</source>
+        <translation>o código não é um código Pronto raw que a conversão aceite</translation>
+    </message>
+    <message>
+        <source>the Flipper file type '%1' holds no IR signals</source>
+        <translation>o tipo de arquivo Flipper “%1” não contém sinais IR</translation>
+    </message>
+    <message>
+        <source>the Flipper IR file version %1 is not supported (version 1 is)</source>
+        <translation>a versão %1 de arquivo IR do Flipper não é suportada (a versão 1 é)</translation>
+    </message>
+    <message>
+        <source>the file is not a Flipper .ir file, a LIRC lircd.conf file, a learned-IR file or a list of named Pronto codes</source>
+        <translation>o arquivo não é um arquivo Flipper .ir, um arquivo LIRC lircd.conf, um arquivo de IR aprendido nem uma lista de códigos Pronto com nome</translation>
+    </message>
+    <message>
+        <source>the file holds no IR signals</source>
+        <translation>o arquivo não contém sinais IR</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is a folder</source>
+        <translation>não é possível ler %1: é uma pasta</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is larger than %2 MB</source>
+        <translation>não é possível ler %1: tem mais de %2 MB</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
     </message>
 </context>
 </TS>

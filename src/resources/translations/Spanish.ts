@@ -504,16 +504,8 @@
         <translation>Indica %1 tras ajustarlo a %2</translation>
     </message>
     <message>
-        <source>All 256 byte values came back intact</source>
-        <translation>Los 256 valores de byte volvieron intactos</translation>
-    </message>
-    <message>
         <source>Nothing came back within %1 s; is the loopback plug fitted?</source>
         <translation>No volvió nada en %1 s; ¿está colocado el conector de bucle?</translation>
-    </message>
-    <message>
-        <source>Only %1 of 256 bytes came back within %2 s</source>
-        <translation>Solo volvieron %1 de 256 bytes en %2 s</translation>
     </message>
     <message>
         <source>Byte %1 came back as %2 at position %3</source>
@@ -608,16 +600,8 @@
         <translation>Pasarela</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
         <source>Subnet mask</source>
         <translation>Máscara de subred</translation>
-    </message>
-    <message>
-        <source>Gateway address</source>
-        <translation>Dirección de la puerta de enlace</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -892,6 +876,72 @@
         <translation>Conéctese primero a una pasarela</translation>
     </message>
     <message>
+        <source>All %1 byte values came back intact</source>
+        <translation>Los %1 valores de byte volvieron intactos</translation>
+    </message>
+    <message>
+        <source>The port carries %1 data bits, so only the values up to %2 were sent</source>
+        <translation>El puerto transmite %1 bits de datos, por lo que solo se enviaron los valores hasta %2</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes came back within %3 s</source>
+        <translation>Solo volvieron %1 de %2 bytes en %3 s</translation>
+    </message>
+    <message>
+        <source>Gateways with different MAC addresses answer at %1: %2</source>
+        <translation>Responden en %1 pasarelas con direcciones MAC distintas: %2</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Sin iniciar</translation>
+    </message>
+    <message>
+        <source>Run on %1 over a connection that has ended</source>
+        <translation>Ejecución en %1 por una conexión que ya ha terminado</translation>
+    </message>
+    <message>
+        <source>Run on %1 (MAC address %2) over a connection that has ended</source>
+        <translation>Ejecución en %1 (dirección MAC %2) por una conexión que ya ha terminado</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Puerta de enlace predeterminada</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Conformidad</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
         <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
         <translation>La dirección IP no es válida. Introduzca cuatro números del 0 al 255 separados por puntos, por ejemplo 192.168.1.20.</translation>
     </message>
@@ -926,6 +976,282 @@
     <message>
         <source>Recording stopped: %1 took no data for %2 s; the session goes on</source>
         <translation>Grabación detenida: %1 no aceptó datos durante %2 s; la sesión continúa</translation>
+    </message>
+    <message>
+        <source>Input %1: on (filled green lamp with its number)</source>
+        <translation>Entrada %1: activa (piloto verde relleno con su número)</translation>
+    </message>
+    <message>
+        <source>Input %1: off (hollow red ring)</source>
+        <translation>Entrada %1: inactiva (anillo rojo hueco)</translation>
+    </message>
+    <message>
+        <source>Input %1: not known yet (grey lamp)</source>
+        <translation>Entrada %1: aún desconocida (piloto gris)</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Import IR Codes</source>
+        <translation>Importar códigos IR</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Elegir archivo…</translation>
+    </message>
+    <message>
+        <source>Filter by name:</source>
+        <translation>Filtrar por nombre:</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Convert All…</source>
+        <translation>Convertir todo…</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Flipper .ir, LIRC lircd.conf, learned-IR or Pronto list</source>
+        <translation>Flipper .ir, LIRC lircd.conf, IR aprendido o lista Pronto</translation>
+    </message>
+    <message>
+        <source>Part of a signal's name</source>
+        <translation>Parte del nombre de una señal</translation>
+    </message>
+    <message>
+        <source>IR signals</source>
+        <translation>Señales IR</translation>
+    </message>
+    <message>
+        <source>Signal picture</source>
+        <translation>Imagen de la señal</translation>
+    </message>
+    <message>
+        <source>Import status</source>
+        <translation>Estado de la importación</translation>
+    </message>
+    <message>
+        <source>IR library files (*.ir *.conf *.lircd *.txt)</source>
+        <translation>Archivos de biblioteca IR (*.ir *.conf *.lircd *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Signals: %1. Signals that cannot be used: %2.</source>
+        <translation>Señales: %1. Señales que no se pueden usar: %2.</translation>
+    </message>
+    <message>
+        <source>Signals: %1.</source>
+        <translation>Señales: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pairs, %3 ms</source>
+        <translation>%1: %2 pares, %3 ms</translation>
+    </message>
+    <message>
+        <source>Marks and spaces of %1 on a time axis; + and − zoom</source>
+        <translation>Pulsos y pausas de %1 en un eje de tiempo; + y − cambian el zoom</translation>
+    </message>
+    <message>
+        <source>%1 is the file being imported; choose another file to save to.</source>
+        <translation>%1 es el archivo que se importa; elija otro archivo para guardar.</translation>
+    </message>
+    <message>
+        <source>Lines written: %1. Signals left out: %2. Saved to %3</source>
+        <translation>Líneas escritas: %1. Señales omitidas: %2. Guardado en %3</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>en bruto</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Señal</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>Portadora</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Pares</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>the signal has no marks or spaces</source>
+        <translation>la señal no tiene pulsos ni pausas</translation>
+    </message>
+    <message>
+        <source>the signal has no carrier frequency</source>
+        <translation>la señal no tiene frecuencia portadora</translation>
+    </message>
+    <message>
+        <source>the carrier frequency of %1 Hz cannot be written in Pronto raw</source>
+        <translation>la frecuencia portadora de %1 Hz no se puede escribir en Pronto raw</translation>
+    </message>
+    <message>
+        <source>the signal has more than 65535 mark and space pairs</source>
+        <translation>la señal tiene más de 65535 pares de pulso y pausa</translation>
+    </message>
+    <message>
+        <source>the protocol '%1' is not one this tool can encode</source>
+        <translation>el protocolo «%1» no es uno que esta herramienta pueda codificar</translation>
+    </message>
+    <message>
+        <source>the address 0x%1 does not fit the %2 bits of %3's address</source>
+        <translation>la dirección 0x%1 no cabe en los %2 bits de la dirección de %3</translation>
+    </message>
+    <message>
+        <source>the command 0x%1 does not fit the %2 bits of %3's command</source>
+        <translation>el comando 0x%1 no cabe en los %2 bits del comando de %3</translation>
+    </message>
+    <message>
+        <source>the entry has no type</source>
+        <translation>la entrada no tiene tipo</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>a la entrada le falta %1</translation>
+    </message>
+    <message>
+        <source>'%1' is not a carrier frequency in Hz</source>
+        <translation>«%1» no es una frecuencia portadora en Hz</translation>
+    </message>
+    <message>
+        <source>'%1' is not a value in little-endian hexadecimal bytes</source>
+        <translation>«%1» no es un valor en bytes hexadecimales little-endian</translation>
+    </message>
+    <message>
+        <source>the type '%1' is neither raw nor parsed</source>
+        <translation>el tipo «%1» no es ni raw ni parsed</translation>
+    </message>
+    <message>
+        <source>'%1' is not a duration in microseconds</source>
+        <translation>«%1» no es una duración en microsegundos</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>la línea no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>'%1' is not a field of the form 'key: value'</source>
+        <translation>«%1» no es un campo de la forma «clave: valor»</translation>
+    </message>
+    <message>
+        <source>'%1' is not a number</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message>
+        <source>the remote '%1' uses the LIRC encoding %2; only space-encoded remotes and raw codes are read</source>
+        <translation>el mando «%1» usa la codificación LIRC %2; solo se leen mandos codificados por pausas y códigos en bruto</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has no codes</source>
+        <translation>el mando «%1» no tiene códigos</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has no carrier frequency</source>
+        <translation>el mando «%1» no tiene frecuencia portadora</translation>
+    </message>
+    <message>
+        <source>the remote '%1' gives no one and zero timings</source>
+        <translation>el mando «%1» no da los tiempos del uno y del cero</translation>
+    </message>
+    <message>
+        <source>the remote '%1' has more than 64 bits in one part</source>
+        <translation>el mando «%1» tiene más de 64 bits en una parte</translation>
+    </message>
+    <message>
+        <source>the code '%1' is longer than this tool can send</source>
+        <translation>el código «%1» es más largo de lo que esta herramienta puede enviar</translation>
+    </message>
+    <message>
+        <source>durations before the first 'name' line</source>
+        <translation>duraciones antes de la primera línea «name»</translation>
+    </message>
+    <message>
+        <source>the Global Caché code cannot be converted</source>
+        <translation>el código Global Caché no se puede convertir</translation>
+    </message>
+    <message>
+        <source>the code is not a Pronto raw code the conversion accepts</source>
+        <translation>el código no es un código Pronto raw que la conversión acepte</translation>
+    </message>
+    <message>
+        <source>the Flipper file type '%1' holds no IR signals</source>
+        <translation>el tipo de archivo Flipper «%1» no contiene señales IR</translation>
+    </message>
+    <message>
+        <source>the Flipper IR file version %1 is not supported (version 1 is)</source>
+        <translation>la versión %1 de archivo IR de Flipper no es compatible (la versión 1 sí)</translation>
+    </message>
+    <message>
+        <source>the file is not a Flipper .ir file, a LIRC lircd.conf file, a learned-IR file or a list of named Pronto codes</source>
+        <translation>el archivo no es un archivo Flipper .ir, un archivo LIRC lircd.conf, un archivo de IR aprendido ni una lista de códigos Pronto con nombre</translation>
+    </message>
+    <message>
+        <source>the file holds no IR signals</source>
+        <translation>el archivo no contiene señales IR</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is a folder</source>
+        <translation>no se puede leer %1: es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is larger than %2 MB</source>
+        <translation>no se puede leer %1: ocupa más de %2 MB</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -132,6 +132,7 @@ void KVLogText::clear() {
     m_firstLine = nextLine;
     m_droppedLines = 0;
     m_openLineFollowsCR = false;
+    m_endedLines.clear();
 }
 
 void KVLogText::append(QByteArrayView bytes) {
@@ -165,6 +166,7 @@ bool KVLogText::endOpenLine() {
     m_openLineFollowsCR = false;
     if (m_lineStarts.back() == m_endOffset)
         return false;
+    m_endedLines.push_back(endLine() - 1);
     startLine(m_endOffset);
     dropToLimit();
     return true;
@@ -242,6 +244,7 @@ void KVLogText::dropToLimit() {
     const qint64 start = startOffset();
     while (m_blocks.size() > 1 && m_blocks[1].offset <= start)
         m_blocks.pop_front();
+    m_endedLines.erase(m_endedLines.begin(), std::lower_bound(m_endedLines.begin(), m_endedLines.end(), m_firstLine));
     compactIndex();
 }
 
@@ -278,6 +281,11 @@ qsizetype KVLogText::lineEndLength(qint64 line) const {
     if (bytes.endsWith("\r\n"))
         return 2;
     return !bytes.isEmpty() && isLineEnd(bytes.back()) ? 1 : 0;
+}
+
+bool KVLogText::continuesOnNextLine(qint64 line) const {
+    return line + 1 < endLine() && lineEndLength(line) == 0 &&
+           !std::binary_search(m_endedLines.begin(), m_endedLines.end(), line);
 }
 
 QString KVLogText::lineText(qint64 line) const {
@@ -359,21 +367,49 @@ KVLogText::find(const QString& needle, qint64 offset, Direction direction, Qt::C
     return std::nullopt;
 }
 
+qint64 KVLogText::reachEnd(qint64 line, qsizetype extra, bool acrossLineEnds) const {
+    qint64 end = lineEnd(line) - (acrossLineEnds ? 0 : lineEndLength(line));
+    if (!acrossLineEnds && !continuesOnNextLine(line))
+        return end;
+    // Cut lines end without a line end, so the next one's bytes follow on directly.
+    for (qint64 next = line + 1; extra > 0 && next < endLine(); ++next) {
+        const qint64 nextEnd = lineEnd(next) - (acrossLineEnds ? 0 : lineEndLength(next));
+        const qint64 take = std::min<qint64>(extra, nextEnd - end);
+        end += take;
+        extra -= qsizetype(take);
+        if (!acrossLineEnds && !continuesOnNextLine(next))
+            break;
+    }
+    return end;
+}
+
 std::optional<KVLogText::Range> KVLogText::findInLine(qint64 line,
                                                       const QString& needle,
                                                       QByteArrayView encodedNeedle,
                                                       qint64 offset,
                                                       Direction direction,
                                                       Qt::CaseSensitivity sensitivity) const {
-    const QByteArrayView bytes = lineBytes(line).chopped(lineEndLength(line));
+    const QByteArrayView own = lineBytes(line).chopped(lineEndLength(line));
     const qint64 base = lineStart(line);
     const bool forward = direction == Direction::Forward;
-    // Forward: matches starting at or after `from`; backward: matches starting before it.
-    const qsizetype from = qsizetype(std::clamp<qint64>(offset - base, 0, bytes.size()));
-    if (!forward && from == 0)
+    // Forward: matches starting at or after `from`; backward: matches starting before it. Either way a
+    // match starts in this line and may run on into the rest of a long run.
+    const qsizetype from = qsizetype(std::clamp<qint64>(offset - base, 0, own.size()));
+    if (own.isEmpty() || (!forward && from == 0))
         return std::nullopt;
+    const bool byBytes = sensitivity == Qt::CaseSensitive || isAscii(needle);
+    // Folding the case of a character beyond ASCII may change its length in bytes; four a character covers
+    // the longest.
+    const qsizetype reach = byBytes ? encodedNeedle.size() - 1 : 4 * needle.size();
+    QByteArray joined;
+    QByteArrayView bytes = own;
+    const qint64 end = reachEnd(line, reach, false);
+    if (end > base + own.size()) {
+        joined = this->bytes(base, end);
+        bytes = joined;
+    }
 
-    if (sensitivity == Qt::CaseSensitive || isAscii(needle)) {
+    if (byBytes) {
         // A byte search is exact here: in UTF-8 an encoded character can only match at a character start,
         // and an ASCII needle only ever matches ASCII letters, whatever their case.
         qsizetype at;
@@ -382,7 +418,7 @@ std::optional<KVLogText::Range> KVLogText::findInLine(qint64 line,
         else
             at =
                 forward ? indexOfFolded(bytes, encodedNeedle, from) : lastIndexOfFolded(bytes, encodedNeedle, from - 1);
-        if (at < 0)
+        if (at < 0 || at >= own.size())
             return std::nullopt;
         return Range{base + at, base + at + encodedNeedle.size()};
     }
@@ -394,9 +430,29 @@ std::optional<KVLogText::Range> KVLogText::findInLine(qint64 line,
     const qsizetype fromChar = std::lower_bound(starts.begin(), starts.end(), from) - starts.begin();
     const qsizetype at =
         forward ? text.indexOf(needle, fromChar, sensitivity) : text.lastIndexOf(needle, fromChar - 1, sensitivity);
-    if (at < 0)
+    if (at < 0 || starts[size_t(at)] >= own.size())
         return std::nullopt;
     return Range{base + starts[size_t(at)], base + starts[size_t(at + needle.size())]};
+}
+
+std::optional<KVLogText::Range> KVLogText::findBytes(QByteArrayView needle, qint64 offset, Direction direction) const {
+    if (needle.isEmpty())
+        return std::nullopt;
+    offset = std::clamp(offset, startOffset(), m_endOffset);
+    const bool forward = direction == Direction::Forward;
+    // Line by line, each with as many bytes after it as a match starting in it can take.
+    for (qint64 line = lineAt(offset); line >= m_firstLine && line < endLine(); line += forward ? 1 : -1) {
+        const qint64 base = lineStart(line);
+        const qsizetype own = qsizetype(lineEnd(line) - base);
+        const qsizetype from = qsizetype(std::clamp<qint64>(offset - base, 0, own));
+        if (own == 0 || (!forward && from == 0))
+            continue;
+        const QByteArray bytes = this->bytes(base, reachEnd(line, needle.size() - 1, true));
+        const qsizetype at = forward ? bytes.indexOf(needle, from) : bytes.lastIndexOf(needle, from - 1);
+        if (at >= 0 && at < own)
+            return Range{base + at, base + at + needle.size()};
+    }
+    return std::nullopt;
 }
 
 qint64 KVLogText::memoryUsed() const {

@@ -71,6 +71,9 @@ public:
     qsizetype lineEndLength(qint64 line) const;
     // The line's characters without its line end.
     QString lineText(qint64 line) const;
+    // Whether the line was cut for length: the run of bytes goes on in the next line, with no line end
+    // between them (a line ended by endOpenLine does not go on).
+    bool continuesOnNextLine(qint64 line) const;
 
     // Offsets are clamped to the kept bytes.
     QByteArray bytes(qint64 from, qint64 to) const;
@@ -81,9 +84,12 @@ public:
     QString hexText(qint64 from, qint64 to) const;
 
     // The nearest match of needle within one line: Forward, the first starting at or after offset;
-    // Backward, the last starting before offset. Matches never span a line end.
+    // Backward, the last starting before offset. Matches never span a line end, but do span the cuts of a
+    // long run, which are not in the bytes.
     std::optional<Range>
     find(const QString& needle, qint64 offset, Direction direction, Qt::CaseSensitivity sensitivity) const;
+    // The nearest occurrence of exactly these bytes, line ends and all, in the same sense as find.
+    std::optional<Range> findBytes(QByteArrayView needle, qint64 offset, Direction direction) const;
 
     // Bytes held for the text and its line index.
     qint64 memoryUsed() const;
@@ -108,6 +114,9 @@ private:
     void appendRun(const char* bytes, qsizetype n);
     void dropToLimit();
     void compactIndex();
+    // One past the last byte a match starting in this line may take: up to `extra` bytes beyond the line,
+    // over the cuts of its run only, or over anything with acrossLineEnds.
+    qint64 reachEnd(qint64 line, qsizetype extra, bool acrossLineEnds) const;
     std::optional<Range> findInLine(qint64 line,
                                     const QString& needle,
                                     QByteArrayView encodedNeedle,
@@ -125,4 +134,5 @@ private:
     qint64 m_firstLine = 0;
     qint64 m_endOffset = 0;
     bool m_openLineFollowsCR = false; // the last byte was a CR that ended a line
+    std::vector<qint64> m_endedLines; // lines ended by endOpenLine, oldest first
 };

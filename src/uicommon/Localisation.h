@@ -21,8 +21,13 @@ QString getTranslationForString(const QString& text, qint32 language);
 // context "KVTexts") uses, so texts that objects without a language of their own word through it, such
 // as the connection warning, read in the chosen language. Without a dictionary the texts stay as
 // written. removeApplicationTranslator() takes it away again.
+// Qt's own texts (standard buttons, file dialogs) follow too, from Qt's translations of the language where
+// they are installed (qtTranslationsDirectory(); Debian: qt6-translations-l10n).
 void installApplicationTranslator(qint32 language);
 void removeApplicationTranslator();
+// Installs only Qt's own translation of the language (none for English); false when none could be read.
+bool installQtTranslator(qint32 language);
+QString qtTranslationsDirectory();
 
 // Where the dictionaries are read from; ":/translations" unless a test points elsewhere.
 QString dictionaryDirectory();

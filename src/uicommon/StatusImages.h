@@ -18,6 +18,10 @@ inline constexpr char connecting[] = "StatusConnecting";
 
 // name: one of the four above; anything else shows the unavailable lamp.
 void setStatusImage(QLabel* label, const QString& name);
+// The lamp of a digital input: the same pictures, but on and off differ in shape as well as colour, so
+// they read apart without colour: on is the filled lamp with the input's number in it, off is a hollow
+// ring. statusImage() reads back the name as for setStatusImage().
+void setInputLamp(QLabel* label, const QString& name, int input);
 QString statusImage(const QLabel* label);
 
 } // namespace StatusImages

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 namespace {
 QString& dictionaryDirectoryStorage() {
@@ -19,6 +22,36 @@ QHash<QString, std::shared_ptr<QTranslator>>& loadedDictionaries() {
 QTranslator*& applicationTranslator() {
     static QTranslator* installed = nullptr;
     return installed;
+}
+
+// Qt's own translation of the language (standard buttons, file dialogs), when installed.
+QTranslator*& qtTranslator() {
+    static QTranslator* installed = nullptr;
+    return installed;
+}
+
+// The language whose translators are installed, if any.
+std::optional<qint32>& installedLanguage() {
+    static std::optional<qint32> language;
+    return language;
+}
+
+// Qt's catalogues go by locale; European Portuguese falls back to the Brazilian one, the closest Qt ships.
+QStringList qtCatalogueNames(qint32 language) {
+    switch (language) {
+    case 2:
+        return {QStringLiteral("qtbase_es")};
+    case 3:
+        return {QStringLiteral("qtbase_fr")};
+    case 4:
+        return {QStringLiteral("qtbase_de")};
+    case 5:
+        return {QStringLiteral("qtbase_pt_PT"), QStringLiteral("qtbase_pt"), QStringLiteral("qtbase_pt_BR")};
+    case 6:
+        return {QStringLiteral("qtbase_zh_CN")};
+    default:
+        return {};
+    }
 }
 
 // The language's dictionary, read on first use; nullptr when it cannot be read.
@@ -67,19 +100,47 @@ QString getTranslationForString(const QString& text, qint32 language) {
 
 void installApplicationTranslator(qint32 language) {
     QTranslator* const wanted = dictionary(language);
-    if (wanted == applicationTranslator()) {
+    if (installedLanguage() == language) {
         return;
     }
     removeApplicationTranslator();
+    installedLanguage() = language;
     if (wanted && QCoreApplication::installTranslator(wanted)) {
         applicationTranslator() = wanted;
     }
+    installQtTranslator(language);
 }
 
 void removeApplicationTranslator() {
     if (QTranslator* installed = std::exchange(applicationTranslator(), nullptr)) {
         QCoreApplication::removeTranslator(installed);
     }
+    if (QTranslator* installed = std::exchange(qtTranslator(), nullptr)) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    installedLanguage().reset();
+}
+
+QString qtTranslationsDirectory() {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+bool installQtTranslator(qint32 language) {
+    if (QTranslator* installed = std::exchange(qtTranslator(), nullptr)) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    // English needs none: Qt's own texts are written in it.
+    for (const QString& name : qtCatalogueNames(language)) {
+        auto* translator = new QTranslator;
+        if (translator->load(name, qtTranslationsDirectory()) && QCoreApplication::installTranslator(translator)) {
+            qtTranslator() = translator;
+            return true;
+        }
+        delete translator;
+    }
+    return false;
 }
 
 QString dictionaryDirectory() {

@@ -1,11 +1,23 @@
 #pragma once
 
-#include "SessionEvent.h"
-
 #include <QByteArray>
 #include <QString>
 
 class KVVarnelC;
+
+// Where an event of a session happened. The COM channels carry their COM number as their value, so a
+// serial channel's port number converts directly.
+enum class SessionChannel : int {
+    Control = 0,
+    COM1 = 1,
+    COM2 = 2,
+    COM3 = 3,
+    COM4 = 4,
+    COM5 = 5,
+    COM6 = 6,
+    Discovery = 7,
+    Session = 8, // the recording itself: headers, start and stop
+};
 
 // Told of every byte the program exchanges with a gateway and of every change of a connection, as it
 // happens, on the main thread. The network objects report to the one installed observer (see TrafficTap);

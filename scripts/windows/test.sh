@@ -1,0 +1,143 @@
+#!/bin/bash
+# Runs the Windows build (scripts/windows/build.sh) under Wine, inside a private network namespace with
+# loopback only: the test suites, the command-line tool against the simulator, and the window program
+# under a virtual X display, ending with a screenshot (build/windows/windows.png).
+#
+#   scripts/windows/test.sh
+#
+# Environment: VARNEL_WIN_CACHE (default ~/.cache/varnel-c; the Wine prefix is kept there).
+set -euo pipefail
+
+QT_VERSION=6.4.2
+TRIPLE=x86_64-w64-mingw32
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+cache=${VARNEL_WIN_CACHE:-$HOME/.cache/varnel-c}
+qt=$cache/qt-$QT_VERSION-mingw64
+build=$repo/build/windows
+
+# Suites that do not run here, and why. Everything else must pass.
+excluded=(
+    # They move themselves into network namespaces of their own, a Linux feature.
+    tst_discovery_networks
+    # The format check and the platform-call check read the sources with Linux tools; they do not
+    # depend on the system the programs are built for and run in the Linux build.
+    tst_platformcalls
+)
+
+if [ -z "${VARNEL_WIN_IN_NAMESPACE:-}" ]; then
+    if [ ! -f "$build/CMakeCache.txt" ]; then
+        echo "No Windows build in $build: run scripts/windows/build.sh first" >&2
+        exit 1
+    fi
+    as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+    missing=()
+    command -v wine >/dev/null || missing+=(wine wine64)
+    [ -d /usr/share/wine/fonts ] || missing+=(fonts-wine)
+    command -v Xvfb >/dev/null || missing+=(xvfb)
+    command -v xdotool >/dev/null || missing+=(xdotool)
+    command -v import >/dev/null || missing+=(imagemagick)
+    if [ ${#missing[@]} -gt 0 ]; then
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y \
+            --no-install-recommends "${missing[@]}"
+    fi
+    ns=(unshare --net)
+    [ "$(id -u)" -ne 0 ] && ns+=(--map-root-user)
+    exec "${ns[@]}" env VARNEL_WIN_IN_NAMESPACE=1 "$0" "$@"
+fi
+
+# A private network with loopback only; the discovery probe's multicast goes to loopback too.
+ip link set lo up
+ip route add 224.0.0.0/4 dev lo src 127.0.0.1
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+windows_path() { echo "Z:${1//\//\\}"; }
+gcc_runtime=$(dirname "$(${TRIPLE}-g++-posix -print-libgcc-file-name)")
+export WINEDEBUG=-all
+export WINEPREFIX=$cache/wine
+export WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$gcc_runtime");$(windows_path /usr/$TRIPLE/lib)"
+# Wine hands Qt's variables to Windows programs under these names only.
+export WINEQT_QPA_PLATFORM=offscreen
+export WINEQT_PLUGIN_PATH="$(windows_path "$qt/plugins")"
+
+# Wine creates no window unless its first program starts with a display.
+exec 3<> "$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$work/display")
+wineboot --init > /dev/null 2>&1 || true
+
+status=0
+step() { echo; echo "== $*"; }
+
+step "test suites"
+exclude=$(IFS='|'; echo "^(${excluded[*]})\$")
+echo "left out: ${excluded[*]}"
+ctest --test-dir "$build" --output-on-failure --timeout 300 -E "$exclude" || status=1
+
+ctl() { wine "$build/cli/varnelctl.exe" "$@"; }
+
+step "varnelctl --version and ir convert"
+ctl --version || status=1
+cp "$repo/tests/data/ir/korbit_two_codes.txt" "$work/codes.txt"
+if ctl ir convert "$(windows_path "$work/codes.txt")" > "$work/ir.out"; then
+    cat "$work/ir.out"
+else
+    status=1
+fi
+
+step "varnelctl against varnel-sim.exe on 127.0.0.1"
+wine "$build/sim/varnel-sim.exe" --address 127.0.0.1 > "$work/sim.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do grep -q "control port" "$work/sim.log" && break; sleep 0.2; done
+cat "$work/sim.log"
+ctl send 127.0.0.1 '$VERSION\x0D' || status=1
+ctl relay 127.0.0.1 1 close || status=1
+ctl relay 127.0.0.1 1 status || status=1
+ctl com 127.0.0.1 1 --send 'hello\x0D\x0A' || status=1
+ctl check 127.0.0.1 --html "$(windows_path "$work/report.html")" || status=1
+
+step "varnel-tester.exe under X, connected to the simulator"
+# Qt's own font engine draws no text in line edits under Wine; FreeType does.
+WINEQT_QPA_PLATFORM="windows:fontengine=freetype" wine "$build/src/varnel-tester.exe" > "$work/tester.log" 2>&1 &
+pids+=($!)
+window=""
+for _ in $(seq 150); do
+    window=$(xdotool search --name "Varnel" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.2
+done
+if [ -z "$window" ]; then
+    echo "the window did not appear"; cat "$work/tester.log"; status=1
+else
+    # The address field of the title band has the focus when the window opens; Return connects.
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    sleep 1
+    xdotool key --window "$window" ctrl+a
+    xdotool type --window "$window" --delay 50 127.0.0.1
+    xdotool key --window "$window" Return
+    # Wine's sockets are the namespace's own: the connection shows on the simulator's control port.
+    connected=no
+    for _ in $(seq 100); do
+        [ -n "$(ss -Htn state established '( sport = :7500 )')" ] && { connected=yes; break; }
+        sleep 0.2
+    done
+    sleep 2
+    import -window root "$build/windows.png"
+    if [ $connected = no ]; then echo "the window did not connect to the simulator"; status=1; fi
+    echo "screenshot: $build/windows.png"
+fi
+
+echo
+[ $status = 0 ] && echo "All Windows tests passed." || echo "Some Windows tests FAILED."
+exit $status
