@@ -1,4 +1,5 @@
 // The subcommands that talk to a gateway's control port: send, relay, inputs, ip, com.
+#include "BridgeCommand.h"
 #include "CliSupport.h"
 #include "GatewayConnection.h"
 #include "SerialChannel.h"
@@ -320,7 +321,8 @@ int com(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Read or set a serial port's parameters, or send text through it and print what comes back.\n"
-                       "Without --set or --send, prints the port's parameters."));
+                       "Without --set or --send, prints the port's parameters. With --bridge, shares the port as a "
+                       "local serial port that any serial program can open, until Ctrl-C."));
     parser.addPositionalArgument(QStringLiteral("HOST"), QStringLiteral("Gateway address."));
     parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("Serial port, 1 to 6."));
     parser.addOption({QStringLiteral("set"),
@@ -339,6 +341,13 @@ int com(const QStringList& args) {
     parser.addOption({QStringLiteral("wait"),
                       QStringLiteral("How long to wait for the parameter answer (default 2000)."),
                       QStringLiteral("MS")});
+    parser.addOption({QStringLiteral("bridge"),
+                      QStringLiteral("Share the port as a local serial port: prints its name first, then runs "
+                                     "until Ctrl-C (exit 3 when the gateway goes).")});
+    parser.addOption({QStringLiteral("link"),
+                      QStringLiteral("With --bridge: the local name to use instead of "
+                                     "$XDG_RUNTIME_DIR/varnel-c/HOST/COMn."),
+                      QStringLiteral("PATH")});
     addConnectionOptions(parser);
     ConnectionOptions conn;
     if (int rc = parseArguments(parser, args, name, 2, 2, &conn); rc >= 0)
@@ -347,6 +356,16 @@ int com(const QStringList& args) {
     int port = 0;
     if (!readInteger(pos[1], 1, 6, &port))
         return usageError(QStringLiteral("serial port must be 1 to 6, not '%1'").arg(pos[1]), name);
+    if (parser.isSet(QStringLiteral("bridge"))) {
+        for (const char* other : {"set", "send", "hex", "listen", "wait"}) {
+            if (parser.isSet(QLatin1StringView(other)))
+                return usageError(QStringLiteral("--bridge cannot be combined with --%1").arg(QLatin1StringView(other)),
+                                  name);
+        }
+        return comBridge(pos[0], port, conn, parser.value(QStringLiteral("link")));
+    }
+    if (parser.isSet(QStringLiteral("link")))
+        return usageError(QStringLiteral("--link only goes with --bridge"), name);
     int listenMs = 1000;
     int waitMs = defaultAnswerWaitMs;
     if (!readMilliseconds(parser, QStringLiteral("listen"), &listenMs) ||

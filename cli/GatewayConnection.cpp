@@ -123,6 +123,23 @@ QList<GatewayReply> GatewayConnection::exchange(const QString& command,
     return std::exchange(m_pending, {});
 }
 
+void GatewayConnection::post(const QString& command) {
+    if (!m_socket || m_closed)
+        return;
+    const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(command, false);
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->sent(SessionChannel::Control, bytes);
+    m_socket->writeData(bytes, 0);
+}
+
+void GatewayConnection::handleLines(const std::function<void(const GatewayReply&)>& onLine) {
+    m_onLine = onLine;
+    if (m_onLine) {
+        for (const GatewayReply& reply : std::exchange(m_pending, {}))
+            m_onLine(reply);
+    }
+}
+
 void GatewayConnection::socketDidConnect(AsyncTcpSocket*, const QString&, quint16) {
     m_connected = true;
     if (TrafficObserver* tap = TrafficTap::observer())

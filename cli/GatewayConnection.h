@@ -44,6 +44,12 @@ public:
                                  int quietMs,
                                  const std::function<bool(const GatewayReply&)>& stopWhen = {},
                                  const std::function<void(const GatewayReply&)>& onLine = {});
+    // Writes the command and returns at once, for a program that keeps the connection for its whole run.
+    // Reply lines go to the handler given to handleLines(), or are kept for the next exchange.
+    void post(const QString& command);
+    // From now on each reply line goes to onLine as it arrives, until an exchange hands them elsewhere.
+    void handleLines(const std::function<void(const GatewayReply&)>& onLine);
+    bool isClosed() const { return m_closed; }
 
     void socketDidConnect(AsyncTcpSocket* sock, const QString& host, quint16 port) override;
     void socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64 tag) override;

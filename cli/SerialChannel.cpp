@@ -34,6 +34,14 @@ void SerialChannel::send(const QString& text) {
     m_socket->writeData(bytes, 12);
 }
 
+void SerialChannel::sendBytes(const QByteArray& bytes) {
+    if (!m_socket || bytes.isEmpty())
+        return;
+    if (TrafficObserver* tap = TrafficTap::observer())
+        tap->sent(TrafficTap::comChannel(m_comPort), bytes);
+    m_socket->writeData(bytes, 12);
+}
+
 void SerialChannel::listen(int ms, const std::function<void(const QString&, const QString&)>& onChunk) {
     m_onChunk = onChunk;
     CliSupport::waitUntil(ms, [this] { return m_closed; });
@@ -49,6 +57,8 @@ void SerialChannel::socketDidConnect(AsyncTcpSocket*, const QString&, quint16) {
 void SerialChannel::socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64) {
     if (TrafficObserver* tap = TrafficTap::observer(); tap && !data.isEmpty())
         tap->received(TrafficTap::comChannel(m_comPort), data);
+    if (m_onBytes && !data.isEmpty())
+        m_onBytes(data);
     if (m_onChunk && !data.isEmpty()) {
         // Bytes above 0x7F are shown one character per byte so nothing is hidden; --hex shows them exactly.
         m_onChunk(QString::fromLatin1(data), HexByteString::escapedHexString(data));

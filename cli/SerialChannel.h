@@ -21,6 +21,10 @@ public:
     void send(const QString& text);
     // Runs for ms milliseconds, handing each chunk to onChunk(ascii, escapedHex).
     void listen(int ms, const std::function<void(const QString&, const QString&)>& onChunk);
+    // Raw bytes both ways, for a program that passes them on unchanged (the local serial port).
+    void sendBytes(const QByteArray& bytes);
+    void handleBytes(const std::function<void(const QByteArray&)>& onBytes) { m_onBytes = onBytes; }
+    bool isClosed() const { return m_closed; }
     bool lastReceivedEndedWithNewline() const { return m_endedWithNewline; }
 
     void socketDidConnect(AsyncTcpSocket* sock, const QString& host, quint16 port) override;
@@ -37,4 +41,5 @@ private:
     bool m_endedWithNewline = true;
     QString m_error;
     std::function<void(const QString&, const QString&)> m_onChunk;
+    std::function<void(const QByteArray&)> m_onBytes;
 };

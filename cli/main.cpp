@@ -24,6 +24,7 @@ const char* const usageText =
     "  ip HOST                                     print address, mask and gateway\n"
     "  com HOST N [--set B,D,P,S] [--send TEXT] [--hex] [--listen MS]\n"
     "                                              serial port parameters and data\n"
+    "  com HOST N --bridge [--link PATH]           share a serial port as a local serial port\n"
     "  ir convert CODE --port N                    print the emit command for an IR code\n"
     "  ir batch IN.txt [-o OUT.txt] --port N       convert a file of learned IR codes\n"
     "  ir import FILE... --port N [-o OUT] [--json]\n"

@@ -5,6 +5,8 @@ set -euo pipefail
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev libxkbcommon-dev qt6-tools-dev
           qt6-l10n-tools clang clang-format libclang-rt-14-dev libbenchmark-dev iproute2 xvfb xauth xdotool
           imagemagick fonts-dejavu-core fonts-wqy-microhei qt6-translations-l10n netcat-openbsd poppler-utils)
+# Serial programs that test the serial bridge as its users' programs would use it.
+PACKAGES+=(python3-serial socat picocom)
 # The Debian package and its checks: manual pages and completion are made with Python, the rest are validators.
 PACKAGES+=(python3 dpkg-dev lintian desktop-file-utils appstream man-db)
 

@@ -2,6 +2,8 @@
 
 #include "DisableSubviews.h"
 #include "KVIrImportDialog.h"
+#include "KVSerialBridgeController.h"
+#include "KVSerialBridgeView.h"
 #include "events/EventNames.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVMasterViewController.h"
@@ -41,12 +43,22 @@ KVMasterViewController::KVMasterViewController(QWidget* parent)
 
     setLanguage();
     subscribeToEvents();
+    // After the panel's own subscriptions: at a connection the panel makes the new channels first, and the
+    // bridges then ride on them.
+    if (KVSerialBridgeController::isAvailable()) {
+        m_serialBridges = new KVSerialBridgeController(m_serialChannels, this);
+        m_ui->serialBridgeView->setController(m_serialBridges);
+    } else {
+        m_ui->serialBridgeView->hide();
+    }
     setIPConfigTextBoxesToEnabled(false);
     disableSubViews(true);
     m_currentCOMPort = 1;
 }
 
 KVMasterViewController::~KVMasterViewController() {
+    // The bridges ride on the channels, which go with the members.
+    delete m_serialBridges;
     NotificationCenter::defaultCenter().removeObserver(this);
 }
 
@@ -201,6 +213,7 @@ void KVMasterViewController::setLanguage() {
     const auto translate = [this](const QString& text) { return translated(text); };
     for (KVLogView* view : {ui->lastCommandReceivedTextField, ui->comPortASCIIData, ui->comPortHEXData})
         view->setTranslation(translate);
+    ui->serialBridgeView->setTranslation(translate);
     if (m_irImportDialog)
         m_irImportDialog->setTranslation(translate);
 }

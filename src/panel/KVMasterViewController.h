@@ -15,6 +15,7 @@
 
 class KVIrImportDialog;
 class KVLogDocument;
+class KVSerialBridgeController;
 class QLabel;
 class QLineEdit;
 class QMessageBox;
@@ -159,6 +160,7 @@ private:
     qint32 m_currentCOMPort = 1;
     // The shown port's received bytes, held once for its ASCII and HEX views.
     KVLogDocument* m_comReceivedData = nullptr;
+    KVSerialBridgeController* m_serialBridges = nullptr;
     bool m_korbitConversionRunning = false;
     KVIrImportDialog* m_irImportDialog = nullptr; // made when first opened; a child of the window
     KorbitConversion::Message m_korbitStatus;

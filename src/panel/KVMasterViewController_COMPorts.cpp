@@ -56,6 +56,7 @@ void KVMasterViewController::comPortPopUpDidChange() {
         return;
     m_ui->portTextField->setText(QString::number(SerialChannels::tcpPort(com)));
     m_currentCOMPort = com;
+    m_ui->serialBridgeView->setComPort(m_currentCOMPort);
 }
 
 void KVMasterViewController::comPortClearPressed() {

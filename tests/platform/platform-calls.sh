@@ -5,7 +5,9 @@
 # fallback, so that the tests build and run on Windows too. Left out: the tests of the platform files
 # themselves (tests/platform/), which compare them with the system's own calls; the test of discovery
 # across network namespaces, and the benchmarks' helpers (tests/support/Bench*), which are about Linux
-# and built on Linux only; and /dev/full, which tests look for before they use it.
+# and built on Linux only; the tests of the local serial ports, which play a serial program with the system's
+# terminal calls and are built only where pseudo-terminals exist; and /dev/full, which tests look for before
+# they use it.
 set -uo pipefail
 cd "$1"
 
@@ -14,7 +16,8 @@ headers+='|dirent\.h|pwd\.h|grp\.h|dlfcn\.h|pthread\.h|syslog\.h|spawn\.h|window
 headers+='|direct\.h|process\.h|CoreFoundation/|Carbon/'
 
 folders=(src sim cli tests fuzz)
-exempt='^(src/platform/|tests/platform/|tests/support/Bench|tests/discovery/tst_discovery_networks\.cpp:)'
+exempt='^(src/platform/|tests/platform/|tests/support/Bench|tests/discovery/tst_discovery_networks\.cpp:'
+exempt+='|tests/serial/tst_serialbridge\.cpp:|tests/panel/tst_panelserialbridge\.cpp:|tests/cli/tst_varnelctl_bridge\.cpp:)'
 found=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*<($headers)" "${folders[@]}" --include='*.cpp' --include='*.h' |
         grep -Ev "$exempt")
 paths=$(grep -rnE '"/(proc|sys|dev)/' "${folders[@]}" --include='*.cpp' --include='*.h' | grep -Ev "$exempt" |

@@ -828,6 +828,54 @@
         <translation>与 Varnel-C 的连接已断开</translation>
     </message>
     <message>
+        <source>Share as local port</source>
+        <translation>共享为本地串口</translation>
+    </message>
+    <message>
+        <source>Share COM %1 as a local port</source>
+        <translation>将 COM %1 共享为本地串口</translation>
+    </message>
+    <message>
+        <source>Local name of COM %1</source>
+        <translation>COM %1 的本地名称</translation>
+    </message>
+    <message>
+        <source>Copy the local name of COM %1</source>
+        <translation>复制 COM %1 的本地名称</translation>
+    </message>
+    <message>
+        <source>State of the local port</source>
+        <translation>本地串口状态</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>无法访问</translation>
+    </message>
+    <message>
+        <source>In use by a program</source>
+        <translation>正被程序使用</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>%1 bytes sent, %2 bytes received</source>
+        <translation>已发送 %1 字节，已接收 %2 字节</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>线路设置为 %1</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by the gateway; not sent</source>
+        <translation>网关不支持 %1；未发送</translation>
+    </message>
+    <message>
+        <source>Connect to a gateway first</source>
+        <translation>请先连接网关</translation>
+    </message>
+    <message>
         <source>All %1 byte values came back intact</source>
         <translation>全部 %1 个字节值完好返回</translation>
     </message>

@@ -1691,5 +1691,53 @@
         <source>Reconnect</source>
         <translation>Neu verbinden</translation>
     </message>
+    <message>
+        <source>Share as local port</source>
+        <translation>Als lokale Schnittstelle freigeben</translation>
+    </message>
+    <message>
+        <source>Share COM %1 as a local port</source>
+        <translation>COM %1 als lokale Schnittstelle freigeben</translation>
+    </message>
+    <message>
+        <source>Local name of COM %1</source>
+        <translation>Lokaler Name von COM %1</translation>
+    </message>
+    <message>
+        <source>Copy the local name of COM %1</source>
+        <translation>Lokalen Namen von COM %1 kopieren</translation>
+    </message>
+    <message>
+        <source>State of the local port</source>
+        <translation>Zustand der lokalen Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>In use by a program</source>
+        <translation>Von einem Programm belegt</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>%1 bytes sent, %2 bytes received</source>
+        <translation>%1 Byte gesendet, %2 Byte empfangen</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Leitung eingestellt auf %1</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by the gateway; not sent</source>
+        <translation>%1 bietet das Gateway nicht an; nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Connect to a gateway first</source>
+        <translation>Zuerst mit einem Gateway verbinden</translation>
+    </message>
 </context>
 </TS>

@@ -1691,5 +1691,53 @@
         <source>Reconnect</source>
         <translation>Reconnect</translation>
     </message>
+    <message>
+        <source>Share as local port</source>
+        <translation>Share as local port</translation>
+    </message>
+    <message>
+        <source>Share COM %1 as a local port</source>
+        <translation>Share COM %1 as a local port</translation>
+    </message>
+    <message>
+        <source>Local name of COM %1</source>
+        <translation>Local name of COM %1</translation>
+    </message>
+    <message>
+        <source>Copy the local name of COM %1</source>
+        <translation>Copy the local name of COM %1</translation>
+    </message>
+    <message>
+        <source>State of the local port</source>
+        <translation>State of the local port</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Not reachable</translation>
+    </message>
+    <message>
+        <source>In use by a program</source>
+        <translation>In use by a program</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>%1 bytes sent, %2 bytes received</source>
+        <translation>%1 bytes sent, %2 bytes received</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Line set to %1</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by the gateway; not sent</source>
+        <translation>%1 is not offered by the gateway; not sent</translation>
+    </message>
+    <message>
+        <source>Connect to a gateway first</source>
+        <translation>Connect to a gateway first</translation>
+    </message>
 </context>
 </TS>

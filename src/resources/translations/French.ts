@@ -1691,5 +1691,53 @@
         <source>Reconnect</source>
         <translation>Reconnecter</translation>
     </message>
+    <message>
+        <source>Share as local port</source>
+        <translation>Partager comme port local</translation>
+    </message>
+    <message>
+        <source>Share COM %1 as a local port</source>
+        <translation>Partager COM %1 comme port local</translation>
+    </message>
+    <message>
+        <source>Local name of COM %1</source>
+        <translation>Nom local de COM %1</translation>
+    </message>
+    <message>
+        <source>Copy the local name of COM %1</source>
+        <translation>Copier le nom local de COM %1</translation>
+    </message>
+    <message>
+        <source>State of the local port</source>
+        <translation>État du port local</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Injoignable</translation>
+    </message>
+    <message>
+        <source>In use by a program</source>
+        <translation>Utilisé par un programme</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>%1 bytes sent, %2 bytes received</source>
+        <translation>%1 octets envoyés, %2 octets reçus</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Ligne réglée sur %1</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by the gateway; not sent</source>
+        <translation>%1 n’est pas proposé par la passerelle ; non envoyé</translation>
+    </message>
+    <message>
+        <source>Connect to a gateway first</source>
+        <translation>Connectez-vous d’abord à une passerelle</translation>
+    </message>
 </context>
 </TS>

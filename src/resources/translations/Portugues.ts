@@ -1691,5 +1691,53 @@
         <source>Reconnect</source>
         <translation>Voltar a ligar</translation>
     </message>
+    <message>
+        <source>Share as local port</source>
+        <translation>Partilhar como porta local</translation>
+    </message>
+    <message>
+        <source>Share COM %1 as a local port</source>
+        <translation>Partilhar COM %1 como porta local</translation>
+    </message>
+    <message>
+        <source>Local name of COM %1</source>
+        <translation>Nome local de COM %1</translation>
+    </message>
+    <message>
+        <source>Copy the local name of COM %1</source>
+        <translation>Copiar o nome local de COM %1</translation>
+    </message>
+    <message>
+        <source>State of the local port</source>
+        <translation>Estado da porta local</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Inacessível</translation>
+    </message>
+    <message>
+        <source>In use by a program</source>
+        <translation>Em uso por um programa</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>%1 bytes sent, %2 bytes received</source>
+        <translation>%1 bytes enviados, %2 bytes recebidos</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Linha definida para %1</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by the gateway; not sent</source>
+        <translation>%1 não é oferecido pelo gateway; não enviado</translation>
+    </message>
+    <message>
+        <source>Connect to a gateway first</source>
+        <translation>Ligue-se primeiro a um gateway</translation>
+    </message>
 </context>
 </TS>

@@ -1691,5 +1691,53 @@
         <source>Reconnect</source>
         <translation>Reconectar</translation>
     </message>
+    <message>
+        <source>Share as local port</source>
+        <translation>Compartir como puerto local</translation>
+    </message>
+    <message>
+        <source>Share COM %1 as a local port</source>
+        <translation>Compartir COM %1 como puerto local</translation>
+    </message>
+    <message>
+        <source>Local name of COM %1</source>
+        <translation>Nombre local de COM %1</translation>
+    </message>
+    <message>
+        <source>Copy the local name of COM %1</source>
+        <translation>Copiar el nombre local de COM %1</translation>
+    </message>
+    <message>
+        <source>State of the local port</source>
+        <translation>Estado del puerto local</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>No accesible</translation>
+    </message>
+    <message>
+        <source>In use by a program</source>
+        <translation>En uso por un programa</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>%1 bytes sent, %2 bytes received</source>
+        <translation>%1 bytes enviados, %2 bytes recibidos</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Línea ajustada a %1</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by the gateway; not sent</source>
+        <translation>%1 no lo ofrece la pasarela; no se envió</translation>
+    </message>
+    <message>
+        <source>Connect to a gateway first</source>
+        <translation>Conéctese primero a una pasarela</translation>
+    </message>
 </context>
 </TS>
