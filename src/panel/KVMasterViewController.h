@@ -4,8 +4,8 @@
 #include "ir/KorbitConversion.h"
 #include "serial/SerialChannels.h"
 
-#include <QPointer>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
