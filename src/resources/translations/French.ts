@@ -942,6 +942,8 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
         <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
         <translation>L'adresse IP n'est pas valide. Saisissez quatre nombres de 0 à 255 séparés par des points, par exemple 192.168.1.20.</translation>
     </message>

@@ -942,6 +942,8 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
         <source>The IP address is not valid. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
         <translation>O endereço IP não é válido. Digite quatro números de 0 a 255 separados por pontos, por exemplo 192.168.1.20.</translation>
     </message>
