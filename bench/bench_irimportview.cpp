@@ -1,9 +1,8 @@
 // The IR import dialog's interactive costs: the filter answering a keystroke over 10,000 signals, and
 // drawing the picture of a 1,000-pair signal (fitted in view, and zoomed in).
-#include "app/KVIrImportDialog.h"
-#include "app/KVIrSignalTableModel.h"
-#include "app/KVIrSignalView.h"
-#include "ui_KVIrImportDialog.h"
+#include "panel/KVIrImportDialog.h"
+#include "panel/KVIrSignalTableModel.h"
+#include "panel/KVIrSignalView.h"
 
 #include <QApplication>
 #include <QImage>
@@ -51,7 +50,7 @@ void BM_FilterKeystroke(benchmark::State& state) {
     application();
     KVIrImportDialog dialog;
     dialog.signalModel()->setSignals(manySignals(int(state.range(0))));
-    QLineEdit* field = dialog.ui()->irImportFilterField;
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("irImportFilterField"));
     const QStringList typed = {"v", "vo", "vol", "vol_", "vol_u", "vol_up", "vol_up 1", "vol_up 10", ""};
     qsizetype i = 0;
     for (auto _ : state) {

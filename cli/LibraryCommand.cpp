@@ -28,7 +28,7 @@ const char* const libraryUsage =
 class SocketLibraryTransport : public LibraryTransport {
 public:
     explicit SocketLibraryTransport(CommissionSocketTransport& gateway) : m_gateway(gateway) {
-        m_gateway.setHandlers({[this](const QString& line) { reportControlLine(line.toUtf8()); },
+        m_gateway.setHandlers({[this](const QString& line, bool) { reportControlLine(line.toUtf8()); },
                                [this](int com, const QByteArray& bytes) { reportSerialData(com, bytes); },
                                [this](int com, bool open, const QString&) {
                                    if (open)

@@ -1,10 +1,10 @@
 ; The Windows installer: makensis -DVERSION=… -DOUTFILE=… -DFILES=… -DUNFILES=… -DICON=… -DLICENSE=… installer.nsi
 ; (scripts/windows/build.sh writes FILES and UNFILES from the staged folder, so the uninstaller removes
 ; exactly what the installer put there and never a folder the user chose with other files in it).
-Unicode true
+; A 64-bit installer, so that it runs where the programs do and writes the 64-bit registry view.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define PRODUCT "Varnel-C Test Tool"
 !define PUBLISHER "Kelvora"
@@ -35,10 +35,6 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MIT License"
 !insertmacro MUI_LANGUAGE "English"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "${PRODUCT} needs 64-bit Windows."
-        Abort
-    ${EndIf}
     SetRegView 64
     SetShellVarContext all
 FunctionEnd

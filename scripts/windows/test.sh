@@ -20,9 +20,14 @@ build=$repo/build/windows
 excluded=(
     # They move themselves into network namespaces of their own, a Linux feature.
     tst_discovery_networks
-    # The format check and the platform-call check read the sources with Linux tools; they do not
-    # depend on the system the programs are built for and run in the Linux build.
+    # The platform-call check reads the sources with Linux tools; it does not depend on the system the
+    # programs are built for and runs in the Linux build.
     tst_platformcalls
+    # They read the PDF reports back with poppler's pdfinfo, a Linux program a Windows process cannot start.
+    tst_commissionreport
+    tst_varnelctl_check
+    # It points the Documents folder at a home of its own through HOME, which Windows' known folders ignore.
+    tst_sessionrecordingcontroller
 )
 
 if [ -z "${VARNEL_WIN_IN_NAMESPACE:-}" ]; then

@@ -5,6 +5,7 @@
 #include "KVBottomView.h"
 #include "KVCommissioningDialog.h"
 #include "KVFindTableModel.h"
+#include "KVLibraryController.h"
 #include "KVMainMenu.h"
 #include "KVSessionRecordingController.h"
 #include "KVTitleView.h"
@@ -83,6 +84,7 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
         }
     });
     connect(m_warningSheetUi->closeButton, &QPushButton::clicked, this, &AppDelegate::doneSheetAction);
+    connect(m_warningSheetUi->reconnectButton, &QPushButton::clicked, this, &AppDelegate::reconnectSheetAction);
     connect(m_mainMenu->commissioningCheckAction(), &QAction::triggered, this, &AppDelegate::showCommissioningCheck);
     connect(m_mainMenu->aboutAction(), &QAction::triggered, this, &AppDelegate::showAboutBox);
 }
@@ -93,6 +95,9 @@ AppDelegate::~AppDelegate() {
     if (AppContext::current() == this) {
         AppContext::setCurrent(nullptr);
     }
+    // The library's sends go through the panel: it stops before the panel goes.
+    delete m_libraryController;
+    m_libraryController = nullptr;
     // The panel and the sheets go with the window; the panel unsubscribes itself as it goes.
     m_window.reset();
 }
@@ -113,6 +118,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     m_masterViewController->setConfirmsAddressingChanges(
         m_settings->value(QLatin1String(KVMasterViewController::confirmAddressingSettingsKey), true).toBool());
     KVWindowShell::fill(m_window->contentView(), m_masterViewController);
+    m_libraryController =
+        new KVLibraryController(m_settings, m_window.get(), m_mainMenu, m_masterViewController, QString(), this);
 
     auto& center = NotificationCenter::defaultCenter();
     center.addObserver(this, EventNames::connectionStatusDidChange,
@@ -204,6 +211,7 @@ void AppDelegate::connectionStatusChanged(const Notification& notification) {
     showConnectionState(connected ? ConnectionDisplay::Connected : ConnectionDisplay::Disconnected);
     m_masterViewController->disableSubViews(!connected);
     m_mainMenu->commissioningCheckAction()->setEnabled(connected);
+    m_libraryController->setConnected(connected);
 }
 
 void AppDelegate::showWarningMessage(const Notification& notification) {
@@ -212,9 +220,21 @@ void AppDelegate::showWarningMessage(const Notification& notification) {
     }
     warningTitle()->setText(notification.userInfo->value(EventKeys::title).toString());
     warningText()->setText(notification.userInfo->value(EventKeys::message).toString());
+    // A lost connection says what happened, where that is known, and offers the next step.
+    m_reconnectHost = notification.userInfo->value(EventKeys::host).toString();
+    QString detail = notification.userInfo->value(EventKeys::detail).toString();
+    if (!m_reconnectHost.isEmpty())
+        detail += u' ' + translated("Press Reconnect to connect to %1 again.").arg(m_reconnectHost);
+    warningDetail()->setText(detail.trimmed());
+    warningDetail()->setVisible(!warningDetail()->text().isEmpty());
+    reconnectButton()->setVisible(!m_reconnectHost.isEmpty());
+    // Enter takes the offered next step; Escape still closes.
+    reconnectButton()->setDefault(!m_reconnectHost.isEmpty());
+    closeButton()->setDefault(m_reconnectHost.isEmpty());
     // A screen reader announces the sheet by its title and reads the message with it.
     m_warningSheet->setAccessibleName(warningTitle()->text());
-    m_warningSheet->setAccessibleDescription(warningText()->text());
+    m_warningSheet->setAccessibleDescription(
+        warningDetail()->isVisible() ? warningText()->text() + u' ' + warningDetail()->text() : warningText()->text());
     m_warningSheet->open();
 }
 
@@ -247,6 +267,14 @@ void AppDelegate::doneSheet() {
 
 void AppDelegate::closeFindSheetAction() {
     m_discoverSheet->reject();
+}
+
+void AppDelegate::reconnectSheetAction() {
+    m_warningSheet->accept();
+    if (m_reconnectHost.isEmpty() || isConnected() || m_isConnecting)
+        return;
+    IPAddressTextField()->setText(m_reconnectHost);
+    connectButtonPressed();
 }
 
 void AppDelegate::doneSheetAction() {
@@ -284,9 +312,13 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
     currentIPAddressLabel()->setText(currentIPAddress);
     warningTitle()->setText(warning);
     warningText()->setText(cannotConnect);
+    warningDetail()->clear();
+    warningDetail()->hide();
+    reconnectButton()->hide();
     m_warningSheet->setAccessibleName(warning);
     m_warningSheet->setAccessibleDescription(cannotConnect);
     closeButton()->setText(close);
+    reconnectButton()->setText(translated("Reconnect"));
     connectButton()->setText(connect);
     cancelButton()->setText(cancel);
     m_findTableModel->setHeaderTitles({ipAddress, subnet, macAddress, interface, note});
@@ -295,6 +327,8 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
     m_aboutBox->setLanguage(translate);
     languageLabel()->setText(translated("Language:"));
     m_sessionRecording->setLanguage();
+    if (m_libraryController)
+        m_libraryController->setLanguage();
 
     // The Connect button's title and the status text follow the connection itself.
     const bool socketConnected = m_socketManager && m_socketManager->isConnected();
@@ -460,6 +494,14 @@ QLabel* AppDelegate::warningTitle() const {
 
 QLabel* AppDelegate::warningText() const {
     return m_warningSheetUi->warningText;
+}
+
+QLabel* AppDelegate::warningDetail() const {
+    return m_warningSheetUi->warningDetail;
+}
+
+QPushButton* AppDelegate::reconnectButton() const {
+    return m_warningSheetUi->reconnectButton;
 }
 
 QPushButton* AppDelegate::closeButton() const {

@@ -12,6 +12,7 @@ class KVAboutBox;
 class KVBottomView;
 class KVCommissioningDialog;
 class KVFindTableModel;
+class KVLibraryController;
 class KVMainMenu;
 class KVMasterViewController;
 class KVSessionRecordingController;
@@ -55,6 +56,8 @@ public:
     void doneSheet();
     void closeFindSheetAction();
     void doneSheetAction();
+    // The warning sheet's Reconnect: connects again to the gateway whose connection was lost.
+    void reconnectSheetAction();
     void languageDidChange();
     void setUIElementsLanguage(qint32 language);
     // Opens the commissioning check on the open connection (made on first use).
@@ -85,6 +88,7 @@ public:
     KVVarnelFindManager* findManager() const { return m_findManager.get(); }
     KVFindTableModel* findTableModel() const { return m_findTableModel; }
     KVCommissioningDialog* commissioningDialog() const { return m_commissioningDialog; }
+    KVLibraryController* libraryController() const { return m_libraryController; }
 
     QLabel* currentIPAddressLabel() const;
     QPushButton* mainConnectButton() const;
@@ -100,6 +104,8 @@ public:
     QLabel* warningTitle() const;
     QLabel* warningText() const;
     QPushButton* closeButton() const;
+    QLabel* warningDetail() const;
+    QPushButton* reconnectButton() const;
     QLabel* languageLabel() const;
 
     static constexpr qint32 controlPort = 7500;
@@ -136,9 +142,12 @@ private:
     KVFindTableModel* m_findTableModel = nullptr;
     QDialog* m_warningSheet = nullptr;
     KVCommissioningDialog* m_commissioningDialog = nullptr;
+    KVLibraryController* m_libraryController = nullptr;
     std::unique_ptr<Ui::KVWarningSheet> m_warningSheetUi;
     bool m_isConnected = false;
     bool m_isConnecting = false;
     qint32 m_currentLanguage = 0;
     bool m_observesFoundGateways = false;
+    // The gateway whose lost connection the warning sheet offers to connect to again; empty when none.
+    QString m_reconnectHost;
 };

@@ -96,7 +96,7 @@ inline constexpr char madeWith[] = "Made with the Varnel-C Test Tool";
 inline constexpr char pageOf[] = "Page %1 of %2";
 inline constexpr char signOff[] = "Sign-off";
 inline constexpr char customer[] = "Customer";
-inline constexpr char name[] = "Name";
+inline constexpr char name[] = "Full name";
 inline constexpr char signature[] = "Signature";
 
 // Punctuation, which differs by language: one note after another, and a result with its counts.

@@ -36,6 +36,10 @@ inline constexpr QLatin1StringView didFindVarnelC{"com.kelvora.didFindVarnelC"};
 namespace EventKeys {
 inline constexpr QLatin1StringView title{"title"};
 inline constexpr QLatin1StringView message{"message"};
+// A warning's optional further keys: what happened, in a sentence (text), and the address a lost
+// connection was to, so the sheet can offer to connect again (text).
+inline constexpr QLatin1StringView detail{"detail"};
+inline constexpr QLatin1StringView host{"host"};
 inline constexpr QLatin1StringView ascii{"ASCII"};
 inline constexpr QLatin1StringView byteStr{"byteStr"};
 inline constexpr QLatin1StringView comPort{"comPort"};

@@ -301,6 +301,8 @@ void AsyncTcpSocket::onErrorOccurred(QAbstractSocket::SocketError error) {
     if (!deliverWhatArrived())
         return;
     const bool withError = !(m_closing && error == QAbstractSocket::RemoteHostClosedError);
+    if (withError)
+        m_endError = error;
     reportDisconnect(withError, m_tcp->errorString());
 }
 
@@ -310,6 +312,8 @@ void AsyncTcpSocket::onDisconnected() {
     // Also when the close was asked for: what arrived before it was received, and is not dropped.
     if (!deliverWhatArrived())
         return;
+    if (!m_closing)
+        m_endError = QAbstractSocket::RemoteHostClosedError;
     reportDisconnect(!m_closing, m_closing ? QString() : QStringLiteral("connection closed"));
 }
 

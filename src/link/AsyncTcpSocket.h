@@ -85,6 +85,9 @@ public:
     bool isConnecting() const;
     // Whether the current attempt got as far as a connection (also after that connection has gone).
     bool hasConnected() const { return m_hasConnected; }
+    // Why the last connection ended: RemoteHostClosedError when the peer closed it (or reset it: the
+    // system reports both alike), UnknownSocketError while it has not ended or when it was asked to.
+    QAbstractSocket::SocketError endError() const { return m_endError; }
     // Closes after pending writes have gone out, or drops an attempt still under way; either way the
     // delegate hears of it without an error.
     void disconnect();
@@ -132,6 +135,7 @@ private:
     bool m_closing = false;
     bool m_serving = false;
     bool m_hasConnected = false;
+    QAbstractSocket::SocketError m_endError = QAbstractSocket::UnknownSocketError;
     int m_incompleteReadDelayMs = 0;
     QTimer* m_incompleteReadTimer = nullptr;
     int m_connectTimeoutMs = 0;

@@ -134,6 +134,21 @@ void KVVarnelSocketManager::socketDidReadData(AsyncTcpSocket* sock, const QByteA
         queueLineRead(m_socket.get());
 }
 
+QString KVVarnelSocketManager::lostConnectionCause(QAbstractSocket::SocketError error, const QString& errorText) {
+    switch (error) {
+    case QAbstractSocket::RemoteHostClosedError:
+        return QCoreApplication::translate(
+            "KVTexts", "The gateway closed the connection: it may have restarted or been switched off.");
+    case QAbstractSocket::SocketTimeoutError:
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::HostNotFoundError:
+        return QCoreApplication::translate(
+            "KVTexts", "The gateway stopped answering for a while: the network or the gateway may be down.");
+    default:
+        return QCoreApplication::translate("KVTexts", "The connection broke: %1").arg(errorText);
+    }
+}
+
 void KVVarnelSocketManager::socketDidDisconnect(AsyncTcpSocket* sock, bool withError, const QString& errorText) {
     NotificationCenter& center = NotificationCenter::defaultCenter();
     if (withError) {
@@ -144,6 +159,10 @@ void KVVarnelSocketManager::socketDidDisconnect(AsyncTcpSocket* sock, bool withE
         info.insert(EventKeys::message, sock && sock->hasConnected()
                                             ? QCoreApplication::translate("KVTexts", "Connection to Varnel-C lost")
                                             : QCoreApplication::translate("KVTexts", "Could not connect to Varnel-C"));
+        if (sock && sock->hasConnected()) {
+            info.insert(EventKeys::detail, lostConnectionCause(sock->endError(), errorText));
+            info.insert(EventKeys::host, sock->connectedHost());
+        }
         center.post(EventNames::showWarningMessage, std::nullopt, info);
     }
     if (TrafficObserver* tap = TrafficTap::observer())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractSocket>
+
 #include "AsyncTcpSocket.h"
 
 #include <QByteArray>
@@ -33,6 +35,8 @@ public:
     bool isConnected() const;
 
     AsyncTcpSocket* socket() const { return m_socket.get(); }
+    // What the warning of a lost connection says happened, in the application's language.
+    static QString lostConnectionCause(QAbstractSocket::SocketError error, const QString& errorText);
     void setSocket(std::unique_ptr<AsyncTcpSocket> socket);
 
     // Classifies one reply line and posts its events: relay, input, COM parameters, IP, subnet, gateway,

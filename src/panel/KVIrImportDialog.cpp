@@ -1,11 +1,12 @@
 #include "KVIrImportDialog.h"
 
+#include "FileDialogProvider.h"
+#include "KVIrSignalFilterModel.h"
 #include "KVIrSignalTableModel.h"
 #include "KVIrSignalView.h"
 #include "ir/IrEmitFile.h"
 #include "ir/IrLibraryReader.h"
 #include "ir/IrPronto.h"
-#include "FileDialogProvider.h"
 #include "ui_KVIrImportDialog.h"
 
 #include <QDir>
@@ -21,10 +22,7 @@
 KVIrImportDialog::KVIrImportDialog(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::KVIrImportDialog>()) {
     m_ui->setupUi(this);
     m_model = new KVIrSignalTableModel(this);
-    m_filter = new QSortFilterProxyModel(this);
-    m_filter->setSourceModel(m_model);
-    m_filter->setFilterKeyColumn(KVIrSignalTableModel::NameColumn);
-    m_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_filter = new KVIrSignalFilterModel(m_model, this);
     QTableView* table = m_ui->irSignalTable;
     table->setModel(m_filter);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -187,7 +185,7 @@ const IrSignal* KVIrImportDialog::selectedSignal() const {
 }
 
 void KVIrImportDialog::filterChanged(const QString& text) {
-    m_filter->setFilterFixedString(text.trimmed());
+    m_filter->setNameFilter(text.trimmed());
     // Keep a signal selected while any is shown, so that Enter uses what the filter found.
     QTableView* table = m_ui->irSignalTable;
     if (!selectedSignal() && m_filter->rowCount() > 0)

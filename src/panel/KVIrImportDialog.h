@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
+class KVIrSignalFilterModel;
 class KVIrSignalTableModel;
 class KVIrSignalView;
-class QSortFilterProxyModel;
 
 namespace Ui {
 class KVIrImportDialog;
@@ -30,7 +30,7 @@ public:
 
     Ui::KVIrImportDialog* ui() const { return m_ui.get(); }
     KVIrSignalTableModel* signalModel() const { return m_model; }
-    QSortFilterProxyModel* filterModel() const { return m_filter; }
+    KVIrSignalFilterModel* filterModel() const { return m_filter; }
     KVIrSignalView* signalView() const { return m_view; }
 
     // How texts are put into the window's language; applied at once and to every later text.
@@ -64,7 +64,7 @@ private:
 
     std::unique_ptr<Ui::KVIrImportDialog> m_ui;
     KVIrSignalTableModel* m_model = nullptr;
-    QSortFilterProxyModel* m_filter = nullptr;
+    KVIrSignalFilterModel* m_filter = nullptr;
     KVIrSignalView* m_view = nullptr;
     Translate m_translate;
     PortText m_portText;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -123,11 +124,18 @@ void KVIrSignalView::paintEvent(QPaintEvent* event) {
     painter.setPen(QPen(pal.color(QPalette::Text), 1));
     QPainterPath outline;
     bool started = false;
+    int denseColumn = std::numeric_limits<int>::min();
     for (; i < m_starts.size() && m_starts[i] <= to; ++i) {
         const bool mark = i % 2 == 0;
         const double x0 = xOf(m_starts[i]);
         const double x1 = xOf(m_starts[i] + m_durations[qsizetype(i)]);
         const int y = mark ? high : low;
+        if (x1 - x0 < 1.0) {
+            // Several marks and spaces within one pixel column: once drawn, the column shows both levels.
+            if (int(x0) == denseColumn)
+                continue;
+            denseColumn = int(x0);
+        }
         if (mark && x1 - x0 >= 1.0)
             painter.fillRect(QRectF(x0, high, x1 - x0, low - high), markColour.lighter(160));
         else if (mark)

@@ -116,6 +116,10 @@ bool isOpenFileAt(const QFile& file, const QString& path) {
     if (file.handle() < 0 || ::fstat(file.handle(), &opened) != 0)
         return false;
     return ::stat(native.constData(), &named) == 0 && sameIdentity(opened, named);
+#elif defined(Q_OS_WIN)
+    const std::optional<WindowsIdentity> opened = identityOfOpenFile(file);
+    const std::optional<WindowsIdentity> named = identityOfPath(path);
+    return opened && named && *opened == *named;
 #else
     return haveSameCanonicalPath(file.fileName(), path);
 #endif

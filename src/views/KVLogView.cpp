@@ -28,13 +28,14 @@ namespace {
 // Space between the frame and the text, as a plain text view leaves it.
 constexpr qreal margin = 4;
 // Appends repaint at most once a frame, and once every streamFrameMs while they keep coming (a refresh
-// less than streamGapMs ago).
+// less than streamGapMs ago): 25 moves a second read as smooth scrolling, and each one moves and flushes
+// the whole view, so a stream is not worth more of them.
 constexpr qint64 frameMs = 16;
-constexpr qint64 streamFrameMs = 33;
+constexpr qint64 streamFrameMs = 40;
 constexpr qint64 streamGapMs = 50;
 // While the view follows the end its scroll bar's thumb sits at the bottom and barely changes; its range
-// is brought up to date this often rather than with every frame.
-constexpr qint64 followingScrollBarMs = 250;
+// is brought up to date this often rather than with every frame (each update repaints the bar).
+constexpr qint64 followingScrollBarMs = 500;
 // Layouts kept for lines out of sight; beyond this many they are all laid out again when next seen.
 constexpr size_t mostLayoutsKept = 2048;
 

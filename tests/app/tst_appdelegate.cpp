@@ -1,4 +1,5 @@
 #include "GatewaySimulator.h"
+#include "LoopbackInterface.h"
 #include "app/AppDelegate.h"
 #include "app/KVBottomView.h"
 #include "app/KVFindTableModel.h"
@@ -308,7 +309,7 @@ void TestAppDelegate::findSheetStaysLiveWhileOpen() {
     app.findManager()->setRepeatInterval(100);
     QTRY_COMPARE(model->rowCount(), 1);
     QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Interface"));
-    QCOMPARE(tester.cell(0, 3), QStringLiteral("lo"));
+    QCOMPARE(tester.cell(0, 3), loopbackInterfaceName());
     QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole), QVariant());
 
     // A gateway still on its factory address answers later, without pressing Find: appended, flagged, and

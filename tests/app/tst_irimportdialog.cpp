@@ -1,11 +1,11 @@
 // The IR import dialog on its own: listing, filtering as the user types, the picture, Use, Convert All,
 // refused files, keyboard use and the window's language.
-#include "app/KVIrImportDialog.h"
-#include "app/KVIrSignalTableModel.h"
-#include "app/KVIrSignalView.h"
-#include "app/Localisation.h"
 #include "panel/FileDialogProvider.h"
+#include "panel/KVIrImportDialog.h"
+#include "panel/KVIrSignalTableModel.h"
+#include "panel/KVIrSignalView.h"
 #include "ui_KVIrImportDialog.h"
+#include "uicommon/Localisation.h"
 
 #include <QFile>
 #include <QLabel>
@@ -259,7 +259,10 @@ void TestIrImportDialog::followsTheLanguage() {
     QVERIFY(m_dialog->loadFile(writeLibrary(library)));
     m_dialog->ui()->irSignalTable->selectRow(3);
     QCOMPARE(m_dialog->ui()->irSignalTitleLabel->text(), QStringLiteral("第 25 行：“oops”不是以微秒为单位的时长"));
-    QCOMPARE(m_dialog->ui()->irSignalTable->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("名称"));
+    // "Name" is one entry the whole window shares.
+    QCOMPARE(m_dialog->ui()->irSignalTable->model()->headerData(0, Qt::Horizontal).toString(),
+             Localisation::getTranslationForString(QStringLiteral("Name"), chinese));
+    QVERIFY(m_dialog->ui()->irSignalTable->model()->headerData(0, Qt::Horizontal).toString() != QStringLiteral("Name"));
     // Back to English: every text, the status included, follows.
     m_dialog->setTranslation([](const QString& text) { return Localisation::getTranslationForString(text, 0); });
     QCOMPARE(m_dialog->ui()->irImportStatusLabel->text(),

@@ -27,6 +27,7 @@ private slots:
     void cleanupTestCase();
     void replyUnderFault_data();
     void replyUnderFault();
+    void lostConnectionSaysWhyAndReconnects();
 
 private:
     QString m_host = QStringLiteral("127.0.0.170");
@@ -119,6 +120,48 @@ void TestWindowFaults::replyUnderFault() {
     // A line a lost connection cut short stays a line of its own: a later connection's replies start below.
     if (!warning.isEmpty())
         QCOMPARE(received.lineText(received.endLine() - 1), QString());
+    m_sim->setFaults({});
+}
+
+// A connection that was up and broke says what happened and offers to connect again; Enter takes it.
+void TestWindowFaults::lostConnectionSaysWhyAndReconnects() {
+    const SimulatorFaultCases fault;
+    m_sim->setFaults(fault.closedAfterTwoLines);
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    AppDelegate app(&settings);
+    app.applicationDidFinishLaunching();
+    app.closeFindSheetAction();
+    QTest::keyClicks(app.IPAddressTextField(), m_host);
+    QTest::mouseClick(app.mainConnectButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(app.isConnected(), 10000);
+    QTest::mouseClick(app.masterViewController()->ui()->ipGetIPConfigurationButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(app.warningSheet()->isVisible(), 10000);
+    QCOMPARE(app.warningText()->text(), QStringLiteral("Connection to Varnel-C lost"));
+    QVERIFY(app.warningDetail()->isVisible());
+    QVERIFY2(app.warningDetail()->text().startsWith(QStringLiteral("The gateway closed the connection")),
+             qPrintable(app.warningDetail()->text()));
+    QVERIFY(app.warningDetail()->text().contains(m_host));
+    QVERIFY(app.reconnectButton()->isVisible());
+    QVERIFY(app.reconnectButton()->isDefault());
+    QTRY_VERIFY(!app.isConnected());
+
+    // The address field may hold something else by now: Reconnect goes back to the gateway that was lost.
+    m_sim->setFaults({});
+    app.IPAddressTextField()->setText(QStringLiteral("127.0.0.9"));
+    QTest::keyClick(app.warningSheet(), Qt::Key_Return);
+    QVERIFY(!app.warningSheet()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(app.isConnected(), 10000);
+    QCOMPARE(app.IPAddressTextField()->text(), m_host);
+
+    // A connection that never came up offers no Reconnect.
+    app.mainConnectButton()->click();
+    QTRY_VERIFY(!app.isConnected());
+    m_sim->setFaults(fault.refused);
+    QTest::mouseClick(app.mainConnectButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(app.warningSheet()->isVisible(), 10000);
+    QVERIFY(!app.reconnectButton()->isVisible());
+    QVERIFY(!app.warningDetail()->isVisible());
     m_sim->setFaults({});
 }
 

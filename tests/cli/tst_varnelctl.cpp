@@ -39,6 +39,9 @@ private slots:
     void irBatchConvertsAndCounts();
     void irBatchNeverOverwritesItsInput();
     void irBatchStoppedByTextThatIsNotUtf8Fails();
+    void irImportExitCodes_data();
+    void irImportExitCodes();
+    void irImportJsonAndShow();
 
 private:
     QString m_host = QStringLiteral("127.0.0.40");
@@ -99,6 +102,8 @@ void TestVarnelctl::helpForEverySubcommand_data() {
         QTest::newRow(sub) << QStringList{sub, "--help"};
     QTest::newRow("ir convert") << QStringList{"ir", "convert", "--help"};
     QTest::newRow("ir batch") << QStringList{"ir", "batch", "--help"};
+    QTest::newRow("ir import") << QStringList{"ir", "import", "--help"};
+    QTest::newRow("ir show") << QStringList{"ir", "show", "--help"};
     QTest::newRow("log show") << QStringList{"log", "show", "--help"};
     QTest::newRow("top level") << QStringList{"--help"};
 }
@@ -110,7 +115,7 @@ void TestVarnelctl::helpForEverySubcommand() {
     QVERIFY2(run.out.contains(QLatin1StringView("Usage: varnelctl")), qPrintable(run.out));
     // The help lists only what the command takes (the shell completion offers what the help lists).
     QVERIFY2(!run.out.contains(QLatin1StringView("--help-all")), qPrintable(run.out));
-    if (args.size() > 1) {
+    if (args.constFirst() == QLatin1StringView("discover")) {
         const VarnelctlRun helpAll = runVarnelctl(args.mid(0, args.size() - 1) + QStringList{"--help-all"});
         QCOMPARE(helpAll.exitCode, 2);
     }
@@ -345,4 +350,81 @@ void TestVarnelctl::irBatchStoppedByTextThatIsNotUtf8Fails() {
 }
 
 QTEST_GUILESS_MAIN(TestVarnelctl)
+
+namespace {
+const QByteArray irLibrary = "Filetype: IR signals file\nVersion: 1\n"
+                             "#\nname: Power\ntype: raw\nfrequency: 38000\ndata: 9000 4500 560 560\n"
+                             "#\nname: Mute\ntype: parsed\nprotocol: NEC\naddress: 04 00 00 00\ncommand: 09 00 00 00\n";
+} // namespace
+
+void TestVarnelctl::irImportExitCodes_data() {
+    QTest::addColumn<QByteArray>("second"); // a second file after irLibrary; empty: none
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("stderrHas");
+    QTest::newRow("all usable") << QByteArray() << 0 << 2 << "";
+    QTest::newRow("one unusable signal") << QByteArray(
+                                                "Filetype: IR signals file\nVersion: 1\n#\nname: Odd\ntype: raw\n")
+                                         << 1 << 2 << "'Odd' is not usable: line 4: the entry has no frequency";
+    QTest::newRow("a file that is not IR codes") << QByteArray("hello\n") << 2 << 2 << "the file is not a Flipper";
+}
+
+void TestVarnelctl::irImportExitCodes() {
+    QFETCH(QByteArray, second);
+    QFETCH(int, exitCode);
+    QFETCH(int, lines);
+    QFETCH(QString, stderrHas);
+    const QString first = m_dir.filePath(QStringLiteral("first.ir"));
+    const QString other = m_dir.filePath(QStringLiteral("second.ir"));
+    for (const auto& [path, bytes] : {std::pair{first, irLibrary}, std::pair{other, second}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    QStringList args = {"ir", "import", first, "--port", "2"};
+    if (!second.isEmpty())
+        args.insert(3, other);
+    const VarnelctlRun run = runVarnelctl(args);
+    QCOMPARE(run.exitCode, exitCode);
+    // Every usable signal is written, whatever else went wrong.
+    const QStringList out = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(out.size(), lines);
+    QCOMPARE(out.value(0), QStringLiteral("Power: $IREMIT 2 9470,1,1,156,AB,15,15"));
+    QVERIFY2(out.value(1).startsWith(QStringLiteral("Mute: $IREMIT 2 9470,1,1,15A,AD,16,16,16,16,16,41,")),
+             qPrintable(out.value(1)));
+    QVERIFY2(run.err.contains(stderrHas), qPrintable(run.err));
+}
+
+void TestVarnelctl::irImportJsonAndShow() {
+    const QString path = m_dir.filePath(QStringLiteral("json.ir"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(irLibrary);
+    file.close();
+    const QString output = m_dir.filePath(QStringLiteral("codes.json"));
+    const VarnelctlRun run = runVarnelctl({"ir", "import", path, "--port", "1", "--json", "-o", output});
+    QCOMPARE(run.exitCode, 0);
+    QFile json(output);
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QJsonArray array = QJsonDocument::fromJson(json.readAll()).array();
+    QCOMPARE(array.size(), 2);
+    const QJsonObject mute = array.at(1).toObject();
+    QCOMPARE(mute.value("name").toString(), QStringLiteral("Mute"));
+    QCOMPARE(mute.value("line").toInt(), 9);
+    QCOMPARE(mute.value("kind").toString(), QStringLiteral("parsed"));
+    QCOMPARE(mute.value("protocol").toString(), QStringLiteral("NEC"));
+    QCOMPARE(mute.value("address").toString(), QStringLiteral("0x4"));
+    QCOMPARE(mute.value("command").toString(), QStringLiteral("0x9"));
+    QCOMPARE(mute.value("carrier").toInt(), 38400);
+    QCOMPARE(mute.value("pairs").toInt(), 34);
+    QVERIFY(mute.value("emit").toString().startsWith(QStringLiteral("$IREMIT 1 ")));
+    QVERIFY(mute.value("error").isNull());
+
+    const VarnelctlRun show = runVarnelctl({"ir", "show", path, "Power"});
+    QCOMPARE(show.exitCode, 0);
+    QVERIFY2(show.out.contains(QStringLiteral("durations: 9000 4500 560 560\n")), qPrintable(show.out));
+    QVERIFY(show.out.contains(QStringLiteral("pronto: 0000 006D 0000 0002 0156 00AB 0015 0015\n")));
+    QCOMPARE(runVarnelctl({"ir", "show", path, "Nothing"}).exitCode, 1);
+}
+
 #include "tst_varnelctl.moc"

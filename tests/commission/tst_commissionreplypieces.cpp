@@ -55,7 +55,7 @@ void TestCommissionReplyPieces::pieceIsKeptButAnswersNothing() {
     NotificationCenter::defaultCenter().removeObserver(this);
 
     CommissionEventTransport transport(
-        m_host, [&link] { return &link; }, [](int) { return nullptr; }, [] { return QList<KVVarnelC>(); });
+        m_host, [&link] { return &link; }, [](int) { return nullptr; });
     CommissionPlan plan;
     plan.discovery = false;
     // Long enough for the quiet second that delivers the piece.

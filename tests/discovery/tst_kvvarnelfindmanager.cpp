@@ -1,4 +1,5 @@
 #include "GatewaySimulator.h"
+#include "LoopbackInterface.h"
 #include "discovery/KVVarnelFindManager.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
@@ -158,7 +159,7 @@ void TestKVVarnelFindManager::silentGatewayIsNotAnsweringAfterThreeSearches() {
     QTRY_COMPARE(m_events, 1);
     QCOMPARE(updates, QList<int>{0});
     // Only loopback is up in the test namespace, so that is where the reply was heard.
-    QCOMPARE(manager.sightings().first().interfaceNames, QStringList{QStringLiteral("lo")});
+    QCOMPARE(manager.sightings().first().interfaceNames, QStringList{loopbackInterfaceName()});
     QVERIFY(!manager.isOutsideLocalSubnets(0));
 
     // Each search is closed by the next one; the third search in a row without a reply makes it silent.

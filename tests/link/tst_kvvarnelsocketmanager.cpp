@@ -411,15 +411,15 @@ void TestKVVarnelSocketManager::serverCloseWarnsThenDisconnects() {
     QVERIFY(connectTo(manager, peer, rec));
 
     // What arrived before the close is still delivered, before the warning; so is a line the close cut
-    // short, since nothing more of it will come.
+    // short, since nothing more of it will come (shown, but without its line end it announces nothing).
     peer.write("RELAY 3\r\nRELAY 4");
     peer.peer()->disconnectFromHost();
     QVERIFY(rec.waitFor(EventNames::connectionStatusDidChange));
     QTest::qWait(20);
-    QCOMPARE(describeAll(rec), QStringList({"relay=RELAY 3\r\n", "data=RELAY 3\r\n", "relay=RELAY 4", "data=RELAY 4",
-                                            "warning", "status=Disconnected"}));
+    QCOMPARE(describeAll(rec),
+             QStringList({"relay=RELAY 3\r\n", "data=RELAY 3\r\n", "data=RELAY 4", "warning", "status=Disconnected"}));
     // The connection was up: the warning says it was lost, not that connecting failed.
-    QCOMPARE(rec.events.at(4).userInfo->value("message").toString(), QString("Connection to Varnel-C lost"));
+    QCOMPARE(rec.events.at(3).userInfo->value("message").toString(), QString("Connection to Varnel-C lost"));
     QVERIFY(!manager.isConnected());
 }
 

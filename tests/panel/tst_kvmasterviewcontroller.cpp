@@ -60,7 +60,7 @@ private slots:
     }
 
     void constructionDisablesControlsButKeepsTabsAndLogsUsable();
-    void subscribesToTenEventsAndLeavesThemOnRelease();
+    void subscribesToItsEventsAndLeavesThemOnRelease();
     void tabSelectionFollowsConnectionState_data();
     void tabSelectionFollowsConnectionState();
     void connectedEnablesStaticAddressFieldsEvenWithDHCP();
@@ -90,12 +90,12 @@ void TestKVMasterViewController::constructionDisablesControlsButKeepsTabsAndLogs
     QCOMPARE(ui->networkSelectionMatrix->id(ui->ipConfigStaticButtonCell), 2);
 }
 
-void TestKVMasterViewController::subscribesToTenEventsAndLeavesThemOnRelease() {
+void TestKVMasterViewController::subscribesToItsEventsAndLeavesThemOnRelease() {
     auto panel = std::make_unique<KVMasterViewController>();
     const void* observer = panel.get();
-    // The nine of the replies, the connection status and the COM data, and the lines that are not UTF-8,
-    // which only the received log shows.
-    QCOMPARE(NotificationCenter::defaultCenter().observationCount(observer), 10);
+    // The nine of the replies, the gateway's addressing mode, the connection status and the COM data, and
+    // the lines that are not UTF-8, which only the received log shows.
+    QCOMPARE(NotificationCenter::defaultCenter().observationCount(observer), 11);
     panel.reset();
     QCOMPARE(NotificationCenter::defaultCenter().observationCount(observer), 0);
     // An event after the release reaches nobody.

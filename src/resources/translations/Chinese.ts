@@ -928,7 +928,7 @@
         <translation>客户</translation>
     </message>
     <message>
-        <source>Name</source>
+        <source>Full name</source>
         <translation>姓名</translation>
     </message>
     <message>
@@ -1096,10 +1096,6 @@
         <translation>%1 毫秒</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
         <source>Signal</source>
         <translation>信号</translation>
     </message>
@@ -1254,6 +1250,494 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>The gateway closed the connection: it may have restarted or been switched off.</source>
+        <translation>网关关闭了连接：它可能已重启或被关闭。</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering for a while: the network or the gateway may be down.</source>
+        <translation>网关有一段时间没有应答：网络或网关可能已中断。</translation>
+    </message>
+    <message>
+        <source>The connection broke: %1</source>
+        <translation>连接中断：%1</translation>
+    </message>
+    <message>
+        <source>Press Reconnect to connect to %1 again.</source>
+        <translation>按“重新连接”可再次连接到 %1。</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>重新连接</translation>
+    </message>
+    <message>
+        <source>Command Library</source>
+        <translation>命令库</translation>
+    </message>
+    <message>
+        <source>Filter names, notes and texts</source>
+        <translation>筛选名称、备注和文本</translation>
+    </message>
+    <message>
+        <source>Filter the library</source>
+        <translation>筛选命令库</translation>
+    </message>
+    <message>
+        <source>Library entries</source>
+        <translation>命令库条目</translation>
+    </message>
+    <message>
+        <source>Run Group…</source>
+        <translation>运行分组…</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>编辑…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>新建分组</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Library status</source>
+        <translation>命令库状态</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1（副本）</translation>
+    </message>
+    <message>
+        <source>Sends</source>
+        <translation>发送内容</translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation>上次结果</translation>
+    </message>
+    <message>
+        <source>Control: %1</source>
+        <translation>控制：%1</translation>
+    </message>
+    <message>
+        <source>IR port %1: %2</source>
+        <translation>红外端口 %1：%2</translation>
+    </message>
+    <message>
+        <source>COM%1: %2</source>
+        <translation>COM%1：%2</translation>
+    </message>
+    <message>
+        <source>Open relay %1</source>
+        <translation>断开继电器 %1</translation>
+    </message>
+    <message>
+        <source>Close relay %1</source>
+        <translation>闭合继电器 %1</translation>
+    </message>
+    <message>
+        <source>Status of relay %1</source>
+        <translation>继电器 %1 状态</translation>
+    </message>
+    <message>
+        <source>Expects "%1" within %2 ms</source>
+        <translation>期望在 %2 毫秒内收到“%1”</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>已接收：%1</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>已发送</translation>
+    </message>
+    <message>
+        <source>matched</source>
+        <translation>匹配</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>不匹配</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>无应答</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>未发送</translation>
+    </message>
+    <message>
+        <source>Library Entry</source>
+        <translation>命令库条目</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>编辑分组</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Sends:</source>
+        <translation>发送内容：</translation>
+    </message>
+    <message>
+        <source>Control command</source>
+        <translation>控制命令</translation>
+    </message>
+    <message>
+        <source>Serial data</source>
+        <translation>串口数据</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>继电器</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>IR code:</source>
+        <translation>红外代码：</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>数据：</translation>
+    </message>
+    <message>
+        <source>IR port:</source>
+        <translation>红外端口：</translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation>COM 端口：</translation>
+    </message>
+    <message>
+        <source>Set COM parameters first</source>
+        <translation>先设置 COM 参数</translation>
+    </message>
+    <message>
+        <source>Expect an answer containing:</source>
+        <translation>期望应答包含：</translation>
+    </message>
+    <message>
+        <source>within (ms):</source>
+        <translation>时限（毫秒）：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>What the entry sends</source>
+        <translation>条目发送的内容</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>要发送的文本</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Relay action</source>
+        <translation>继电器动作</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>停止位</translation>
+    </message>
+    <message>
+        <source>Expected answer</source>
+        <translation>期望应答</translation>
+    </message>
+    <message>
+        <source>Time limit in milliseconds</source>
+        <translation>时限（毫秒）</translation>
+    </message>
+    <message>
+        <source>The entry needs a name.</source>
+        <translation>条目需要名称。</translation>
+    </message>
+    <message>
+        <source>The expected answer is empty.</source>
+        <translation>期望应答为空。</translation>
+    </message>
+    <message>
+        <source>The command is empty.</source>
+        <translation>命令为空。</translation>
+    </message>
+    <message>
+        <source>The IR code cannot be converted.</source>
+        <translation>无法转换该红外代码。</translation>
+    </message>
+    <message>
+        <source>The serial data is empty.</source>
+        <translation>串口数据为空。</translation>
+    </message>
+    <message>
+        <source>The COM port is not open.</source>
+        <translation>COM 端口未打开。</translation>
+    </message>
+    <message>
+        <source>Run Group</source>
+        <translation>运行分组</translation>
+    </message>
+    <message>
+        <source>Group: %1 (%2 entries)</source>
+        <translation>分组：%1（%2 个条目）</translation>
+    </message>
+    <message>
+        <source>Delay after each entry (ms):</source>
+        <translation>每个条目后的延时（毫秒）：</translation>
+    </message>
+    <message>
+        <source>Stop at the first "no match"</source>
+        <translation>在第一个“不匹配”处停止</translation>
+    </message>
+    <message>
+        <source>Copy Summary</source>
+        <translation>复制摘要</translation>
+    </message>
+    <message>
+        <source>Delay after each entry in milliseconds</source>
+        <translation>每个条目后的延时（毫秒）</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 entries sent as expected.</source>
+        <translation>完成：%2 个条目中有 %1 个按预期发送。</translation>
+    </message>
+    <message>
+        <source>Cancelled after %3 of %2 entries; %1 as expected.</source>
+        <translation>在 %2 个条目中的第 %3 个后取消；%1 个符合预期。</translation>
+    </message>
+    <message>
+        <source>Stopped at the first "no match" after %3 of %2 entries; %1 as expected.</source>
+        <translation>在 %2 个条目中的第 %3 个处遇到第一个“不匹配”而停止；%1 个符合预期。</translation>
+    </message>
+    <message>
+        <source>Stopped: not connected to a gateway.</source>
+        <translation>已停止：未连接到网关。</translation>
+    </message>
+    <message>
+        <source>Open Library…</source>
+        <translation>打开命令库…</translation>
+    </message>
+    <message>
+        <source>Save Library As…</source>
+        <translation>命令库另存为…</translation>
+    </message>
+    <message>
+        <source>Recent Libraries</source>
+        <translation>最近的命令库</translation>
+    </message>
+    <message>
+        <source>Import Library from CSV…</source>
+        <translation>从 CSV 导入命令库…</translation>
+    </message>
+    <message>
+        <source>Export Library to CSV…</source>
+        <translation>将命令库导出为 CSV…</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Save to Library…</source>
+        <translation>保存到命令库…</translation>
+    </message>
+    <message>
+        <source>Keep this as an entry of the command library (Ctrl+S in its field)</source>
+        <translation>将其保存为命令库条目（在其字段中按 Ctrl+S）</translation>
+    </message>
+    <message>
+        <source>Save the IR code to the library</source>
+        <translation>将红外代码保存到命令库</translation>
+    </message>
+    <message>
+        <source>Save the serial data to the library</source>
+        <translation>将串口数据保存到命令库</translation>
+    </message>
+    <message>
+        <source>Save the relay action to the library</source>
+        <translation>将继电器动作保存到命令库</translation>
+    </message>
+    <message>
+        <source>Save the last command sent to the library</source>
+        <translation>将最后发送的命令保存到命令库</translation>
+    </message>
+    <message>
+        <source>Command library (*.json)</source>
+        <translation>命令库 (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV 表格 (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4</source>
+        <translation>%1 不是有效的 JSON：第 %3 行第 %4 列处 %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a command library: %2</source>
+        <translation>%1 不是命令库：%2</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>应为对象</translation>
+    </message>
+    <message>
+        <source>it has no "version" field</source>
+        <translation>缺少“version”字段</translation>
+    </message>
+    <message>
+        <source>its "version" is not of the form "1.0"</source>
+        <translation>“version”的格式不是“1.0”</translation>
+    </message>
+    <message>
+        <source>its "format" is another one</source>
+        <translation>“format”是其他格式</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the tester (library format %2; this version reads %3.x). Update the tester to open it.</source>
+        <translation>%1 由更新版本的测试工具写入（命令库格式 %2；此版本可读取 %3.x）。请更新测试工具后再打开。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged at %2: %3</source>
+        <translation>%1 在 %2 处损坏：%3</translation>
+    </message>
+    <message>
+        <source>the field is missing</source>
+        <translation>缺少该字段</translation>
+    </message>
+    <message>
+        <source>expected a text</source>
+        <translation>应为文本</translation>
+    </message>
+    <message>
+        <source>expected a whole number</source>
+        <translation>应为整数</translation>
+    </message>
+    <message>
+        <source>the number is out of range</source>
+        <translation>数字超出范围</translation>
+    </message>
+    <message>
+        <source>unknown action kind</source>
+        <translation>未知的动作类型</translation>
+    </message>
+    <message>
+        <source>unknown relay operation</source>
+        <translation>未知的继电器动作</translation>
+    </message>
+    <message>
+        <source>not four serial values the gateway knows</source>
+        <translation>不是网关支持的四个串口参数</translation>
+    </message>
+    <message>
+        <source>the expected answer is empty</source>
+        <translation>期望应答为空</translation>
+    </message>
+    <message>
+        <source>an item needs either "items" (a group) or "action" (an entry)</source>
+        <translation>每项需要“items”（分组）或“action”（条目）之一</translation>
+    </message>
+    <message>
+        <source>a group has no expected answer</source>
+        <translation>分组没有期望应答</translation>
+    </message>
+    <message>
+        <source>expected a list</source>
+        <translation>应为列表</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>无法保存 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 ('%4')</source>
+        <translation>%1，第 %2 行：%3（“%4”）</translation>
+    </message>
+    <message>
+        <source>a quote is not closed or stands inside a cell</source>
+        <translation>引号未闭合或出现在单元格中间</translation>
+    </message>
+    <message>
+        <source>%1 has no header row</source>
+        <translation>%1 没有标题行</translation>
+    </message>
+    <message>
+        <source>%1 has no column '%2' (the header must name group,name,kind,port,text,expect)</source>
+        <translation>%1 没有“%2”列（标题行必须包含 group,name,kind,port,text,expect）</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>名称为空</translation>
+    </message>
+    <message>
+        <source>not a relay number</source>
+        <translation>不是继电器编号</translation>
+    </message>
+    <message>
+        <source>not a port number</source>
+        <translation>不是端口号</translation>
+    </message>
+    <message>
+        <source>not a time limit in milliseconds</source>
+        <translation>不是以毫秒为单位的时限</translation>
     </message>
 </context>
 </TS>

@@ -828,52 +828,56 @@
         <translation>Verbindung zu Varnel-C unterbrochen</translation>
     </message>
     <message>
-        <source>Share as local port</source>
-        <translation>Als lokale Schnittstelle freigeben</translation>
+        <source>Command Library</source>
+        <translation>Befehlsbibliothek</translation>
     </message>
     <message>
-        <source>Share COM %1 as a local port</source>
-        <translation>COM %1 als lokale Schnittstelle freigeben</translation>
+        <source>Filter names, notes and texts</source>
+        <translation>Namen, Notizen und Texte filtern</translation>
     </message>
     <message>
-        <source>Local name of COM %1</source>
-        <translation>Lokaler Name von COM %1</translation>
+        <source>Filter the library</source>
+        <translation>Bibliothek filtern</translation>
     </message>
     <message>
-        <source>Copy the local name of COM %1</source>
-        <translation>Lokalen Namen von COM %1 kopieren</translation>
+        <source>Library entries</source>
+        <translation>Bibliothekseinträge</translation>
     </message>
     <message>
-        <source>State of the local port</source>
-        <translation>Zustand der lokalen Schnittstelle</translation>
+        <source>Run Group…</source>
+        <translation>Gruppe ausführen…</translation>
     </message>
     <message>
-        <source>Not reachable</source>
-        <translation>Nicht erreichbar</translation>
+        <source>Edit…</source>
+        <translation>Bearbeiten…</translation>
     </message>
     <message>
-        <source>In use by a program</source>
-        <translation>Von einem Programm belegt</translation>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
     </message>
     <message>
-        <source>Idle</source>
-        <translation>Frei</translation>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
     <message>
-        <source>%1 bytes sent, %2 bytes received</source>
-        <translation>%1 Byte gesendet, %2 Byte empfangen</translation>
+        <source>New Group</source>
+        <translation>Neue Gruppe</translation>
     </message>
     <message>
-        <source>Line set to %1</source>
-        <translation>Leitung eingestellt auf %1</translation>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
     <message>
-        <source>%1 is not offered by the gateway; not sent</source>
-        <translation>%1 bietet das Gateway nicht an; nicht gesendet</translation>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
     </message>
     <message>
-        <source>Connect to a gateway first</source>
-        <translation>Zuerst mit einem Gateway verbinden</translation>
+        <source>Library status</source>
+        <translation>Bibliotheksstatus</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (Kopie)</translation>
     </message>
     <message>
         <source>All %1 byte values came back intact</source>
@@ -928,8 +932,180 @@
         <translation>Kunde</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
+        <source>Full name</source>
+        <translation>Vollständiger Name</translation>
+    </message>
+    <message>
+        <source>Sends</source>
+        <translation>Sendet</translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation>Letztes Ergebnis</translation>
+    </message>
+    <message>
+        <source>Control: %1</source>
+        <translation>Steuerung: %1</translation>
+    </message>
+    <message>
+        <source>IR port %1: %2</source>
+        <translation>IR-Port %1: %2</translation>
+    </message>
+    <message>
+        <source>COM%1: %2</source>
+        <translation>COM%1: %2</translation>
+    </message>
+    <message>
+        <source>Open relay %1</source>
+        <translation>Relais %1 öffnen</translation>
+    </message>
+    <message>
+        <source>Close relay %1</source>
+        <translation>Relais %1 schließen</translation>
+    </message>
+    <message>
+        <source>Status of relay %1</source>
+        <translation>Status von Relais %1</translation>
+    </message>
+    <message>
+        <source>Expects "%1" within %2 ms</source>
+        <translation>Erwartet „%1“ innerhalb von %2 ms</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>Empfangen: %1</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>matched</source>
+        <translation>passt</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>passt nicht</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Library Entry</source>
+        <translation>Bibliothekseintrag</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Gruppe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>Sends:</source>
+        <translation>Sendet:</translation>
+    </message>
+    <message>
+        <source>Control command</source>
+        <translation>Steuerbefehl</translation>
+    </message>
+    <message>
+        <source>Serial data</source>
+        <translation>Serielle Daten</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relais</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Befehl:</translation>
+    </message>
+    <message>
+        <source>IR code:</source>
+        <translation>IR-Code:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Daten:</translation>
+    </message>
+    <message>
+        <source>IR port:</source>
+        <translation>IR-Port:</translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation>COM-Port:</translation>
+    </message>
+    <message>
+        <source>Set COM parameters first</source>
+        <translation>Zuerst COM-Parameter setzen</translation>
+    </message>
+    <message>
+        <source>Expect an answer containing:</source>
+        <translation>Antwort erwarten, die enthält:</translation>
+    </message>
+    <message>
+        <source>within (ms):</source>
+        <translation>innerhalb (ms):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>What the entry sends</source>
+        <translation>Was der Eintrag sendet</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>Zu sendender Text</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Relay action</source>
+        <translation>Relaisaktion</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>Datenbits</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parität</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Stoppbits</translation>
+    </message>
+    <message>
+        <source>Expected answer</source>
+        <translation>Erwartete Antwort</translation>
+    </message>
+    <message>
+        <source>Time limit in milliseconds</source>
+        <translation>Zeitlimit in Millisekunden</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1096,10 +1272,6 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Signal</source>
         <translation>Signal</translation>
     </message>
@@ -1118,6 +1290,246 @@
     <message>
         <source>Problem</source>
         <translation>Problem</translation>
+    </message>
+    <message>
+        <source>The entry needs a name.</source>
+        <translation>Der Eintrag braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The expected answer is empty.</source>
+        <translation>Die erwartete Antwort ist leer.</translation>
+    </message>
+    <message>
+        <source>The command is empty.</source>
+        <translation>Der Befehl ist leer.</translation>
+    </message>
+    <message>
+        <source>The IR code cannot be converted.</source>
+        <translation>Der IR-Code lässt sich nicht umwandeln.</translation>
+    </message>
+    <message>
+        <source>The serial data is empty.</source>
+        <translation>Die seriellen Daten sind leer.</translation>
+    </message>
+    <message>
+        <source>The COM port is not open.</source>
+        <translation>Der COM-Port ist nicht offen.</translation>
+    </message>
+    <message>
+        <source>Run Group</source>
+        <translation>Gruppe ausführen</translation>
+    </message>
+    <message>
+        <source>Group: %1 (%2 entries)</source>
+        <translation>Gruppe: %1 (%2 Einträge)</translation>
+    </message>
+    <message>
+        <source>Delay after each entry (ms):</source>
+        <translation>Pause nach jedem Eintrag (ms):</translation>
+    </message>
+    <message>
+        <source>Stop at the first "no match"</source>
+        <translation>Beim ersten „passt nicht“ anhalten</translation>
+    </message>
+    <message>
+        <source>Copy Summary</source>
+        <translation>Zusammenfassung kopieren</translation>
+    </message>
+    <message>
+        <source>Delay after each entry in milliseconds</source>
+        <translation>Pause nach jedem Eintrag in Millisekunden</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 entries sent as expected.</source>
+        <translation>Fertig: %1 von %2 Einträgen wie erwartet gesendet.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %3 of %2 entries; %1 as expected.</source>
+        <translation>Abgebrochen nach %3 von %2 Einträgen; %1 wie erwartet.</translation>
+    </message>
+    <message>
+        <source>Stopped at the first "no match" after %3 of %2 entries; %1 as expected.</source>
+        <translation>Beim ersten „passt nicht“ angehalten nach %3 von %2 Einträgen; %1 wie erwartet.</translation>
+    </message>
+    <message>
+        <source>Stopped: not connected to a gateway.</source>
+        <translation>Angehalten: nicht mit einem Gateway verbunden.</translation>
+    </message>
+    <message>
+        <source>Open Library…</source>
+        <translation>Bibliothek öffnen…</translation>
+    </message>
+    <message>
+        <source>Save Library As…</source>
+        <translation>Bibliothek speichern unter…</translation>
+    </message>
+    <message>
+        <source>Recent Libraries</source>
+        <translation>Zuletzt geöffnete Bibliotheken</translation>
+    </message>
+    <message>
+        <source>Import Library from CSV…</source>
+        <translation>Bibliothek aus CSV importieren…</translation>
+    </message>
+    <message>
+        <source>Export Library to CSV…</source>
+        <translation>Bibliothek als CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Save to Library…</source>
+        <translation>In Bibliothek speichern…</translation>
+    </message>
+    <message>
+        <source>Keep this as an entry of the command library (Ctrl+S in its field)</source>
+        <translation>Als Eintrag der Befehlsbibliothek behalten (Strg+S im Feld)</translation>
+    </message>
+    <message>
+        <source>Save the IR code to the library</source>
+        <translation>IR-Code in der Bibliothek speichern</translation>
+    </message>
+    <message>
+        <source>Save the serial data to the library</source>
+        <translation>Serielle Daten in der Bibliothek speichern</translation>
+    </message>
+    <message>
+        <source>Save the relay action to the library</source>
+        <translation>Relaisaktion in der Bibliothek speichern</translation>
+    </message>
+    <message>
+        <source>Save the last command sent to the library</source>
+        <translation>Zuletzt gesendeten Befehl in der Bibliothek speichern</translation>
+    </message>
+    <message>
+        <source>Command library (*.json)</source>
+        <translation>Befehlsbibliothek (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4</source>
+        <translation>%1 ist kein gültiges JSON: %2 in Zeile %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source>%1 is not a command library: %2</source>
+        <translation>%1 ist keine Befehlsbibliothek: %2</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>Objekt erwartet</translation>
+    </message>
+    <message>
+        <source>it has no "version" field</source>
+        <translation>das Feld „version“ fehlt</translation>
+    </message>
+    <message>
+        <source>its "version" is not of the form "1.0"</source>
+        <translation>„version“ hat nicht die Form „1.0“</translation>
+    </message>
+    <message>
+        <source>its "format" is another one</source>
+        <translation>„format“ ist ein anderes</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the tester (library format %2; this version reads %3.x). Update the tester to open it.</source>
+        <translation>%1 wurde von einer neueren Version des Testers geschrieben (Bibliotheksformat %2; diese Version liest %3.x). Aktualisieren Sie den Tester, um sie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged at %2: %3</source>
+        <translation>%1 ist beschädigt bei %2: %3</translation>
+    </message>
+    <message>
+        <source>the field is missing</source>
+        <translation>das Feld fehlt</translation>
+    </message>
+    <message>
+        <source>expected a text</source>
+        <translation>Text erwartet</translation>
+    </message>
+    <message>
+        <source>expected a whole number</source>
+        <translation>ganze Zahl erwartet</translation>
+    </message>
+    <message>
+        <source>the number is out of range</source>
+        <translation>die Zahl liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>unknown action kind</source>
+        <translation>unbekannte Aktionsart</translation>
+    </message>
+    <message>
+        <source>unknown relay operation</source>
+        <translation>unbekannte Relaisaktion</translation>
+    </message>
+    <message>
+        <source>not four serial values the gateway knows</source>
+        <translation>nicht vier serielle Werte, die das Gateway kennt</translation>
+    </message>
+    <message>
+        <source>the expected answer is empty</source>
+        <translation>die erwartete Antwort ist leer</translation>
+    </message>
+    <message>
+        <source>an item needs either "items" (a group) or "action" (an entry)</source>
+        <translation>ein Element braucht entweder „items“ (Gruppe) oder „action“ (Eintrag)</translation>
+    </message>
+    <message>
+        <source>a group has no expected answer</source>
+        <translation>eine Gruppe hat keine erwartete Antwort</translation>
+    </message>
+    <message>
+        <source>expected a list</source>
+        <translation>Liste erwartet</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 ('%4')</source>
+        <translation>%1, Zeile %2: %3 („%4“)</translation>
+    </message>
+    <message>
+        <source>a quote is not closed or stands inside a cell</source>
+        <translation>ein Anführungszeichen ist nicht geschlossen oder steht mitten in einer Zelle</translation>
+    </message>
+    <message>
+        <source>%1 has no header row</source>
+        <translation>%1 hat keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>%1 has no column '%2' (the header must name group,name,kind,port,text,expect)</source>
+        <translation>%1 hat keine Spalte „%2“ (die Kopfzeile muss group,name,kind,port,text,expect nennen)</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>der Name ist leer</translation>
+    </message>
+    <message>
+        <source>not a relay number</source>
+        <translation>keine Relaisnummer</translation>
+    </message>
+    <message>
+        <source>not a port number</source>
+        <translation>keine Portnummer</translation>
+    </message>
+    <message>
+        <source>not a time limit in milliseconds</source>
+        <translation>kein Zeitlimit in Millisekunden</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1254,6 +1666,78 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>The gateway closed the connection: it may have restarted or been switched off.</source>
+        <translation>Das Gateway hat die Verbindung geschlossen: Es wurde vielleicht neu gestartet oder ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering for a while: the network or the gateway may be down.</source>
+        <translation>Das Gateway hat eine Weile nicht geantwortet: Das Netzwerk oder das Gateway ist vielleicht ausgefallen.</translation>
+    </message>
+    <message>
+        <source>The connection broke: %1</source>
+        <translation>Die Verbindung ist abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Press Reconnect to connect to %1 again.</source>
+        <translation>Drücken Sie „Neu verbinden“, um wieder mit %1 zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Neu verbinden</translation>
+    </message>
+    <message>
+        <source>Share as local port</source>
+        <translation>Als lokale Schnittstelle freigeben</translation>
+    </message>
+    <message>
+        <source>Share COM %1 as a local port</source>
+        <translation>COM %1 als lokale Schnittstelle freigeben</translation>
+    </message>
+    <message>
+        <source>Local name of COM %1</source>
+        <translation>Lokaler Name von COM %1</translation>
+    </message>
+    <message>
+        <source>Copy the local name of COM %1</source>
+        <translation>Lokalen Namen von COM %1 kopieren</translation>
+    </message>
+    <message>
+        <source>State of the local port</source>
+        <translation>Zustand der lokalen Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>In use by a program</source>
+        <translation>Von einem Programm belegt</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>%1 bytes sent, %2 bytes received</source>
+        <translation>%1 Byte gesendet, %2 Byte empfangen</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Leitung eingestellt auf %1</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by the gateway; not sent</source>
+        <translation>%1 bietet das Gateway nicht an; nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Connect to a gateway first</source>
+        <translation>Zuerst mit einem Gateway verbinden</translation>
     </message>
 </context>
 </TS>

@@ -828,52 +828,56 @@
         <translation>Connection to Varnel-C lost</translation>
     </message>
     <message>
-        <source>Share as local port</source>
-        <translation>Share as local port</translation>
+        <source>Command Library</source>
+        <translation>Command Library</translation>
     </message>
     <message>
-        <source>Share COM %1 as a local port</source>
-        <translation>Share COM %1 as a local port</translation>
+        <source>Filter names, notes and texts</source>
+        <translation>Filter names, notes and texts</translation>
     </message>
     <message>
-        <source>Local name of COM %1</source>
-        <translation>Local name of COM %1</translation>
+        <source>Filter the library</source>
+        <translation>Filter the library</translation>
     </message>
     <message>
-        <source>Copy the local name of COM %1</source>
-        <translation>Copy the local name of COM %1</translation>
+        <source>Library entries</source>
+        <translation>Library entries</translation>
     </message>
     <message>
-        <source>State of the local port</source>
-        <translation>State of the local port</translation>
+        <source>Run Group…</source>
+        <translation>Run Group…</translation>
     </message>
     <message>
-        <source>Not reachable</source>
-        <translation>Not reachable</translation>
+        <source>Edit…</source>
+        <translation>Edit…</translation>
     </message>
     <message>
-        <source>In use by a program</source>
-        <translation>In use by a program</translation>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
     </message>
     <message>
-        <source>Idle</source>
-        <translation>Idle</translation>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
     <message>
-        <source>%1 bytes sent, %2 bytes received</source>
-        <translation>%1 bytes sent, %2 bytes received</translation>
+        <source>New Group</source>
+        <translation>New Group</translation>
     </message>
     <message>
-        <source>Line set to %1</source>
-        <translation>Line set to %1</translation>
+        <source>Undo</source>
+        <translation>Undo</translation>
     </message>
     <message>
-        <source>%1 is not offered by the gateway; not sent</source>
-        <translation>%1 is not offered by the gateway; not sent</translation>
+        <source>Redo</source>
+        <translation>Redo</translation>
     </message>
     <message>
-        <source>Connect to a gateway first</source>
-        <translation>Connect to a gateway first</translation>
+        <source>Library status</source>
+        <translation>Library status</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (copy)</translation>
     </message>
     <message>
         <source>All %1 byte values came back intact</source>
@@ -928,8 +932,180 @@
         <translation>Customer</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Sends</source>
+        <translation>Sends</translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation>Last result</translation>
+    </message>
+    <message>
+        <source>Control: %1</source>
+        <translation>Control: %1</translation>
+    </message>
+    <message>
+        <source>IR port %1: %2</source>
+        <translation>IR port %1: %2</translation>
+    </message>
+    <message>
+        <source>COM%1: %2</source>
+        <translation>COM%1: %2</translation>
+    </message>
+    <message>
+        <source>Open relay %1</source>
+        <translation>Open relay %1</translation>
+    </message>
+    <message>
+        <source>Close relay %1</source>
+        <translation>Close relay %1</translation>
+    </message>
+    <message>
+        <source>Status of relay %1</source>
+        <translation>Status of relay %1</translation>
+    </message>
+    <message>
+        <source>Expects "%1" within %2 ms</source>
+        <translation>Expects "%1" within %2 ms</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>Received: %1</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <source>matched</source>
+        <translation>matched</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>no match</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>not sent</translation>
+    </message>
+    <message>
+        <source>Library Entry</source>
+        <translation>Library Entry</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Edit Group</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Sends:</source>
+        <translation>Sends:</translation>
+    </message>
+    <message>
+        <source>Control command</source>
+        <translation>Control command</translation>
+    </message>
+    <message>
+        <source>Serial data</source>
+        <translation>Serial data</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relay</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Command:</translation>
+    </message>
+    <message>
+        <source>IR code:</source>
+        <translation>IR code:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>IR port:</source>
+        <translation>IR port:</translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation>COM port:</translation>
+    </message>
+    <message>
+        <source>Set COM parameters first</source>
+        <translation>Set COM parameters first</translation>
+    </message>
+    <message>
+        <source>Expect an answer containing:</source>
+        <translation>Expect an answer containing:</translation>
+    </message>
+    <message>
+        <source>within (ms):</source>
+        <translation>within (ms):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>What the entry sends</source>
+        <translation>What the entry sends</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>Text to send</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Relay action</source>
+        <translation>Relay action</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>Expected answer</source>
+        <translation>Expected answer</translation>
+    </message>
+    <message>
+        <source>Time limit in milliseconds</source>
+        <translation>Time limit in milliseconds</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1096,10 +1272,6 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Signal</source>
         <translation>Signal</translation>
     </message>
@@ -1118,6 +1290,246 @@
     <message>
         <source>Problem</source>
         <translation>Problem</translation>
+    </message>
+    <message>
+        <source>The entry needs a name.</source>
+        <translation>The entry needs a name.</translation>
+    </message>
+    <message>
+        <source>The expected answer is empty.</source>
+        <translation>The expected answer is empty.</translation>
+    </message>
+    <message>
+        <source>The command is empty.</source>
+        <translation>The command is empty.</translation>
+    </message>
+    <message>
+        <source>The IR code cannot be converted.</source>
+        <translation>The IR code cannot be converted.</translation>
+    </message>
+    <message>
+        <source>The serial data is empty.</source>
+        <translation>The serial data is empty.</translation>
+    </message>
+    <message>
+        <source>The COM port is not open.</source>
+        <translation>The COM port is not open.</translation>
+    </message>
+    <message>
+        <source>Run Group</source>
+        <translation>Run Group</translation>
+    </message>
+    <message>
+        <source>Group: %1 (%2 entries)</source>
+        <translation>Group: %1 (%2 entries)</translation>
+    </message>
+    <message>
+        <source>Delay after each entry (ms):</source>
+        <translation>Delay after each entry (ms):</translation>
+    </message>
+    <message>
+        <source>Stop at the first "no match"</source>
+        <translation>Stop at the first "no match"</translation>
+    </message>
+    <message>
+        <source>Copy Summary</source>
+        <translation>Copy Summary</translation>
+    </message>
+    <message>
+        <source>Delay after each entry in milliseconds</source>
+        <translation>Delay after each entry in milliseconds</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 entries sent as expected.</source>
+        <translation>Done: %1 of %2 entries sent as expected.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %3 of %2 entries; %1 as expected.</source>
+        <translation>Cancelled after %3 of %2 entries; %1 as expected.</translation>
+    </message>
+    <message>
+        <source>Stopped at the first "no match" after %3 of %2 entries; %1 as expected.</source>
+        <translation>Stopped at the first "no match" after %3 of %2 entries; %1 as expected.</translation>
+    </message>
+    <message>
+        <source>Stopped: not connected to a gateway.</source>
+        <translation>Stopped: not connected to a gateway.</translation>
+    </message>
+    <message>
+        <source>Open Library…</source>
+        <translation>Open Library…</translation>
+    </message>
+    <message>
+        <source>Save Library As…</source>
+        <translation>Save Library As…</translation>
+    </message>
+    <message>
+        <source>Recent Libraries</source>
+        <translation>Recent Libraries</translation>
+    </message>
+    <message>
+        <source>Import Library from CSV…</source>
+        <translation>Import Library from CSV…</translation>
+    </message>
+    <message>
+        <source>Export Library to CSV…</source>
+        <translation>Export Library to CSV…</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Save to Library…</source>
+        <translation>Save to Library…</translation>
+    </message>
+    <message>
+        <source>Keep this as an entry of the command library (Ctrl+S in its field)</source>
+        <translation>Keep this as an entry of the command library (Ctrl+S in its field)</translation>
+    </message>
+    <message>
+        <source>Save the IR code to the library</source>
+        <translation>Save the IR code to the library</translation>
+    </message>
+    <message>
+        <source>Save the serial data to the library</source>
+        <translation>Save the serial data to the library</translation>
+    </message>
+    <message>
+        <source>Save the relay action to the library</source>
+        <translation>Save the relay action to the library</translation>
+    </message>
+    <message>
+        <source>Save the last command sent to the library</source>
+        <translation>Save the last command sent to the library</translation>
+    </message>
+    <message>
+        <source>Command library (*.json)</source>
+        <translation>Command library (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4</source>
+        <translation>%1 is not valid JSON: %2 at line %3, column %4</translation>
+    </message>
+    <message>
+        <source>%1 is not a command library: %2</source>
+        <translation>%1 is not a command library: %2</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>expected an object</translation>
+    </message>
+    <message>
+        <source>it has no "version" field</source>
+        <translation>it has no "version" field</translation>
+    </message>
+    <message>
+        <source>its "version" is not of the form "1.0"</source>
+        <translation>its "version" is not of the form "1.0"</translation>
+    </message>
+    <message>
+        <source>its "format" is another one</source>
+        <translation>its "format" is another one</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the tester (library format %2; this version reads %3.x). Update the tester to open it.</source>
+        <translation>%1 was written by a newer version of the tester (library format %2; this version reads %3.x). Update the tester to open it.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged at %2: %3</source>
+        <translation>%1 is damaged at %2: %3</translation>
+    </message>
+    <message>
+        <source>the field is missing</source>
+        <translation>the field is missing</translation>
+    </message>
+    <message>
+        <source>expected a text</source>
+        <translation>expected a text</translation>
+    </message>
+    <message>
+        <source>expected a whole number</source>
+        <translation>expected a whole number</translation>
+    </message>
+    <message>
+        <source>the number is out of range</source>
+        <translation>the number is out of range</translation>
+    </message>
+    <message>
+        <source>unknown action kind</source>
+        <translation>unknown action kind</translation>
+    </message>
+    <message>
+        <source>unknown relay operation</source>
+        <translation>unknown relay operation</translation>
+    </message>
+    <message>
+        <source>not four serial values the gateway knows</source>
+        <translation>not four serial values the gateway knows</translation>
+    </message>
+    <message>
+        <source>the expected answer is empty</source>
+        <translation>the expected answer is empty</translation>
+    </message>
+    <message>
+        <source>an item needs either "items" (a group) or "action" (an entry)</source>
+        <translation>an item needs either "items" (a group) or "action" (an entry)</translation>
+    </message>
+    <message>
+        <source>a group has no expected answer</source>
+        <translation>a group has no expected answer</translation>
+    </message>
+    <message>
+        <source>expected a list</source>
+        <translation>expected a list</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 ('%4')</source>
+        <translation>%1, line %2: %3 ('%4')</translation>
+    </message>
+    <message>
+        <source>a quote is not closed or stands inside a cell</source>
+        <translation>a quote is not closed or stands inside a cell</translation>
+    </message>
+    <message>
+        <source>%1 has no header row</source>
+        <translation>%1 has no header row</translation>
+    </message>
+    <message>
+        <source>%1 has no column '%2' (the header must name group,name,kind,port,text,expect)</source>
+        <translation>%1 has no column '%2' (the header must name group,name,kind,port,text,expect)</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>the name is empty</translation>
+    </message>
+    <message>
+        <source>not a relay number</source>
+        <translation>not a relay number</translation>
+    </message>
+    <message>
+        <source>not a port number</source>
+        <translation>not a port number</translation>
+    </message>
+    <message>
+        <source>not a time limit in milliseconds</source>
+        <translation>not a time limit in milliseconds</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1254,6 +1666,78 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>The gateway closed the connection: it may have restarted or been switched off.</source>
+        <translation>The gateway closed the connection: it may have restarted or been switched off.</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering for a while: the network or the gateway may be down.</source>
+        <translation>The gateway stopped answering for a while: the network or the gateway may be down.</translation>
+    </message>
+    <message>
+        <source>The connection broke: %1</source>
+        <translation>The connection broke: %1</translation>
+    </message>
+    <message>
+        <source>Press Reconnect to connect to %1 again.</source>
+        <translation>Press Reconnect to connect to %1 again.</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>Share as local port</source>
+        <translation>Share as local port</translation>
+    </message>
+    <message>
+        <source>Share COM %1 as a local port</source>
+        <translation>Share COM %1 as a local port</translation>
+    </message>
+    <message>
+        <source>Local name of COM %1</source>
+        <translation>Local name of COM %1</translation>
+    </message>
+    <message>
+        <source>Copy the local name of COM %1</source>
+        <translation>Copy the local name of COM %1</translation>
+    </message>
+    <message>
+        <source>State of the local port</source>
+        <translation>State of the local port</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Not reachable</translation>
+    </message>
+    <message>
+        <source>In use by a program</source>
+        <translation>In use by a program</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>%1 bytes sent, %2 bytes received</source>
+        <translation>%1 bytes sent, %2 bytes received</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Line set to %1</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by the gateway; not sent</source>
+        <translation>%1 is not offered by the gateway; not sent</translation>
+    </message>
+    <message>
+        <source>Connect to a gateway first</source>
+        <translation>Connect to a gateway first</translation>
     </message>
 </context>
 </TS>

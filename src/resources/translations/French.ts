@@ -828,52 +828,56 @@
         <translation>Connexion à Varnel-C perdue</translation>
     </message>
     <message>
-        <source>Share as local port</source>
-        <translation>Partager comme port local</translation>
+        <source>Command Library</source>
+        <translation>Bibliothèque de commandes</translation>
     </message>
     <message>
-        <source>Share COM %1 as a local port</source>
-        <translation>Partager COM %1 comme port local</translation>
+        <source>Filter names, notes and texts</source>
+        <translation>Filtrer noms, notes et textes</translation>
     </message>
     <message>
-        <source>Local name of COM %1</source>
-        <translation>Nom local de COM %1</translation>
+        <source>Filter the library</source>
+        <translation>Filtrer la bibliothèque</translation>
     </message>
     <message>
-        <source>Copy the local name of COM %1</source>
-        <translation>Copier le nom local de COM %1</translation>
+        <source>Library entries</source>
+        <translation>Entrées de la bibliothèque</translation>
     </message>
     <message>
-        <source>State of the local port</source>
-        <translation>État du port local</translation>
+        <source>Run Group…</source>
+        <translation>Exécuter le groupe…</translation>
     </message>
     <message>
-        <source>Not reachable</source>
-        <translation>Injoignable</translation>
+        <source>Edit…</source>
+        <translation>Modifier…</translation>
     </message>
     <message>
-        <source>In use by a program</source>
-        <translation>Utilisé par un programme</translation>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
     </message>
     <message>
-        <source>Idle</source>
-        <translation>Libre</translation>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
     <message>
-        <source>%1 bytes sent, %2 bytes received</source>
-        <translation>%1 octets envoyés, %2 octets reçus</translation>
+        <source>New Group</source>
+        <translation>Nouveau groupe</translation>
     </message>
     <message>
-        <source>Line set to %1</source>
-        <translation>Ligne réglée sur %1</translation>
+        <source>Undo</source>
+        <translation>Annuler l’action</translation>
     </message>
     <message>
-        <source>%1 is not offered by the gateway; not sent</source>
-        <translation>%1 n’est pas proposé par la passerelle ; non envoyé</translation>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
     </message>
     <message>
-        <source>Connect to a gateway first</source>
-        <translation>Connectez-vous d’abord à une passerelle</translation>
+        <source>Library status</source>
+        <translation>État de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (copie)</translation>
     </message>
     <message>
         <source>All %1 byte values came back intact</source>
@@ -928,8 +932,180 @@
         <translation>Client</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nom</translation>
+        <source>Full name</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>Sends</source>
+        <translation>Envoie</translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation>Dernier résultat</translation>
+    </message>
+    <message>
+        <source>Control: %1</source>
+        <translation>Contrôle : %1</translation>
+    </message>
+    <message>
+        <source>IR port %1: %2</source>
+        <translation>Port IR %1 : %2</translation>
+    </message>
+    <message>
+        <source>COM%1: %2</source>
+        <translation>COM%1 : %2</translation>
+    </message>
+    <message>
+        <source>Open relay %1</source>
+        <translation>Ouvrir le relais %1</translation>
+    </message>
+    <message>
+        <source>Close relay %1</source>
+        <translation>Fermer le relais %1</translation>
+    </message>
+    <message>
+        <source>Status of relay %1</source>
+        <translation>État du relais %1</translation>
+    </message>
+    <message>
+        <source>Expects "%1" within %2 ms</source>
+        <translation>Attend « %1 » sous %2 ms</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>Reçu : %1</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>envoyé</translation>
+    </message>
+    <message>
+        <source>matched</source>
+        <translation>conforme</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>non conforme</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>non envoyé</translation>
+    </message>
+    <message>
+        <source>Library Entry</source>
+        <translation>Entrée de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Modifier le groupe</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Note :</translation>
+    </message>
+    <message>
+        <source>Sends:</source>
+        <translation>Envoie :</translation>
+    </message>
+    <message>
+        <source>Control command</source>
+        <translation>Commande de contrôle</translation>
+    </message>
+    <message>
+        <source>Serial data</source>
+        <translation>Données série</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relais</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Commande :</translation>
+    </message>
+    <message>
+        <source>IR code:</source>
+        <translation>Code IR :</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Données :</translation>
+    </message>
+    <message>
+        <source>IR port:</source>
+        <translation>Port IR :</translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation>Port COM :</translation>
+    </message>
+    <message>
+        <source>Set COM parameters first</source>
+        <translation>Régler d’abord les paramètres COM</translation>
+    </message>
+    <message>
+        <source>Expect an answer containing:</source>
+        <translation>Attendre une réponse contenant :</translation>
+    </message>
+    <message>
+        <source>within (ms):</source>
+        <translation>sous (ms) :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>What the entry sends</source>
+        <translation>Ce que l’entrée envoie</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>Texte à envoyer</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Relay action</source>
+        <translation>Action du relais</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Débit en bauds</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>Bits de données</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parité</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Bits d’arrêt</translation>
+    </message>
+    <message>
+        <source>Expected answer</source>
+        <translation>Réponse attendue</translation>
+    </message>
+    <message>
+        <source>Time limit in milliseconds</source>
+        <translation>Délai en millisecondes</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1096,10 +1272,6 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
         <source>Signal</source>
         <translation>Signal</translation>
     </message>
@@ -1118,6 +1290,246 @@
     <message>
         <source>Problem</source>
         <translation>Problème</translation>
+    </message>
+    <message>
+        <source>The entry needs a name.</source>
+        <translation>L’entrée doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>The expected answer is empty.</source>
+        <translation>La réponse attendue est vide.</translation>
+    </message>
+    <message>
+        <source>The command is empty.</source>
+        <translation>La commande est vide.</translation>
+    </message>
+    <message>
+        <source>The IR code cannot be converted.</source>
+        <translation>Le code IR ne peut pas être converti.</translation>
+    </message>
+    <message>
+        <source>The serial data is empty.</source>
+        <translation>Les données série sont vides.</translation>
+    </message>
+    <message>
+        <source>The COM port is not open.</source>
+        <translation>Le port COM n’est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Run Group</source>
+        <translation>Exécuter le groupe</translation>
+    </message>
+    <message>
+        <source>Group: %1 (%2 entries)</source>
+        <translation>Groupe : %1 (%2 entrées)</translation>
+    </message>
+    <message>
+        <source>Delay after each entry (ms):</source>
+        <translation>Pause après chaque entrée (ms) :</translation>
+    </message>
+    <message>
+        <source>Stop at the first "no match"</source>
+        <translation>Arrêter au premier « non conforme »</translation>
+    </message>
+    <message>
+        <source>Copy Summary</source>
+        <translation>Copier le résumé</translation>
+    </message>
+    <message>
+        <source>Delay after each entry in milliseconds</source>
+        <translation>Pause après chaque entrée en millisecondes</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 entries sent as expected.</source>
+        <translation>Terminé : %1 entrées sur %2 envoyées comme prévu.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %3 of %2 entries; %1 as expected.</source>
+        <translation>Annulé après %3 entrées sur %2 ; %1 comme prévu.</translation>
+    </message>
+    <message>
+        <source>Stopped at the first "no match" after %3 of %2 entries; %1 as expected.</source>
+        <translation>Arrêté au premier « non conforme » après %3 entrées sur %2 ; %1 comme prévu.</translation>
+    </message>
+    <message>
+        <source>Stopped: not connected to a gateway.</source>
+        <translation>Arrêté : pas connecté à une passerelle.</translation>
+    </message>
+    <message>
+        <source>Open Library…</source>
+        <translation>Ouvrir une bibliothèque…</translation>
+    </message>
+    <message>
+        <source>Save Library As…</source>
+        <translation>Enregistrer la bibliothèque sous…</translation>
+    </message>
+    <message>
+        <source>Recent Libraries</source>
+        <translation>Bibliothèques récentes</translation>
+    </message>
+    <message>
+        <source>Import Library from CSV…</source>
+        <translation>Importer une bibliothèque depuis un CSV…</translation>
+    </message>
+    <message>
+        <source>Export Library to CSV…</source>
+        <translation>Exporter la bibliothèque en CSV…</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Save to Library…</source>
+        <translation>Enregistrer dans la bibliothèque…</translation>
+    </message>
+    <message>
+        <source>Keep this as an entry of the command library (Ctrl+S in its field)</source>
+        <translation>Garder ceci comme entrée de la bibliothèque de commandes (Ctrl+S dans son champ)</translation>
+    </message>
+    <message>
+        <source>Save the IR code to the library</source>
+        <translation>Enregistrer le code IR dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Save the serial data to the library</source>
+        <translation>Enregistrer les données série dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Save the relay action to the library</source>
+        <translation>Enregistrer l’action du relais dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Save the last command sent to the library</source>
+        <translation>Enregistrer la dernière commande envoyée dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Command library (*.json)</source>
+        <translation>Bibliothèque de commandes (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tableau CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4</source>
+        <translation>%1 n’est pas du JSON valide : %2 à la ligne %3, colonne %4</translation>
+    </message>
+    <message>
+        <source>%1 is not a command library: %2</source>
+        <translation>%1 n’est pas une bibliothèque de commandes : %2</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>objet attendu</translation>
+    </message>
+    <message>
+        <source>it has no "version" field</source>
+        <translation>le champ « version » manque</translation>
+    </message>
+    <message>
+        <source>its "version" is not of the form "1.0"</source>
+        <translation>« version » n’a pas la forme « 1.0 »</translation>
+    </message>
+    <message>
+        <source>its "format" is another one</source>
+        <translation>« format » en désigne un autre</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the tester (library format %2; this version reads %3.x). Update the tester to open it.</source>
+        <translation>%1 a été écrit par une version plus récente du testeur (format de bibliothèque %2 ; cette version lit %3.x). Mettez le testeur à jour pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged at %2: %3</source>
+        <translation>%1 est endommagé à %2 : %3</translation>
+    </message>
+    <message>
+        <source>the field is missing</source>
+        <translation>le champ manque</translation>
+    </message>
+    <message>
+        <source>expected a text</source>
+        <translation>texte attendu</translation>
+    </message>
+    <message>
+        <source>expected a whole number</source>
+        <translation>nombre entier attendu</translation>
+    </message>
+    <message>
+        <source>the number is out of range</source>
+        <translation>le nombre est hors limites</translation>
+    </message>
+    <message>
+        <source>unknown action kind</source>
+        <translation>type d’action inconnu</translation>
+    </message>
+    <message>
+        <source>unknown relay operation</source>
+        <translation>action de relais inconnue</translation>
+    </message>
+    <message>
+        <source>not four serial values the gateway knows</source>
+        <translation>pas quatre valeurs série connues de la passerelle</translation>
+    </message>
+    <message>
+        <source>the expected answer is empty</source>
+        <translation>la réponse attendue est vide</translation>
+    </message>
+    <message>
+        <source>an item needs either "items" (a group) or "action" (an entry)</source>
+        <translation>un élément a besoin soit de « items » (groupe), soit de « action » (entrée)</translation>
+    </message>
+    <message>
+        <source>a group has no expected answer</source>
+        <translation>un groupe n’a pas de réponse attendue</translation>
+    </message>
+    <message>
+        <source>expected a list</source>
+        <translation>liste attendue</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossible d’enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 ('%4')</source>
+        <translation>%1, ligne %2 : %3 (« %4 »)</translation>
+    </message>
+    <message>
+        <source>a quote is not closed or stands inside a cell</source>
+        <translation>un guillemet n’est pas fermé ou se trouve dans une cellule</translation>
+    </message>
+    <message>
+        <source>%1 has no header row</source>
+        <translation>%1 n’a pas de ligne d’en-tête</translation>
+    </message>
+    <message>
+        <source>%1 has no column '%2' (the header must name group,name,kind,port,text,expect)</source>
+        <translation>%1 n’a pas de colonne « %2 » (l’en-tête doit nommer group,name,kind,port,text,expect)</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>le nom est vide</translation>
+    </message>
+    <message>
+        <source>not a relay number</source>
+        <translation>pas un numéro de relais</translation>
+    </message>
+    <message>
+        <source>not a port number</source>
+        <translation>pas un numéro de port</translation>
+    </message>
+    <message>
+        <source>not a time limit in milliseconds</source>
+        <translation>pas un délai en millisecondes</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1254,6 +1666,78 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>The gateway closed the connection: it may have restarted or been switched off.</source>
+        <translation>La passerelle a fermé la connexion : elle a peut-être redémarré ou été éteinte.</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering for a while: the network or the gateway may be down.</source>
+        <translation>La passerelle ne répond plus depuis un moment : le réseau ou la passerelle est peut-être hors service.</translation>
+    </message>
+    <message>
+        <source>The connection broke: %1</source>
+        <translation>La connexion s'est interrompue : %1</translation>
+    </message>
+    <message>
+        <source>Press Reconnect to connect to %1 again.</source>
+        <translation>Appuyez sur Reconnecter pour vous reconnecter à %1.</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconnecter</translation>
+    </message>
+    <message>
+        <source>Share as local port</source>
+        <translation>Partager comme port local</translation>
+    </message>
+    <message>
+        <source>Share COM %1 as a local port</source>
+        <translation>Partager COM %1 comme port local</translation>
+    </message>
+    <message>
+        <source>Local name of COM %1</source>
+        <translation>Nom local de COM %1</translation>
+    </message>
+    <message>
+        <source>Copy the local name of COM %1</source>
+        <translation>Copier le nom local de COM %1</translation>
+    </message>
+    <message>
+        <source>State of the local port</source>
+        <translation>État du port local</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Injoignable</translation>
+    </message>
+    <message>
+        <source>In use by a program</source>
+        <translation>Utilisé par un programme</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>%1 bytes sent, %2 bytes received</source>
+        <translation>%1 octets envoyés, %2 octets reçus</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Ligne réglée sur %1</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by the gateway; not sent</source>
+        <translation>%1 n’est pas proposé par la passerelle ; non envoyé</translation>
+    </message>
+    <message>
+        <source>Connect to a gateway first</source>
+        <translation>Connectez-vous d’abord à une passerelle</translation>
     </message>
 </context>
 </TS>

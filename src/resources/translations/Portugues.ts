@@ -828,52 +828,56 @@
         <translation>A conexão com o Varnel-C foi perdida</translation>
     </message>
     <message>
-        <source>Share as local port</source>
-        <translation>Partilhar como porta local</translation>
+        <source>Command Library</source>
+        <translation>Biblioteca de comandos</translation>
     </message>
     <message>
-        <source>Share COM %1 as a local port</source>
-        <translation>Partilhar COM %1 como porta local</translation>
+        <source>Filter names, notes and texts</source>
+        <translation>Filtrar nomes, notas e textos</translation>
     </message>
     <message>
-        <source>Local name of COM %1</source>
-        <translation>Nome local de COM %1</translation>
+        <source>Filter the library</source>
+        <translation>Filtrar a biblioteca</translation>
     </message>
     <message>
-        <source>Copy the local name of COM %1</source>
-        <translation>Copiar o nome local de COM %1</translation>
+        <source>Library entries</source>
+        <translation>Entradas da biblioteca</translation>
     </message>
     <message>
-        <source>State of the local port</source>
-        <translation>Estado da porta local</translation>
+        <source>Run Group…</source>
+        <translation>Executar grupo…</translation>
     </message>
     <message>
-        <source>Not reachable</source>
-        <translation>Inacessível</translation>
+        <source>Edit…</source>
+        <translation>Editar…</translation>
     </message>
     <message>
-        <source>In use by a program</source>
-        <translation>Em uso por um programa</translation>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
     </message>
     <message>
-        <source>Idle</source>
-        <translation>Livre</translation>
+        <source>Delete</source>
+        <translation>Excluir</translation>
     </message>
     <message>
-        <source>%1 bytes sent, %2 bytes received</source>
-        <translation>%1 bytes enviados, %2 bytes recebidos</translation>
+        <source>New Group</source>
+        <translation>Novo grupo</translation>
     </message>
     <message>
-        <source>Line set to %1</source>
-        <translation>Linha definida para %1</translation>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
     </message>
     <message>
-        <source>%1 is not offered by the gateway; not sent</source>
-        <translation>%1 não é oferecido pelo gateway; não enviado</translation>
+        <source>Redo</source>
+        <translation>Refazer</translation>
     </message>
     <message>
-        <source>Connect to a gateway first</source>
-        <translation>Ligue-se primeiro a um gateway</translation>
+        <source>Library status</source>
+        <translation>Estado da biblioteca</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (cópia)</translation>
     </message>
     <message>
         <source>All %1 byte values came back intact</source>
@@ -928,8 +932,180 @@
         <translation>Cliente</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nome</translation>
+        <source>Full name</source>
+        <translation>Nome completo</translation>
+    </message>
+    <message>
+        <source>Sends</source>
+        <translation>Envia</translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation>Último resultado</translation>
+    </message>
+    <message>
+        <source>Control: %1</source>
+        <translation>Controle: %1</translation>
+    </message>
+    <message>
+        <source>IR port %1: %2</source>
+        <translation>Porta IR %1: %2</translation>
+    </message>
+    <message>
+        <source>COM%1: %2</source>
+        <translation>COM%1: %2</translation>
+    </message>
+    <message>
+        <source>Open relay %1</source>
+        <translation>Abrir relé %1</translation>
+    </message>
+    <message>
+        <source>Close relay %1</source>
+        <translation>Fechar relé %1</translation>
+    </message>
+    <message>
+        <source>Status of relay %1</source>
+        <translation>Estado do relé %1</translation>
+    </message>
+    <message>
+        <source>Expects "%1" within %2 ms</source>
+        <translation>Espera "%1" em %2 ms</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>Recebido: %1</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>enviado</translation>
+    </message>
+    <message>
+        <source>matched</source>
+        <translation>confere</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>não confere</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sem resposta</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>não enviado</translation>
+    </message>
+    <message>
+        <source>Library Entry</source>
+        <translation>Entrada da biblioteca</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Editar grupo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>Sends:</source>
+        <translation>Envia:</translation>
+    </message>
+    <message>
+        <source>Control command</source>
+        <translation>Comando de controle</translation>
+    </message>
+    <message>
+        <source>Serial data</source>
+        <translation>Dados seriais</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relé</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Comando:</translation>
+    </message>
+    <message>
+        <source>IR code:</source>
+        <translation>Código IR:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Dados:</translation>
+    </message>
+    <message>
+        <source>IR port:</source>
+        <translation>Porta IR:</translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation>Porta COM:</translation>
+    </message>
+    <message>
+        <source>Set COM parameters first</source>
+        <translation>Definir antes os parâmetros COM</translation>
+    </message>
+    <message>
+        <source>Expect an answer containing:</source>
+        <translation>Esperar uma resposta contendo:</translation>
+    </message>
+    <message>
+        <source>within (ms):</source>
+        <translation>em (ms):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>What the entry sends</source>
+        <translation>O que a entrada envia</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>Texto a enviar</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Relay action</source>
+        <translation>Ação do relé</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Taxa de transmissão</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>Bits de dados</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Paridade</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Bits de parada</translation>
+    </message>
+    <message>
+        <source>Expected answer</source>
+        <translation>Resposta esperada</translation>
+    </message>
+    <message>
+        <source>Time limit in milliseconds</source>
+        <translation>Limite de tempo em milissegundos</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1096,10 +1272,6 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
         <source>Signal</source>
         <translation>Sinal</translation>
     </message>
@@ -1118,6 +1290,246 @@
     <message>
         <source>Problem</source>
         <translation>Problema</translation>
+    </message>
+    <message>
+        <source>The entry needs a name.</source>
+        <translation>A entrada precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>The expected answer is empty.</source>
+        <translation>A resposta esperada está vazia.</translation>
+    </message>
+    <message>
+        <source>The command is empty.</source>
+        <translation>O comando está vazio.</translation>
+    </message>
+    <message>
+        <source>The IR code cannot be converted.</source>
+        <translation>O código IR não pode ser convertido.</translation>
+    </message>
+    <message>
+        <source>The serial data is empty.</source>
+        <translation>Os dados seriais estão vazios.</translation>
+    </message>
+    <message>
+        <source>The COM port is not open.</source>
+        <translation>A porta COM não está aberta.</translation>
+    </message>
+    <message>
+        <source>Run Group</source>
+        <translation>Executar grupo</translation>
+    </message>
+    <message>
+        <source>Group: %1 (%2 entries)</source>
+        <translation>Grupo: %1 (%2 entradas)</translation>
+    </message>
+    <message>
+        <source>Delay after each entry (ms):</source>
+        <translation>Pausa após cada entrada (ms):</translation>
+    </message>
+    <message>
+        <source>Stop at the first "no match"</source>
+        <translation>Parar no primeiro "não confere"</translation>
+    </message>
+    <message>
+        <source>Copy Summary</source>
+        <translation>Copiar resumo</translation>
+    </message>
+    <message>
+        <source>Delay after each entry in milliseconds</source>
+        <translation>Pausa após cada entrada em milissegundos</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 entries sent as expected.</source>
+        <translation>Concluído: %1 de %2 entradas enviadas como esperado.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %3 of %2 entries; %1 as expected.</source>
+        <translation>Cancelado após %3 de %2 entradas; %1 como esperado.</translation>
+    </message>
+    <message>
+        <source>Stopped at the first "no match" after %3 of %2 entries; %1 as expected.</source>
+        <translation>Parado no primeiro "não confere" após %3 de %2 entradas; %1 como esperado.</translation>
+    </message>
+    <message>
+        <source>Stopped: not connected to a gateway.</source>
+        <translation>Parado: não está ligado a um gateway.</translation>
+    </message>
+    <message>
+        <source>Open Library…</source>
+        <translation>Abrir biblioteca…</translation>
+    </message>
+    <message>
+        <source>Save Library As…</source>
+        <translation>Guardar biblioteca como…</translation>
+    </message>
+    <message>
+        <source>Recent Libraries</source>
+        <translation>Bibliotecas recentes</translation>
+    </message>
+    <message>
+        <source>Import Library from CSV…</source>
+        <translation>Importar biblioteca de CSV…</translation>
+    </message>
+    <message>
+        <source>Export Library to CSV…</source>
+        <translation>Exportar biblioteca para CSV…</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Save to Library…</source>
+        <translation>Guardar na biblioteca…</translation>
+    </message>
+    <message>
+        <source>Keep this as an entry of the command library (Ctrl+S in its field)</source>
+        <translation>Guardar isto como entrada da biblioteca de comandos (Ctrl+S no seu campo)</translation>
+    </message>
+    <message>
+        <source>Save the IR code to the library</source>
+        <translation>Guardar o código IR na biblioteca</translation>
+    </message>
+    <message>
+        <source>Save the serial data to the library</source>
+        <translation>Guardar os dados seriais na biblioteca</translation>
+    </message>
+    <message>
+        <source>Save the relay action to the library</source>
+        <translation>Guardar a ação do relé na biblioteca</translation>
+    </message>
+    <message>
+        <source>Save the last command sent to the library</source>
+        <translation>Guardar o último comando enviado na biblioteca</translation>
+    </message>
+    <message>
+        <source>Command library (*.json)</source>
+        <translation>Biblioteca de comandos (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4</source>
+        <translation>%1 não é JSON válido: %2 na linha %3, coluna %4</translation>
+    </message>
+    <message>
+        <source>%1 is not a command library: %2</source>
+        <translation>%1 não é uma biblioteca de comandos: %2</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>esperava-se um objeto</translation>
+    </message>
+    <message>
+        <source>it has no "version" field</source>
+        <translation>falta o campo "version"</translation>
+    </message>
+    <message>
+        <source>its "version" is not of the form "1.0"</source>
+        <translation>"version" não tem a forma "1.0"</translation>
+    </message>
+    <message>
+        <source>its "format" is another one</source>
+        <translation>"format" indica outro</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the tester (library format %2; this version reads %3.x). Update the tester to open it.</source>
+        <translation>%1 foi escrito por uma versão mais recente do testador (formato de biblioteca %2; esta versão lê %3.x). Atualize o testador para o abrir.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged at %2: %3</source>
+        <translation>%1 está danificado em %2: %3</translation>
+    </message>
+    <message>
+        <source>the field is missing</source>
+        <translation>falta o campo</translation>
+    </message>
+    <message>
+        <source>expected a text</source>
+        <translation>esperava-se um texto</translation>
+    </message>
+    <message>
+        <source>expected a whole number</source>
+        <translation>esperava-se um número inteiro</translation>
+    </message>
+    <message>
+        <source>the number is out of range</source>
+        <translation>o número está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>unknown action kind</source>
+        <translation>tipo de ação desconhecido</translation>
+    </message>
+    <message>
+        <source>unknown relay operation</source>
+        <translation>ação de relé desconhecida</translation>
+    </message>
+    <message>
+        <source>not four serial values the gateway knows</source>
+        <translation>não são quatro valores seriais que o gateway conheça</translation>
+    </message>
+    <message>
+        <source>the expected answer is empty</source>
+        <translation>a resposta esperada está vazia</translation>
+    </message>
+    <message>
+        <source>an item needs either "items" (a group) or "action" (an entry)</source>
+        <translation>um item precisa de "items" (grupo) ou "action" (entrada)</translation>
+    </message>
+    <message>
+        <source>a group has no expected answer</source>
+        <translation>um grupo não tem resposta esperada</translation>
+    </message>
+    <message>
+        <source>expected a list</source>
+        <translation>esperava-se uma lista</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Não é possível guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 não é texto UTF-8</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 ('%4')</source>
+        <translation>%1, linha %2: %3 ("%4")</translation>
+    </message>
+    <message>
+        <source>a quote is not closed or stands inside a cell</source>
+        <translation>umas aspas não estão fechadas ou estão dentro de uma célula</translation>
+    </message>
+    <message>
+        <source>%1 has no header row</source>
+        <translation>%1 não tem linha de cabeçalho</translation>
+    </message>
+    <message>
+        <source>%1 has no column '%2' (the header must name group,name,kind,port,text,expect)</source>
+        <translation>%1 não tem a coluna "%2" (o cabeçalho deve nomear group,name,kind,port,text,expect)</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>o nome está vazio</translation>
+    </message>
+    <message>
+        <source>not a relay number</source>
+        <translation>não é um número de relé</translation>
+    </message>
+    <message>
+        <source>not a port number</source>
+        <translation>não é um número de porta</translation>
+    </message>
+    <message>
+        <source>not a time limit in milliseconds</source>
+        <translation>não é um limite de tempo em milissegundos</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1254,6 +1666,78 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>The gateway closed the connection: it may have restarted or been switched off.</source>
+        <translation>O gateway fechou a ligação: pode ter sido reiniciado ou desligado.</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering for a while: the network or the gateway may be down.</source>
+        <translation>O gateway deixou de responder durante algum tempo: a rede ou o gateway podem estar em baixo.</translation>
+    </message>
+    <message>
+        <source>The connection broke: %1</source>
+        <translation>A ligação foi interrompida: %1</translation>
+    </message>
+    <message>
+        <source>Press Reconnect to connect to %1 again.</source>
+        <translation>Prima Voltar a ligar para ligar novamente a %1.</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Voltar a ligar</translation>
+    </message>
+    <message>
+        <source>Share as local port</source>
+        <translation>Partilhar como porta local</translation>
+    </message>
+    <message>
+        <source>Share COM %1 as a local port</source>
+        <translation>Partilhar COM %1 como porta local</translation>
+    </message>
+    <message>
+        <source>Local name of COM %1</source>
+        <translation>Nome local de COM %1</translation>
+    </message>
+    <message>
+        <source>Copy the local name of COM %1</source>
+        <translation>Copiar o nome local de COM %1</translation>
+    </message>
+    <message>
+        <source>State of the local port</source>
+        <translation>Estado da porta local</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Inacessível</translation>
+    </message>
+    <message>
+        <source>In use by a program</source>
+        <translation>Em uso por um programa</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>%1 bytes sent, %2 bytes received</source>
+        <translation>%1 bytes enviados, %2 bytes recebidos</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Linha definida para %1</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by the gateway; not sent</source>
+        <translation>%1 não é oferecido pelo gateway; não enviado</translation>
+    </message>
+    <message>
+        <source>Connect to a gateway first</source>
+        <translation>Ligue-se primeiro a um gateway</translation>
     </message>
 </context>
 </TS>

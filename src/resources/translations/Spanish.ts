@@ -828,52 +828,56 @@
         <translation>Se perdió la conexión con Varnel-C</translation>
     </message>
     <message>
-        <source>Share as local port</source>
-        <translation>Compartir como puerto local</translation>
+        <source>Command Library</source>
+        <translation>Biblioteca de comandos</translation>
     </message>
     <message>
-        <source>Share COM %1 as a local port</source>
-        <translation>Compartir COM %1 como puerto local</translation>
+        <source>Filter names, notes and texts</source>
+        <translation>Filtrar nombres, notas y textos</translation>
     </message>
     <message>
-        <source>Local name of COM %1</source>
-        <translation>Nombre local de COM %1</translation>
+        <source>Filter the library</source>
+        <translation>Filtrar la biblioteca</translation>
     </message>
     <message>
-        <source>Copy the local name of COM %1</source>
-        <translation>Copiar el nombre local de COM %1</translation>
+        <source>Library entries</source>
+        <translation>Entradas de la biblioteca</translation>
     </message>
     <message>
-        <source>State of the local port</source>
-        <translation>Estado del puerto local</translation>
+        <source>Run Group…</source>
+        <translation>Ejecutar grupo…</translation>
     </message>
     <message>
-        <source>Not reachable</source>
-        <translation>No accesible</translation>
+        <source>Edit…</source>
+        <translation>Editar…</translation>
     </message>
     <message>
-        <source>In use by a program</source>
-        <translation>En uso por un programa</translation>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
     </message>
     <message>
-        <source>Idle</source>
-        <translation>Libre</translation>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
     <message>
-        <source>%1 bytes sent, %2 bytes received</source>
-        <translation>%1 bytes enviados, %2 bytes recibidos</translation>
+        <source>New Group</source>
+        <translation>Nuevo grupo</translation>
     </message>
     <message>
-        <source>Line set to %1</source>
-        <translation>Línea ajustada a %1</translation>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
     </message>
     <message>
-        <source>%1 is not offered by the gateway; not sent</source>
-        <translation>%1 no lo ofrece la pasarela; no se envió</translation>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
     </message>
     <message>
-        <source>Connect to a gateway first</source>
-        <translation>Conéctese primero a una pasarela</translation>
+        <source>Library status</source>
+        <translation>Estado de la biblioteca</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (copia)</translation>
     </message>
     <message>
         <source>All %1 byte values came back intact</source>
@@ -928,8 +932,180 @@
         <translation>Cliente</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
+        <source>Full name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>Sends</source>
+        <translation>Envía</translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation>Último resultado</translation>
+    </message>
+    <message>
+        <source>Control: %1</source>
+        <translation>Control: %1</translation>
+    </message>
+    <message>
+        <source>IR port %1: %2</source>
+        <translation>Puerto IR %1: %2</translation>
+    </message>
+    <message>
+        <source>COM%1: %2</source>
+        <translation>COM%1: %2</translation>
+    </message>
+    <message>
+        <source>Open relay %1</source>
+        <translation>Abrir relé %1</translation>
+    </message>
+    <message>
+        <source>Close relay %1</source>
+        <translation>Cerrar relé %1</translation>
+    </message>
+    <message>
+        <source>Status of relay %1</source>
+        <translation>Estado del relé %1</translation>
+    </message>
+    <message>
+        <source>Expects "%1" within %2 ms</source>
+        <translation>Espera «%1» en %2 ms</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>Recibido: %1</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>enviado</translation>
+    </message>
+    <message>
+        <source>matched</source>
+        <translation>coincide</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>no coincide</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>no enviado</translation>
+    </message>
+    <message>
+        <source>Library Entry</source>
+        <translation>Entrada de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Editar grupo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>Sends:</source>
+        <translation>Envía:</translation>
+    </message>
+    <message>
+        <source>Control command</source>
+        <translation>Comando de control</translation>
+    </message>
+    <message>
+        <source>Serial data</source>
+        <translation>Datos serie</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relé</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Comando:</translation>
+    </message>
+    <message>
+        <source>IR code:</source>
+        <translation>Código IR:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Datos:</translation>
+    </message>
+    <message>
+        <source>IR port:</source>
+        <translation>Puerto IR:</translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation>Puerto COM:</translation>
+    </message>
+    <message>
+        <source>Set COM parameters first</source>
+        <translation>Ajustar antes los parámetros COM</translation>
+    </message>
+    <message>
+        <source>Expect an answer containing:</source>
+        <translation>Esperar una respuesta que contenga:</translation>
+    </message>
+    <message>
+        <source>within (ms):</source>
+        <translation>en (ms):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>What the entry sends</source>
+        <translation>Lo que envía la entrada</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>Texto que enviar</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Relay action</source>
+        <translation>Acción del relé</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Velocidad en baudios</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>Bits de datos</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Paridad</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Bits de parada</translation>
+    </message>
+    <message>
+        <source>Expected answer</source>
+        <translation>Respuesta esperada</translation>
+    </message>
+    <message>
+        <source>Time limit in milliseconds</source>
+        <translation>Límite de tiempo en milisegundos</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1096,10 +1272,6 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
         <source>Signal</source>
         <translation>Señal</translation>
     </message>
@@ -1118,6 +1290,246 @@
     <message>
         <source>Problem</source>
         <translation>Problema</translation>
+    </message>
+    <message>
+        <source>The entry needs a name.</source>
+        <translation>La entrada necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>The expected answer is empty.</source>
+        <translation>La respuesta esperada está vacía.</translation>
+    </message>
+    <message>
+        <source>The command is empty.</source>
+        <translation>El comando está vacío.</translation>
+    </message>
+    <message>
+        <source>The IR code cannot be converted.</source>
+        <translation>El código IR no se puede convertir.</translation>
+    </message>
+    <message>
+        <source>The serial data is empty.</source>
+        <translation>Los datos serie están vacíos.</translation>
+    </message>
+    <message>
+        <source>The COM port is not open.</source>
+        <translation>El puerto COM no está abierto.</translation>
+    </message>
+    <message>
+        <source>Run Group</source>
+        <translation>Ejecutar grupo</translation>
+    </message>
+    <message>
+        <source>Group: %1 (%2 entries)</source>
+        <translation>Grupo: %1 (%2 entradas)</translation>
+    </message>
+    <message>
+        <source>Delay after each entry (ms):</source>
+        <translation>Pausa tras cada entrada (ms):</translation>
+    </message>
+    <message>
+        <source>Stop at the first "no match"</source>
+        <translation>Parar en el primer «no coincide»</translation>
+    </message>
+    <message>
+        <source>Copy Summary</source>
+        <translation>Copiar resumen</translation>
+    </message>
+    <message>
+        <source>Delay after each entry in milliseconds</source>
+        <translation>Pausa tras cada entrada en milisegundos</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 entries sent as expected.</source>
+        <translation>Hecho: %1 de %2 entradas enviadas como se esperaba.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %3 of %2 entries; %1 as expected.</source>
+        <translation>Cancelado tras %3 de %2 entradas; %1 como se esperaba.</translation>
+    </message>
+    <message>
+        <source>Stopped at the first "no match" after %3 of %2 entries; %1 as expected.</source>
+        <translation>Detenido en el primer «no coincide» tras %3 de %2 entradas; %1 como se esperaba.</translation>
+    </message>
+    <message>
+        <source>Stopped: not connected to a gateway.</source>
+        <translation>Detenido: no hay conexión con una pasarela.</translation>
+    </message>
+    <message>
+        <source>Open Library…</source>
+        <translation>Abrir biblioteca…</translation>
+    </message>
+    <message>
+        <source>Save Library As…</source>
+        <translation>Guardar biblioteca como…</translation>
+    </message>
+    <message>
+        <source>Recent Libraries</source>
+        <translation>Bibliotecas recientes</translation>
+    </message>
+    <message>
+        <source>Import Library from CSV…</source>
+        <translation>Importar biblioteca desde CSV…</translation>
+    </message>
+    <message>
+        <source>Export Library to CSV…</source>
+        <translation>Exportar biblioteca a CSV…</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Save to Library…</source>
+        <translation>Guardar en la biblioteca…</translation>
+    </message>
+    <message>
+        <source>Keep this as an entry of the command library (Ctrl+S in its field)</source>
+        <translation>Guardar esto como entrada de la biblioteca de comandos (Ctrl+S en su campo)</translation>
+    </message>
+    <message>
+        <source>Save the IR code to the library</source>
+        <translation>Guardar el código IR en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Save the serial data to the library</source>
+        <translation>Guardar los datos serie en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Save the relay action to the library</source>
+        <translation>Guardar la acción del relé en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Save the last command sent to the library</source>
+        <translation>Guardar el último comando enviado en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Command library (*.json)</source>
+        <translation>Biblioteca de comandos (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabla CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4</source>
+        <translation>%1 no es JSON válido: %2 en la línea %3, columna %4</translation>
+    </message>
+    <message>
+        <source>%1 is not a command library: %2</source>
+        <translation>%1 no es una biblioteca de comandos: %2</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>se esperaba un objeto</translation>
+    </message>
+    <message>
+        <source>it has no "version" field</source>
+        <translation>falta el campo «version»</translation>
+    </message>
+    <message>
+        <source>its "version" is not of the form "1.0"</source>
+        <translation>«version» no tiene la forma «1.0»</translation>
+    </message>
+    <message>
+        <source>its "format" is another one</source>
+        <translation>«format» indica otro</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the tester (library format %2; this version reads %3.x). Update the tester to open it.</source>
+        <translation>%1 lo escribió una versión más reciente del comprobador (formato de biblioteca %2; esta versión lee %3.x). Actualice el comprobador para abrirlo.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged at %2: %3</source>
+        <translation>%1 está dañado en %2: %3</translation>
+    </message>
+    <message>
+        <source>the field is missing</source>
+        <translation>falta el campo</translation>
+    </message>
+    <message>
+        <source>expected a text</source>
+        <translation>se esperaba un texto</translation>
+    </message>
+    <message>
+        <source>expected a whole number</source>
+        <translation>se esperaba un número entero</translation>
+    </message>
+    <message>
+        <source>the number is out of range</source>
+        <translation>el número está fuera de rango</translation>
+    </message>
+    <message>
+        <source>unknown action kind</source>
+        <translation>tipo de acción desconocido</translation>
+    </message>
+    <message>
+        <source>unknown relay operation</source>
+        <translation>acción de relé desconocida</translation>
+    </message>
+    <message>
+        <source>not four serial values the gateway knows</source>
+        <translation>no son cuatro valores serie que la pasarela conozca</translation>
+    </message>
+    <message>
+        <source>the expected answer is empty</source>
+        <translation>la respuesta esperada está vacía</translation>
+    </message>
+    <message>
+        <source>an item needs either "items" (a group) or "action" (an entry)</source>
+        <translation>un elemento necesita «items» (grupo) o «action» (entrada)</translation>
+    </message>
+    <message>
+        <source>a group has no expected answer</source>
+        <translation>un grupo no tiene respuesta esperada</translation>
+    </message>
+    <message>
+        <source>expected a list</source>
+        <translation>se esperaba una lista</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 ('%4')</source>
+        <translation>%1, línea %2: %3 («%4»)</translation>
+    </message>
+    <message>
+        <source>a quote is not closed or stands inside a cell</source>
+        <translation>unas comillas no están cerradas o están dentro de una celda</translation>
+    </message>
+    <message>
+        <source>%1 has no header row</source>
+        <translation>%1 no tiene fila de encabezado</translation>
+    </message>
+    <message>
+        <source>%1 has no column '%2' (the header must name group,name,kind,port,text,expect)</source>
+        <translation>%1 no tiene la columna «%2» (el encabezado debe nombrar group,name,kind,port,text,expect)</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>el nombre está vacío</translation>
+    </message>
+    <message>
+        <source>not a relay number</source>
+        <translation>no es un número de relé</translation>
+    </message>
+    <message>
+        <source>not a port number</source>
+        <translation>no es un número de puerto</translation>
+    </message>
+    <message>
+        <source>not a time limit in milliseconds</source>
+        <translation>no es un límite de tiempo en milisegundos</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1254,6 +1666,78 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>The gateway closed the connection: it may have restarted or been switched off.</source>
+        <translation>La pasarela cerró la conexión: puede que se haya reiniciado o apagado.</translation>
+    </message>
+    <message>
+        <source>The gateway stopped answering for a while: the network or the gateway may be down.</source>
+        <translation>La pasarela dejó de responder durante un tiempo: puede que la red o la pasarela no funcionen.</translation>
+    </message>
+    <message>
+        <source>The connection broke: %1</source>
+        <translation>La conexión se interrumpió: %1</translation>
+    </message>
+    <message>
+        <source>Press Reconnect to connect to %1 again.</source>
+        <translation>Pulse Reconectar para volver a conectar con %1.</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconectar</translation>
+    </message>
+    <message>
+        <source>Share as local port</source>
+        <translation>Compartir como puerto local</translation>
+    </message>
+    <message>
+        <source>Share COM %1 as a local port</source>
+        <translation>Compartir COM %1 como puerto local</translation>
+    </message>
+    <message>
+        <source>Local name of COM %1</source>
+        <translation>Nombre local de COM %1</translation>
+    </message>
+    <message>
+        <source>Copy the local name of COM %1</source>
+        <translation>Copiar el nombre local de COM %1</translation>
+    </message>
+    <message>
+        <source>State of the local port</source>
+        <translation>Estado del puerto local</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>No accesible</translation>
+    </message>
+    <message>
+        <source>In use by a program</source>
+        <translation>En uso por un programa</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>%1 bytes sent, %2 bytes received</source>
+        <translation>%1 bytes enviados, %2 bytes recibidos</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Línea ajustada a %1</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by the gateway; not sent</source>
+        <translation>%1 no lo ofrece la pasarela; no se envió</translation>
+    </message>
+    <message>
+        <source>Connect to a gateway first</source>
+        <translation>Conéctese primero a una pasarela</translation>
     </message>
 </context>
 </TS>
