@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPointer>
 #include <QSettings>
 
@@ -223,11 +224,19 @@ void AppDelegate::showWarningMessage(const Notification& notification) {
     // A lost connection says what happened, where that is known, and offers the next step.
     m_reconnectHost = notification.userInfo->value(EventKeys::host).toString();
     QString detail = notification.userInfo->value(EventKeys::detail).toString();
-    if (!m_reconnectHost.isEmpty())
-        detail += u' ' + translated("Press Reconnect to connect to %1 again.").arg(m_reconnectHost);
+    if (!m_reconnectHost.isEmpty()) {
+        // Sentences written with full-width stops follow one another without a space.
+        const QString separator = detail.endsWith(u'\u3002') ? QString() : QStringLiteral(" ");
+        detail += separator + translated("Press Reconnect to connect to %1 again.").arg(m_reconnectHost);
+    }
     warningDetail()->setText(detail.trimmed());
     warningDetail()->setVisible(!warningDetail()->text().isEmpty());
     reconnectButton()->setVisible(!m_reconnectHost.isEmpty());
+    // The sheet grows with a longer explanation instead of cutting its last line off.
+    m_warningSheet->layout()->activate();
+    const int neededHeight = m_warningSheet->layout()->totalHeightForWidth(m_warningSheet->width());
+    if (neededHeight > m_warningSheet->height())
+        m_warningSheet->resize(m_warningSheet->width(), neededHeight);
     // Enter takes the offered next step; Escape still closes.
     reconnectButton()->setDefault(!m_reconnectHost.isEmpty());
     closeButton()->setDefault(m_reconnectHost.isEmpty());
