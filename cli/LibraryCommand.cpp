@@ -194,18 +194,8 @@ int sendEntries(const QStringList& args) {
 
     LibraryRunner runner(&transport);
     bool finished = false;
-    QObject::connect(&runner, &LibraryRunner::entryFinished, [&](int index) {
-        const LibraryResult& result = runner.results().at(index);
-        QStringList cells{names.at(index),
-                          result.sentAt.isValid() ? result.sentAt.toString(QStringLiteral("HH:mm:ss.zzz"))
-                                                  : QStringLiteral("-"),
-                          LibraryResult::outcomeName(result.outcome)};
-        if (!result.received.isEmpty())
-            cells << result.receivedText();
-        else if (!result.reason.isEmpty())
-            cells << result.reason;
-        printLine(cells.join(u'\t'));
-    });
+    QObject::connect(&runner, &LibraryRunner::entryFinished,
+                     [&](int index) { printLine(runner.summaryLine(index, names.at(index))); });
     QObject::connect(&runner, &LibraryRunner::finished, [&finished] { finished = true; });
     runner.start(entries, options);
     waitUntil(noDeadline, [&finished] { return finished; });

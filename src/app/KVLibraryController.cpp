@@ -252,12 +252,16 @@ bool KVLibraryController::openLibrary(const QString& path) {
     m_library.setItems(read.library->items());
     m_library.unknownFields = read.library->unknownFields;
     m_library.minorVersion = read.library->minorVersion;
+    makeCurrentFile(path);
+    return true;
+}
+
+void KVLibraryController::makeCurrentFile(const QString& path) {
     m_path = QFileInfo(path).absoluteFilePath();
     m_settings->setValue(QLatin1String(pathSettingsKey), m_path);
     m_problem.clear();
     m_pane->showStatus(QString(), false);
     rememberRecent(m_path);
-    return true;
 }
 
 bool KVLibraryController::saveLibraryAs(const QString& path) {
@@ -266,11 +270,7 @@ bool KVLibraryController::saveLibraryAs(const QString& path) {
         showProblem(error.wording, error.text([this](const QString& t) { return translatedText(t); }));
         return false;
     }
-    m_path = QFileInfo(path).absoluteFilePath();
-    m_settings->setValue(QLatin1String(pathSettingsKey), m_path);
-    m_problem.clear();
-    m_pane->showStatus(QString(), false);
-    rememberRecent(m_path);
+    makeCurrentFile(path);
     return true;
 }
 

@@ -91,6 +91,9 @@ private:
     void addPanelButtons();
     void saveAfterEdit();
     void rememberRecent(const QString& path);
+    // The library now lives in this file: remembered for the next start and in the recent list, and any
+    // earlier problem with another file is cleared.
+    void makeCurrentFile(const QString& path);
     void updateRecentMenu();
     void showProblem(const QString& englishWording, const QString& text);
     QString translated(const char* text) const;

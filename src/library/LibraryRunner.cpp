@@ -162,19 +162,21 @@ void LibraryRunner::end(Ending ending) {
     emit finished();
 }
 
+QString LibraryRunner::summaryLine(qsizetype index, const QString& name) const {
+    const LibraryResult& result = m_results.at(index);
+    QStringList cells{
+        name, result.sentAt.isValid() ? result.sentAt.toString(QStringLiteral("HH:mm:ss.zzz")) : QStringLiteral("-"),
+        LibraryResult::outcomeName(result.outcome)};
+    if (!result.received.isEmpty())
+        cells << result.receivedText();
+    else if (!result.reason.isEmpty())
+        cells << result.reason;
+    return cells.join(u'\t');
+}
+
 QString LibraryRunner::summaryText() const {
     QString out;
-    for (qsizetype i = 0; i < m_results.size(); ++i) {
-        const LibraryResult& result = m_results.at(i);
-        QStringList cells{m_entries.at(i).name,
-                          result.sentAt.isValid() ? result.sentAt.toString(QStringLiteral("HH:mm:ss.zzz"))
-                                                  : QStringLiteral("-"),
-                          LibraryResult::outcomeName(result.outcome)};
-        if (!result.received.isEmpty())
-            cells << result.receivedText();
-        else if (!result.reason.isEmpty())
-            cells << result.reason;
-        out += cells.join(u'\t') + u'\n';
-    }
+    for (qsizetype i = 0; i < m_results.size(); ++i)
+        out += summaryLine(i, m_entries.at(i).name) + u'\n';
     return out;
 }

@@ -48,6 +48,8 @@ public:
     Ending ending() const { return m_ending; }
     // One line per finished entry: name, time sent, result and what came; for the clipboard.
     QString summaryText() const;
+    // One entry's line of the summary, under the given name: name, sent at, result, and what came or why.
+    QString summaryLine(qsizetype index, const QString& name) const;
 
 signals:
     void entryStarted(int index);
