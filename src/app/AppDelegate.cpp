@@ -7,6 +7,7 @@
 #include "KVFindTableModel.h"
 #include "KVLibraryController.h"
 #include "KVMainMenu.h"
+#include "KVRecentGateways.h"
 #include "KVSessionRecordingController.h"
 #include "KVTitleView.h"
 #include "KVWindowShell.h"
@@ -33,7 +34,7 @@
 #include <QSettings>
 
 AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_window(std::make_unique<KVWindowShell>()),
+    : QObject(parent), m_settings(settings), m_remembered(settings), m_window(std::make_unique<KVWindowShell>()),
       m_findSheetUi(std::make_unique<Ui::KVFindSheet>()), m_warningSheetUi(std::make_unique<Ui::KVWarningSheet>()) {
     AppContext::setCurrent(this);
 
@@ -45,6 +46,7 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
     m_bottomView = new KVBottomView(m_window.get());
     m_mainMenu = new KVMainMenu(m_window.get());
     m_sessionRecording = new KVSessionRecordingController(m_mainMenu, m_bottomView, this);
+    m_sessionRecording->setRemembered(&m_remembered);
     m_aboutBox = new KVAboutBox(m_window.get());
     m_aboutBox->setObjectName(QStringLiteral("aboutBox"));
 
@@ -118,7 +120,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     m_masterViewController->setScrollbackLimit(scrollbackLimit());
     m_masterViewController->setConfirmsAddressingChanges(
         m_settings->value(QLatin1String(KVMasterViewController::confirmAddressingSettingsKey), true).toBool());
+    m_masterViewController->setRemembered(&m_remembered);
     KVWindowShell::fill(m_window->contentView(), m_masterViewController);
+    m_recentGateways = new KVRecentGateways(IPAddressTextField(), &m_remembered, this);
     m_libraryController =
         new KVLibraryController(m_settings, m_window.get(), m_mainMenu, m_masterViewController, QString(), this);
 
@@ -132,12 +136,15 @@ void AppDelegate::applicationDidFinishLaunching() {
     StatusImages::setStatusImage(connectionStatusImageView(), QString::fromLatin1(StatusImages::unavailable));
     m_isConnected = false;
 
-    m_window->resize(m_window->minimumSize());
+    if (!m_window->restoreGeometryOnScreen(m_remembered.windowGeometry()))
+        m_window->resize(m_window->minimumSize());
     m_window->show();
     findButtonPressed();
 }
 
-void AppDelegate::applicationWillTerminate() {}
+void AppDelegate::applicationWillTerminate() {
+    m_remembered.setWindowGeometry(m_window->saveGeometry());
+}
 
 qint64 AppDelegate::scrollbackLimit() const {
     bool isNumber = false;
@@ -209,6 +216,8 @@ void AppDelegate::connectionStatusChanged(const Notification& notification) {
     m_isConnected = connected;
     // Whatever the status, the attempt (if one was under way) has ended.
     m_isConnecting = false;
+    if (connected)
+        m_recentGateways->rememberShownAddress();
     showConnectionState(connected ? ConnectionDisplay::Connected : ConnectionDisplay::Disconnected);
     m_masterViewController->disableSubViews(!connected);
     m_mainMenu->commissioningCheckAction()->setEnabled(connected);
@@ -338,6 +347,8 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
     m_sessionRecording->setLanguage();
     if (m_libraryController)
         m_libraryController->setLanguage();
+    if (m_recentGateways)
+        m_recentGateways->setLanguage(translate);
 
     // The Connect button's title and the status text follow the connection itself.
     const bool socketConnected = m_socketManager && m_socketManager->isConnected();
@@ -419,6 +430,7 @@ void AppDelegate::showCommissioningCheck() {
                     [this](const QString& text) { m_masterViewController->updateSentDataField(text); });
             },
             m_window.get());
+        m_commissioningDialog->setRemembered(&m_remembered);
         // Every "$COMSTATUS" reply of a run selects its values in the panel's serial pop-ups, whichever port
         // is chosen there: they show again what they showed before the run, so Set sends no other port's
         // values.

@@ -2,6 +2,7 @@
 
 #include "events/NotificationCenter.h"
 #include "uicommon/AppContext.h"
+#include "uicommon/KVRememberedSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -15,6 +16,7 @@ class KVFindTableModel;
 class KVLibraryController;
 class KVMainMenu;
 class KVMasterViewController;
+class KVRecentGateways;
 class KVSessionRecordingController;
 class KVTitleView;
 class KVVarnelFindManager;
@@ -89,6 +91,7 @@ public:
     KVFindTableModel* findTableModel() const { return m_findTableModel; }
     KVCommissioningDialog* commissioningDialog() const { return m_commissioningDialog; }
     KVLibraryController* libraryController() const { return m_libraryController; }
+    KVRecentGateways* recentGateways() const { return m_recentGateways; }
 
     QLabel* currentIPAddressLabel() const;
     QPushButton* mainConnectButton() const;
@@ -128,6 +131,8 @@ private:
     qint64 scrollbackLimit() const;
 
     QSettings* m_settings;
+    // What the window keeps between runs, in the same settings.
+    KVRememberedSettings m_remembered;
     std::unique_ptr<KVVarnelSocketManager> m_socketManager;
     std::unique_ptr<KVVarnelFindManager> m_findManager;
     std::unique_ptr<KVWindowShell> m_window;
@@ -143,6 +148,7 @@ private:
     QDialog* m_warningSheet = nullptr;
     KVCommissioningDialog* m_commissioningDialog = nullptr;
     KVLibraryController* m_libraryController = nullptr;
+    KVRecentGateways* m_recentGateways = nullptr;
     std::unique_ptr<Ui::KVWarningSheet> m_warningSheetUi;
     bool m_isConnected = false;
     bool m_isConnecting = false;

@@ -6,7 +6,7 @@
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/SerialParameters.h"
-#include "panel/FileDialogProvider.h"
+#include "panel/RememberedFileDialog.h"
 #include "ui_KVCommissioningDialog.h"
 #include "uicommon/AppContext.h"
 #include "uicommon/Localisation.h"
@@ -162,6 +162,15 @@ KVCommissioningDialog::KVCommissioningDialog(TransportFactory makeTransport, QWi
     connect(m_ui->cancelRunButton, &QPushButton::clicked, this, &KVCommissioningDialog::cancelCheck);
     connect(m_ui->saveReportButton, &QPushButton::clicked, this, &KVCommissioningDialog::saveReport);
     connect(m_ui->closeButton, &QPushButton::clicked, this, &KVCommissioningDialog::reject);
+    // The installer stays the same from site to site, and a site often takes several runs.
+    connect(m_ui->installerTextField, &QLineEdit::textChanged, this, [this](const QString& name) {
+        if (m_remembered)
+            m_remembered->setInstallerName(name);
+    });
+    connect(m_ui->siteTextField, &QLineEdit::textChanged, this, [this](const QString& site) {
+        if (m_remembered)
+            m_remembered->setLastSite(site);
+    });
 
     NotificationCenter::defaultCenter().addObserver(this, EventNames::connectionStatusDidChange,
                                                     [this](const Notification&) {
@@ -283,6 +292,14 @@ void KVCommissioningDialog::setLanguage() {
         m_ui->progressBar->setFormat(text(DialogText::notStarted));
     m_model->setTranslate(translate());
     updateControls();
+}
+
+void KVCommissioningDialog::setRemembered(KVRememberedSettings* remembered) {
+    m_remembered = remembered;
+    if (!m_remembered)
+        return;
+    m_ui->installerTextField->setText(m_remembered->installerName());
+    m_ui->siteTextField->setText(m_remembered->lastSite());
 }
 
 void KVCommissioningDialog::setTimeLimits(int commandMs, int loopbackMs, int discoveryMs) {
@@ -441,20 +458,21 @@ void KVCommissioningDialog::saveReport() {
                               text(DialogText::webPage) + QStringLiteral(" (*.html)"),
                               text(DialogText::jsonData) + QStringLiteral(" (*.json)")};
     const QPointer<KVCommissioningDialog> self(this);
-    FileDialogProvider::current().chooseFileToSaveAs(this, proposedFileName(m_runner->identity().host, m_startedAt),
-                                                     filters, [self](const std::optional<QString>& path) {
-                                                         if (!self || !path)
-                                                             return;
-                                                         QString error;
-                                                         if (self->report().save(*path, self->translate(), &error)) {
-                                                             self->m_savedPath = *path;
-                                                             self->m_saveError.clear();
-                                                         } else {
-                                                             self->m_savedPath.clear();
-                                                             self->m_saveError = error;
-                                                         }
-                                                         self->updateStatus();
-                                                     });
+    RememberedFileDialog(m_remembered, KVRememberedSettings::Folder::Report)
+        .chooseFileToSaveAs(this, proposedFileName(m_runner->identity().host, m_startedAt), QString(), filters,
+                            [self](const std::optional<QString>& path) {
+                                if (!self || !path)
+                                    return;
+                                QString error;
+                                if (self->report().save(*path, self->translate(), &error)) {
+                                    self->m_savedPath = *path;
+                                    self->m_saveError.clear();
+                                } else {
+                                    self->m_savedPath.clear();
+                                    self->m_saveError = error;
+                                }
+                                self->updateStatus();
+                            });
 }
 
 void KVCommissioningDialog::showStatus(const QString& message, bool isError) {

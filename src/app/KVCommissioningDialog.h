@@ -12,6 +12,7 @@
 class CommissionRunner;
 class CommissionTransport;
 class KVCommissionTableModel;
+class KVRememberedSettings;
 class QCheckBox;
 
 namespace Ui {
@@ -33,6 +34,9 @@ public:
 
     // Puts every text in the application's current language.
     void setLanguage();
+    // Where the installer's name, the site and the reports' folder are kept between runs; the name and site
+    // kept there are filled in at once. Not owned; nullptr keeps nothing.
+    void setRemembered(KVRememberedSettings* remembered);
     // Time limits of the next runs (tests shorten them).
     void setTimeLimits(int commandMs, int loopbackMs, int discoveryMs);
 
@@ -107,4 +111,5 @@ private:
     int m_quitWaitMs = 5000;
     RunGuard m_runGuard;
     std::function<void()> m_afterRun;
+    KVRememberedSettings* m_remembered = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/CommandLibrary.h"
+#include "uicommon/KVRememberedSettings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -100,6 +101,8 @@ private:
     QString translatedText(const QString& text) const;
 
     QSettings* m_settings;
+    // Where the library and CSV file dialogs start.
+    KVRememberedSettings m_remembered;
     QMainWindow* m_window;
     KVMasterViewController* m_panel;
     CommandLibrary m_library;

@@ -3,7 +3,7 @@
 #include "KVBottomView.h"
 #include "KVMainMenu.h"
 #include "link/KVVarnelSocketManager.h"
-#include "panel/FileDialogProvider.h"
+#include "panel/RememberedFileDialog.h"
 #include "session/SessionRecorder.h"
 #include "uicommon/AppContext.h"
 
@@ -80,14 +80,13 @@ void KVSessionRecordingController::recordSessionPressed() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString proposed = QDir(folder).filePath(defaultFileName(gateway, QDateTime::currentDateTime()));
     const QPointer<KVSessionRecordingController> self(this);
-    FileDialogProvider::current().chooseFileToSave(context ? context->window() : nullptr, proposed,
-                                                   translated(QStringLiteral("Record")),
-                                                   [self](const std::optional<QString>& path) {
-                                                       if (self && path && !path->isEmpty())
-                                                           self->startRecording(*path);
-                                                   });
+    RememberedFileDialog(m_remembered, KVRememberedSettings::Folder::Recording)
+        .chooseFileToSave(context ? context->window() : nullptr, defaultFileName(gateway, QDateTime::currentDateTime()),
+                          folder, translated(QStringLiteral("Record")), [self](const std::optional<QString>& path) {
+                              if (self && path && !path->isEmpty())
+                                  self->startRecording(*path);
+                          });
 }
 
 void KVSessionRecordingController::startRecording(const QString& path) {

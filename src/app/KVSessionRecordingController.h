@@ -6,6 +6,7 @@
 
 class KVBottomView;
 class KVMainMenu;
+class KVRememberedSettings;
 class SessionRecorder;
 
 // Session recording from the window: File ▸ Record Session… asks where to record (proposing a name
@@ -25,6 +26,9 @@ public:
     void startRecording(const QString& path);
     // Puts the texts of the current language on the bottom bar's recording line.
     void setLanguage();
+    // Where the folder recordings were last saved in is kept between runs; not owned, nullptr keeps
+    // nothing.
+    void setRemembered(KVRememberedSettings* remembered) { m_remembered = remembered; }
 
     SessionRecorder* recorder() const { return m_recorder; }
 
@@ -46,4 +50,5 @@ private:
     Status m_status = Status::Idle;
     QString m_path;   // the file of the last recording or attempt
     QString m_reason; // why it could not start or stopped by itself
+    KVRememberedSettings* m_remembered = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVMasterViewController.h"
 #include "uicommon/AppContext.h"
+#include "uicommon/KVRememberedSettings.h"
 #include "uicommon/Localisation.h"
 #include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
@@ -117,6 +118,34 @@ void KVMasterViewController::connectActions() {
     clicked(ui->clearButton, &KVMasterViewController::clearReceivedPressed);
 
     connect(ui->tabView, &QTabWidget::currentChanged, this, &KVMasterViewController::tabViewDidSelectTabViewItem);
+
+    // What the user picks is kept for the next run; what a reply selects is not a choice.
+    const auto keepChoice = [this](QComboBox* popUp, KVRememberedSettings::Choice choice) {
+        connect(popUp, &QComboBox::activated, this, [this, choice](int index) {
+            if (m_remembered)
+                m_remembered->setLastChoice(choice, index + 1);
+        });
+    };
+    keepChoice(ui->IRPortSelectionPopUpButton, KVRememberedSettings::Choice::IrPort);
+    keepChoice(ui->comPortPopUp, KVRememberedSettings::Choice::ComPort);
+    keepChoice(ui->relaySelectPopUpButton, KVRememberedSettings::Choice::Relay);
+}
+
+void KVMasterViewController::setRemembered(KVRememberedSettings* remembered) {
+    m_remembered = remembered;
+    if (!m_remembered)
+        return;
+    const auto select = [this](QComboBox* popUp, KVRememberedSettings::Choice choice) {
+        if (const std::optional<int> number = m_remembered->lastChoice(choice, popUp->count()))
+            popUp->setCurrentIndex(*number - 1);
+    };
+    select(m_ui->IRPortSelectionPopUpButton, KVRememberedSettings::Choice::IrPort);
+    select(m_ui->comPortPopUp, KVRememberedSettings::Choice::ComPort);
+    select(m_ui->relaySelectPopUpButton, KVRememberedSettings::Choice::Relay);
+    comPortPopUpDidChange();
+    didChangeRelaySelection();
+    if (m_irImportDialog)
+        m_irImportDialog->setRemembered(m_remembered);
 }
 
 QString KVMasterViewController::translated(const QString& text) const {

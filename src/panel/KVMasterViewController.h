@@ -15,6 +15,7 @@
 
 class KVIrImportDialog;
 class KVLogDocument;
+class KVRememberedSettings;
 class KVSerialBridgeController;
 class QLabel;
 class QLineEdit;
@@ -76,6 +77,9 @@ public:
     bool confirmsAddressingChanges() const { return m_confirmsAddressingChanges; }
     // The question Apply asks while it waits for an answer; nullptr otherwise.
     QMessageBox* addressingQuestion() const;
+    // Where the IR port, COM port and relay chosen and the IR files' folders are kept between runs; the
+    // choices kept there are selected at once. Not owned; nullptr keeps nothing.
+    void setRemembered(KVRememberedSettings* remembered);
 
     // --- gateway commands (KVMasterViewController_Commands.cpp)
     // Hands a command to the control connection and shows it as the last command sent.
@@ -171,4 +175,5 @@ private:
     QPointer<QMessageBox> m_addressingQuestion;
     // The last status line of each relay on this connection, by relay number.
     QHash<int, QString> m_relayStatusLines;
+    KVRememberedSettings* m_remembered = nullptr;
 };

@@ -1,8 +1,8 @@
 // The Infra Red tab: convert and send one code, convert a whole Korbit file.
 #include "KVMasterViewController.h"
 
-#include "FileDialogProvider.h"
 #include "KVIrImportDialog.h"
+#include "RememberedFileDialog.h"
 #include "ir/IRCodeEntry.h"
 #include "ir/KorbitConversion.h"
 #include "ui_KVMasterViewController.h"
@@ -40,10 +40,11 @@ void KVMasterViewController::convertAndSendIRCommandPressed() {
 
 void KVMasterViewController::browseForKorbitFilePressed() {
     const QPointer<KVMasterViewController> self(this);
-    FileDialogProvider::current().chooseTextFileToOpen(sheetWindow(this), [self](const std::optional<QString>& path) {
-        if (self && path)
-            self->m_ui->korbitLocationTextField->setText(*path);
-    });
+    RememberedFileDialog(m_remembered, KVRememberedSettings::Folder::IrFile)
+        .chooseFileToOpen(sheetWindow(this), {QStringLiteral("*.txt")}, [self](const std::optional<QString>& path) {
+            if (self && path)
+                self->m_ui->korbitLocationTextField->setText(*path);
+        });
 }
 
 void KVMasterViewController::batchConvertKorbitPressed() {
@@ -69,6 +70,7 @@ void KVMasterViewController::importIRCodesPressed() {
         m_irImportDialog->setWindowModality(Qt::WindowModal);
         m_irImportDialog->setTranslation([this](const QString& text) { return translated(text); });
         m_irImportDialog->setPortText([this] { return irPortText(); });
+        m_irImportDialog->setRemembered(m_remembered);
         connect(m_irImportDialog, &KVIrImportDialog::codeChosen, this, [this](const QString& code) {
             m_ui->IRCommandTextField->setText(code);
             m_ui->convertAndSendIRButton->setFocus(Qt::OtherFocusReason);
