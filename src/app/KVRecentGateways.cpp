@@ -7,13 +7,33 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStringListModel>
 #include <QStyle>
+#include <QStyleOption>
+
+namespace {
+
+// The arrow the style draws on a pop-up button, so the field reads as one that opens a list.
+QIcon listArrow(const QWidget* field) {
+    const qreal ratio = field->devicePixelRatioF();
+    QPixmap pixmap(QSize(16, 16) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QStyleOption option;
+    option.initFrom(field);
+    option.rect = QRect(3, 4, 10, 8);
+    field->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, field);
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 KVRecentGateways::KVRecentGateways(QLineEdit* field, KVRememberedSettings* remembered, QObject* parent)
     : QObject(parent), m_field(field), m_remembered(remembered), m_model(new QStringListModel(this)),
       m_completer(new QCompleter(m_model, this)),
-      m_listAction(field->addAction(field->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition)),
+      m_listAction(field->addAction(listArrow(field), QLineEdit::TrailingPosition)),
       m_translate([](const QString& text) { return text; }) {
     m_completer->setCompletionMode(QCompleter::PopupCompletion);
     // The last part of an address is the part people remember.

@@ -1,14 +1,18 @@
 #include "GatewaySimulator.h"
 #include "app/AppDelegate.h"
 #include "app/KVCommissioningDialog.h"
+#include "app/KVLibraryController.h"
 #include "app/KVMainMenu.h"
 #include "app/KVRecentGateways.h"
 #include "app/KVSessionRecordingController.h"
 #include "app/KVWindowShell.h"
+#include "commission/CommissionRunner.h"
 #include "panel/FileDialogProvider.h"
+#include "panel/KVIrImportDialog.h"
 #include "panel/KVMasterViewController.h"
 #include "session/SessionRecorder.h"
 #include "ui_KVCommissioningDialog.h"
+#include "ui_KVIrImportDialog.h"
 #include "ui_KVMasterViewController.h"
 #include "uicommon/KVRememberedSettings.h"
 
@@ -67,7 +71,9 @@ public:
     AppDelegate& app() const { return *m_app; }
     Ui::KVMasterViewController* panel() const { return m_app->masterViewController()->ui(); }
     QLineEdit* addressField() const { return m_app->IPAddressTextField(); }
-    bool connect() const {
+    bool connect(const std::optional<QString>& address = std::nullopt) const {
+        if (address)
+            addressField()->setText(*address);
         QTest::mouseClick(m_app->mainConnectButton(), Qt::LeftButton);
         return QTest::qWaitFor([this] { return m_app->isConnected(); }, 10000);
     }
@@ -85,6 +91,88 @@ private:
     std::unique_ptr<AppDelegate> m_app;
 };
 
+// Every file dialog of the window, by what it asks for.
+enum class FileRequest { Recording, Report, IrFile, IrImport, LibrarySave, LibraryOpen, CsvExport, CsvImport };
+
+bool opens(FileRequest request) {
+    return request == FileRequest::IrFile || request == FileRequest::IrImport || request == FileRequest::LibraryOpen ||
+           request == FileRequest::CsvImport;
+}
+
+// The kind of file asked for: a library's or a table's opening and saving are one kind.
+int kindOf(FileRequest request) {
+    if (request == FileRequest::LibraryOpen)
+        request = FileRequest::LibrarySave;
+    if (request == FileRequest::CsvImport)
+        request = FileRequest::CsvExport;
+    return static_cast<int>(request);
+}
+
+QString fileNameFor(FileRequest request) {
+    switch (request) {
+    case FileRequest::Recording:
+        return QStringLiteral("session.log");
+    case FileRequest::Report:
+        return QStringLiteral("report.pdf");
+    case FileRequest::IrFile:
+        return QStringLiteral("remotes.txt");
+    case FileRequest::IrImport:
+        return QStringLiteral("remotes.ir");
+    case FileRequest::LibrarySave:
+    case FileRequest::LibraryOpen:
+        return QStringLiteral("library.json");
+    case FileRequest::CsvExport:
+    case FileRequest::CsvImport:
+        return QStringLiteral("library.csv");
+    }
+    return QString();
+}
+
+// Asks for a file the way the user does, through the control that asks for it.
+bool ask(const Run& run, FileRequest request) {
+    AppDelegate& app = run.app();
+    switch (request) {
+    case FileRequest::Recording:
+        app.mainMenu()->recordSessionAction()->trigger();
+        app.mainMenu()->stopRecordingAction()->trigger();
+        return true;
+    case FileRequest::Report: {
+        // A report is there to save once a check has run.
+        KVCommissioningDialog* dialog = run.commissioning();
+        dialog->setTimeLimits(2000, 2000, 2000);
+        QTest::mouseClick(dialog->ui()->startButton, Qt::LeftButton);
+        if (!dialog->runner() || !QTest::qWaitFor([dialog] { return !dialog->runner()->isRunning(); }, 60000))
+            return false;
+        QTest::mouseClick(dialog->ui()->saveReportButton, Qt::LeftButton);
+        dialog->reject();
+        return true;
+    }
+    case FileRequest::IrFile:
+        QTest::mouseClick(run.panel()->browseIRFileButton, Qt::LeftButton);
+        return true;
+    case FileRequest::IrImport:
+        QTest::mouseClick(run.panel()->importIRCodesButton, Qt::LeftButton);
+        if (!app.masterViewController()->irImportDialog())
+            return false;
+        QTest::mouseClick(app.masterViewController()->irImportDialog()->ui()->chooseIrFileButton, Qt::LeftButton);
+        app.masterViewController()->irImportDialog()->reject();
+        return true;
+    case FileRequest::LibrarySave:
+        app.libraryController()->saveAsAction()->trigger();
+        return true;
+    case FileRequest::LibraryOpen:
+        app.libraryController()->openAction()->trigger();
+        return true;
+    case FileRequest::CsvExport:
+        app.libraryController()->exportCsvAction()->trigger();
+        return true;
+    case FileRequest::CsvImport:
+        app.libraryController()->importCsvAction()->trigger();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestAppMemory : public QObject {
@@ -95,6 +183,7 @@ private slots:
     void init();
     void cleanup();
     void aNewRunStartsWhereTheLastOneLeftOff();
+    void eachFileDialogStartsInTheFolderItsKindUsedLast();
     void recentGatewaysAreOfferedInTheAddressField();
     void windowComesBackOnAScreen_data();
     void windowComesBackOnAScreen();
@@ -107,12 +196,17 @@ private:
         return path;
     }
 
+    QTemporaryDir m_home;
     std::unique_ptr<GatewaySimulator> m_simulator;
     std::unique_ptr<QTemporaryDir> m_dir;
     AnsweringFileDialogs m_dialogs;
 };
 
 void TestAppMemory::initTestCase() {
+    // A home of its own: the library file and the recordings' default folder are kept out of the user's.
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral(".config")).toLocal8Bit());
     auto config = GatewaySimulatorConfig::forAddress(gatewayAddress);
     config.discoveryEnabled = false;
     m_simulator = std::make_unique<GatewaySimulator>(config);
@@ -132,8 +226,6 @@ void TestAppMemory::cleanup() {
 }
 
 void TestAppMemory::aNewRunStartsWhereTheLastOneLeftOff() {
-    const QString recordings = folder(QStringLiteral("recordings"));
-    const QString irFiles = folder(QStringLiteral("IR files"));
     {
         const Run first(settingsFile());
         QCOMPARE(first.addressField()->text(), QString());
@@ -149,13 +241,6 @@ void TestAppMemory::aNewRunStartsWhereTheLastOneLeftOff() {
         QTest::keyClicks(dialog->ui()->installerTextField, QStringLiteral("Jane Smith"));
         QTest::keyClicks(dialog->ui()->siteTextField, QStringLiteral("Lobby, Haus 3"));
         dialog->reject();
-        m_dialogs.answer = QDir(recordings).filePath(QStringLiteral("session.log"));
-        first.app().mainMenu()->recordSessionAction()->trigger();
-        QVERIFY(first.app().sessionRecording()->recorder()->isRecording());
-        first.app().mainMenu()->stopRecordingAction()->trigger();
-        m_dialogs.answer = QDir(irFiles).filePath(QStringLiteral("remotes.txt"));
-        QTest::mouseClick(first.panel()->browseIRFileButton, Qt::LeftButton);
-        QCOMPARE(first.panel()->korbitLocationTextField->text(), *m_dialogs.answer);
     }
 
     const Run second(settingsFile());
@@ -170,12 +255,37 @@ void TestAppMemory::aNewRunStartsWhereTheLastOneLeftOff() {
     QVERIFY(dialog);
     QCOMPARE(dialog->ui()->installerTextField->text(), QStringLiteral("Jane Smith"));
     QCOMPARE(dialog->ui()->siteTextField->text(), QStringLiteral("Lobby, Haus 3"));
-    dialog->reject();
-    m_dialogs.answer.reset();
-    second.app().mainMenu()->recordSessionAction()->trigger();
-    QCOMPARE(QFileInfo(m_dialogs.proposedPath).absolutePath(), recordings);
-    QTest::mouseClick(second.panel()->browseIRFileButton, Qt::LeftButton);
-    QCOMPARE(m_dialogs.openFolder, irFiles);
+}
+
+void TestAppMemory::eachFileDialogStartsInTheFolderItsKindUsedLast() {
+    // In the order asked: a file saved is then opened by the dialog of the same kind.
+    const QList<FileRequest> requests{FileRequest::Recording, FileRequest::Report,      FileRequest::IrFile,
+                                      FileRequest::IrImport,  FileRequest::LibrarySave, FileRequest::LibraryOpen,
+                                      FileRequest::CsvExport, FileRequest::CsvImport};
+    // A folder for each kind of file, so that two kinds sharing one key would show.
+    const auto folderFor = [this](FileRequest request) {
+        return folder(QStringLiteral("kind %1").arg(kindOf(request)));
+    };
+    {
+        const Run first(settingsFile());
+        QVERIFY(first.connect(gatewayAddress));
+        for (FileRequest request : requests) {
+            m_dialogs.answer = QDir(folderFor(request)).filePath(fileNameFor(request));
+            QVERIFY(ask(first, request));
+        }
+    }
+    const Run second(settingsFile());
+    QVERIFY(second.connect(gatewayAddress));
+    for (FileRequest request : requests) {
+        m_dialogs.answer.reset();
+        m_dialogs.openFolder.clear();
+        m_dialogs.proposedPath.clear();
+        QVERIFY(ask(second, request));
+        const QString started =
+            opens(request) ? m_dialogs.openFolder : QFileInfo(m_dialogs.proposedPath).absolutePath();
+        QVERIFY2(started == folderFor(request),
+                 qPrintable(QStringLiteral("request %1 started in %2").arg(static_cast<int>(request)).arg(started)));
+    }
 }
 
 void TestAppMemory::recentGatewaysAreOfferedInTheAddressField() {
