@@ -32,8 +32,6 @@
 
 AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
     : QObject(parent), m_settings(settings), m_window(std::make_unique<KVWindowShell>()) {
-    AppContext::setCurrent(this);
-
     m_window->setObjectName(QStringLiteral("window"));
     m_window->setWindowTitle(QStringLiteral("Varnel-C Test Tool"));
     // The window and every dialog draw the icon the desktop entry names.
@@ -41,7 +39,7 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
     m_titleView = new KVTitleView(m_window.get());
     m_bottomView = new KVBottomView(m_window.get());
     m_mainMenu = new KVMainMenu(m_window.get());
-    m_sessionRecording = new KVSessionRecordingController(m_mainMenu, m_bottomView, this);
+    m_sessionRecording = new KVSessionRecordingController(*this, m_mainMenu, m_bottomView, this);
     m_aboutBox = new KVAboutBox(m_window.get());
     m_aboutBox->setObjectName(QStringLiteral("aboutBox"));
     m_discoverSheet = new KVFindSheet(this, m_window.get());
@@ -73,9 +71,6 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
 AppDelegate::~AppDelegate() {
     NotificationCenter::defaultCenter().removeObserver(this);
     Localisation::removeApplicationTranslator();
-    if (AppContext::current() == this) {
-        AppContext::setCurrent(nullptr);
-    }
     // The library's sends go through the panel: it stops before the panel goes.
     delete m_libraryController;
     m_libraryController = nullptr;
@@ -93,14 +88,14 @@ void AppDelegate::applicationDidFinishLaunching() {
     KVWindowShell::fill(m_window->titleBarView(), m_titleView);
     KVWindowShell::fill(m_window->bottomBarView(), m_bottomView);
 
-    m_masterViewController = new KVMasterViewController();
+    m_masterViewController = new KVMasterViewController(*this);
     m_masterViewController->setObjectName(QStringLiteral("masterViewController"));
     m_masterViewController->setScrollbackLimit(scrollbackLimit());
     m_masterViewController->setConfirmsAddressingChanges(
         m_settings->value(QLatin1String(KVMasterViewController::confirmAddressingSettingsKey), true).toBool());
     KVWindowShell::fill(m_window->contentView(), m_masterViewController);
     m_libraryController =
-        new KVLibraryController(m_settings, m_window.get(), m_mainMenu, m_masterViewController, QString(), this);
+        new KVLibraryController(*this, m_settings, m_window.get(), m_mainMenu, m_masterViewController, QString(), this);
 
     auto& center = NotificationCenter::defaultCenter();
     center.addObserver(this, EventNames::connectionStatusDidChange,
@@ -346,6 +341,7 @@ void AppDelegate::showCommissioningCheck() {
     if (!m_commissioningDialog) {
         // Each run borrows the window's connection and the panel's COM channels as they are at that moment.
         m_commissioningDialog = new KVCommissioningDialog(
+            *this,
             [this]() -> std::unique_ptr<CommissionTransport> {
                 return std::make_unique<CommissionEventTransport>(
                     IPAddressTextField()->text(), [this] { return m_socketManager.get(); },

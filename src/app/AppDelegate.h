@@ -25,7 +25,7 @@ class QSettings;
 
 // The application controller: builds the main window, owns the control connection, the discovery client
 // and the tester panel, runs Connect/Disconnect, Find, the find and warning sheets and the language
-// pop-up, and is the application context every other controller reads.
+// pop-up, and is the application context it hands every other controller it makes.
 class AppDelegate : public QObject, public AppContext {
     Q_OBJECT
 

@@ -42,14 +42,15 @@ QString proposedName(const QString& text) {
 
 } // namespace
 
-KVLibraryController::KVLibraryController(QSettings* settings,
+KVLibraryController::KVLibraryController(const AppContext& context,
+                                         QSettings* settings,
                                          QMainWindow* window,
                                          KVMainMenu* menu,
                                          KVMasterViewController* panel,
                                          const QString& defaultPath,
                                          QObject* parent)
-    : QObject(parent), m_settings(settings), m_window(window), m_panel(panel),
-      m_transport(std::make_unique<KVPanelLibraryTransport>(panel)),
+    : QObject(parent), m_context(context), m_settings(settings), m_window(window), m_panel(panel),
+      m_transport(std::make_unique<KVPanelLibraryTransport>(panel, context)),
       m_runner(std::make_unique<LibraryRunner>(m_transport.get())) {
     m_pane = new KVLibraryPane(&m_library, m_runner.get(), window);
     window->addDockWidget(Qt::RightDockWidgetArea, m_pane);
@@ -106,8 +107,7 @@ KVLibraryPane* KVLibraryController::pane() const {
 }
 
 QString KVLibraryController::translatedText(const QString& text) const {
-    const AppContext* context = AppContext::current();
-    return context ? context->getTranslationForString(text, context->currentLanguage()) : text;
+    return m_context.getTranslationForString(text, m_context.currentLanguage());
 }
 
 QString KVLibraryController::translated(const char* text) const {

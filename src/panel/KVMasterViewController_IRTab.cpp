@@ -6,7 +6,6 @@
 #include "ir/IRCodeEntry.h"
 #include "ir/KorbitConversion.h"
 #include "ui_KVMasterViewController.h"
-#include "uicommon/AppContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,12 +20,6 @@ constexpr qint32 irEmitTag = 4;
 // How long a batch conversion may hold the event loop before the window gets a turn.
 constexpr qint64 responsivenessIntervalMs = 30;
 
-QWidget* sheetWindow(QWidget* panel) {
-    const AppContext* context = AppContext::current();
-    QWidget* window = context ? context->window() : nullptr;
-    return window ? window : panel->window();
-}
-
 } // namespace
 
 QString KVMasterViewController::irPortText() const {
@@ -40,7 +33,7 @@ void KVMasterViewController::convertAndSendIRCommandPressed() {
 
 void KVMasterViewController::browseForKorbitFilePressed() {
     const QPointer<KVMasterViewController> self(this);
-    FileDialogProvider::current().chooseTextFileToOpen(sheetWindow(this), [self](const std::optional<QString>& path) {
+    FileDialogProvider::current().chooseTextFileToOpen(sheetWindow(), [self](const std::optional<QString>& path) {
         if (self && path)
             self->m_ui->korbitLocationTextField->setText(*path);
     });
@@ -54,7 +47,7 @@ void KVMasterViewController::batchConvertKorbitPressed() {
     const QFileInfo input(inputPath);
     const QString proposed = input.dir().filePath(KorbitConversion::defaultOutputFileName(inputPath));
     const QPointer<KVMasterViewController> self(this);
-    FileDialogProvider::current().chooseFileToSave(sheetWindow(this), proposed,
+    FileDialogProvider::current().chooseFileToSave(sheetWindow(), proposed,
                                                    translated(QStringLiteral("Convert and Save")),
                                                    [self, inputPath](const std::optional<QString>& path) {
                                                        if (self && path && !path->isEmpty())

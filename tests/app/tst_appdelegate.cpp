@@ -140,7 +140,6 @@ private slots:
 void TestAppDelegate::launchState() {
     Tester tester;
     AppDelegate& app = *tester.app;
-    QCOMPARE(AppContext::current(), &app);
     QCOMPARE(app.currentLanguage(), 0);
     QCOMPARE(app.titleView()->ui()->languageSelectPopUp->currentIndex(), 0);
     QVERIFY(app.discoverSheet()->isVisible());
@@ -582,6 +581,9 @@ void TestAppDelegate::statusEventsDriveTheDisplay() {
                                              QStringLiteral("Connected"));
     NotificationCenter::defaultCenter().post(QStringLiteral("com.kelvora.connectionStatusDidChange"), status);
     QCOMPARE(tester.app->isConnected(), connected);
+    QCOMPARE(tester.panel()->clearButton->isEnabled(), connected);
+    // A tab shown later takes the state the panel reads from the window's controller.
+    tester.panel()->tabView->setCurrentWidget(tester.panel()->comPortsTabViewItem);
     QCOMPARE(tester.panel()->clearButton->isEnabled(), connected);
     QCOMPARE(tester.app->titleView()->ui()->mainFindButton->isEnabled(), !connected);
     // An event without a status changes nothing.
