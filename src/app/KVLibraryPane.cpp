@@ -82,8 +82,8 @@ KVLibraryPane::KVLibraryPane(CommandLibrary* library, LibraryRunner* runner, QWi
     m_tree->setUniformRowHeights(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->header()->setStretchLastSection(true);
-    m_tree->setColumnWidth(KVLibraryTreeModel::NameColumn, 150);
-    m_tree->setColumnWidth(KVLibraryTreeModel::ActionColumn, 150);
+    m_tree->setColumnWidth(KVLibraryTreeModel::NameColumn, 140);
+    m_tree->setColumnWidth(KVLibraryTreeModel::ActionColumn, 125);
     m_tree->installEventFilter(this);
     m_filter->installEventFilter(this);
 
