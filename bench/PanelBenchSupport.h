@@ -159,8 +159,7 @@ struct ConnectedPanel {
         addressField.setText(host);
         if (serialChannels)
             context.addressField = &addressField;
-        AppContext::setCurrent(&context);
-        panel = std::make_unique<KVMasterViewController>();
+        panel = std::make_unique<KVMasterViewController>(context);
         panel->resize(1280, 625);
         if (!tab.isEmpty()) {
             auto* tabs = panel->findChild<QTabWidget*>(QStringLiteral("tabView"));
@@ -185,7 +184,6 @@ struct ConnectedPanel {
         manager.reset();
         panel.reset();
         NotificationCenter::defaultCenter().removeObserver(&observer);
-        AppContext::setCurrent(nullptr);
     }
 };
 

@@ -81,8 +81,8 @@ QByteArray serialText(qsizetype size) {
 }
 
 // A shown panel on its COM Ports tab, as the user watches it.
-std::unique_ptr<KVMasterViewController> shownPanel() {
-    auto panel = std::make_unique<KVMasterViewController>();
+std::unique_ptr<KVMasterViewController> shownPanel(const AppContext& context) {
+    auto panel = std::make_unique<KVMasterViewController>(context);
     panel->resize(1280, 625);
     auto* tabs = panel->findChild<QTabWidget*>(QStringLiteral("tabView"));
     tabs->setCurrentWidget(panel->findChild<QWidget*>(QStringLiteral("comPortsTabViewItem")));
@@ -109,8 +109,7 @@ void receiveOnShownPort(KVMasterViewController& panel, const QByteArray& text, b
 
 void BM_ReceiveShownPort(benchmark::State& state) {
     BenchContext context;
-    AppContext::setCurrent(&context);
-    const auto panel = shownPanel();
+    const auto panel = shownPanel(context);
     const QByteArray text = serialText(state.range(0) * 1024 * 1024);
     BenchRecording recording(state, state.range(1) != 0);
     for (auto _ : state) {
@@ -145,7 +144,6 @@ void BM_ReceiveShownPort(benchmark::State& state) {
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["peak_rss_MB"] = peakRssMB();
     state.SetBytesProcessed(state.iterations() * text.size());
-    AppContext::setCurrent(nullptr);
 }
 BENCHMARK(BM_ReceiveShownPort)
     ->Apply([](benchmark::internal::Benchmark* b) {
@@ -161,8 +159,7 @@ BENCHMARK(BM_ReceiveShownPort)
 // on_per_off, the median of the pairs' ratios; cpu_on_per_off, the same for the main thread's CPU time.
 void BM_RecordingCostOnShownPort(benchmark::State& state) {
     BenchContext context;
-    AppContext::setCurrent(&context);
-    const auto panel = shownPanel();
+    const auto panel = shownPanel(context);
     const QByteArray text = serialText(state.range(0) * 1024 * 1024);
     QTemporaryDir dir;
     struct Ingest {
@@ -222,7 +219,6 @@ void BM_RecordingCostOnShownPort(benchmark::State& state) {
     state.counters["on_per_off"] = median(ratios);
     state.counters["cpu_on_per_off"] = median(cpuRatios);
     state.SetBytesProcessed(state.iterations() * 2 * text.size());
-    AppContext::setCurrent(nullptr);
 }
 BENCHMARK(BM_RecordingCostOnShownPort)->ArgName("MB")->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -238,8 +234,7 @@ void BM_SixPortStream(benchmark::State& state) {
     }
     BenchContext context;
     context.addressField->setText(QStringLiteral("127.0.0.39"));
-    AppContext::setCurrent(&context);
-    const auto panel = shownPanel();
+    const auto panel = shownPanel(context);
     NotificationCenter::defaultCenter().post(EventNames::connectionStatusDidChange, QStringLiteral("Connected"));
     for (int com = 1; com <= 6; ++com) {
         while (simulator.serialClientCount(com) < 1)
@@ -283,7 +278,6 @@ void BM_SixPortStream(benchmark::State& state) {
     state.counters["max_gap_ms"] = double(maxGapNs) / 1e6;
     state.counters["shown_KB"] = double(hexCharacters(*panel) - before) / 4.0 / 1024.0;
     state.counters["peak_rss_MB"] = peakRssMB();
-    AppContext::setCurrent(nullptr);
 }
 BENCHMARK(BM_SixPortStream)
     ->Apply([](benchmark::internal::Benchmark* b) {

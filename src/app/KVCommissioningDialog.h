@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class AppContext;
 class CommissionRunner;
 class CommissionTransport;
 class KVCommissionTableModel;
@@ -29,7 +30,9 @@ class KVCommissioningDialog : public QDialog {
 public:
     using TransportFactory = std::function<std::unique_ptr<CommissionTransport>()>;
 
-    explicit KVCommissioningDialog(TransportFactory makeTransport, QWidget* parent = nullptr);
+    // context is the application's shared state (whether it is connected, the language); it is not owned
+    // and must outlive the dialog.
+    KVCommissioningDialog(const AppContext& context, TransportFactory makeTransport, QWidget* parent = nullptr);
     ~KVCommissioningDialog() override;
 
     // Puts every text in the application's current language.
@@ -86,6 +89,7 @@ private:
     void showStatus(const QString& text, bool isError = false);
     QString text(const char* english) const;
 
+    const AppContext& m_context;
     std::unique_ptr<Ui::KVCommissioningDialog> m_ui;
     TransportFactory m_makeTransport;
     KVCommissionTableModel* m_model = nullptr;

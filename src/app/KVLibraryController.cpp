@@ -20,10 +20,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,14 +45,15 @@ QString proposedName(const QString& text) {
 
 } // namespace
 
-KVLibraryController::KVLibraryController(QSettings* settings,
+KVLibraryController::KVLibraryController(const AppContext& context,
+                                         QSettings* settings,
                                          QMainWindow* window,
                                          KVMainMenu* menu,
                                          KVMasterViewController* panel,
                                          const QString& defaultPath,
                                          QObject* parent)
-    : QObject(parent), m_settings(settings), m_remembered(settings), m_window(window), m_panel(panel),
-      m_transport(std::make_unique<KVPanelLibraryTransport>(panel)),
+    : QObject(parent), m_context(context), m_settings(settings), m_remembered(settings), m_window(window),
+      m_panel(panel), m_transport(std::make_unique<KVPanelLibraryTransport>(panel, context)),
       m_runner(std::make_unique<LibraryRunner>(m_transport.get())) {
     m_pane = new KVLibraryPane(&m_library, m_runner.get(), window);
     window->addDockWidget(Qt::RightDockWidgetArea, m_pane);
@@ -90,7 +94,11 @@ KVLibraryController::KVLibraryController(QSettings* settings,
 void KVLibraryController::makeRoomForPane() {
     if (!m_pane || m_pane->isHidden() || m_pane->isFloating())
         return;
-    const int wanted = m_window->minimumWidth() + paneWidth;
+    // Wider for the pane, but never wider than the screen: on a laptop the panel gives up the room.
+    int wanted = m_window->minimumWidth() + paneWidth;
+    if (const QScreen* screen = m_window->screen())
+        wanted = std::min(wanted, screen->availableGeometry().width() -
+                                      (m_window->frameGeometry().width() - m_window->width()));
     if (m_window->width() < wanted)
         m_window->resize(wanted, m_window->height());
     m_window->resizeDocks({m_pane.data()}, {paneWidth}, Qt::Horizontal);
@@ -106,8 +114,7 @@ KVLibraryPane* KVLibraryController::pane() const {
 }
 
 QString KVLibraryController::translatedText(const QString& text) const {
-    const AppContext* context = AppContext::current();
-    return context ? context->getTranslationForString(text, context->currentLanguage()) : text;
+    return m_context.getTranslationForString(text, m_context.currentLanguage());
 }
 
 QString KVLibraryController::translated(const char* text) const {

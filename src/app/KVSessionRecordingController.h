@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class AppContext;
 class KVBottomView;
 class KVMainMenu;
 class KVRememberedSettings;
@@ -17,7 +18,11 @@ class KVSessionRecordingController : public QObject {
     Q_OBJECT
 
 public:
-    KVSessionRecordingController(KVMainMenu* menu, KVBottomView* bottomView, QObject* parent = nullptr);
+    // None of the arguments is owned; context (the application's shared state) must outlive the controller.
+    KVSessionRecordingController(const AppContext& context,
+                                 KVMainMenu* menu,
+                                 KVBottomView* bottomView,
+                                 QObject* parent = nullptr);
     ~KVSessionRecordingController() override;
 
     void recordSessionPressed();
@@ -40,10 +45,11 @@ private:
     enum class Status { Idle, Recording, Saved, CouldNotStart, Failed, FileLost, WriterStalled };
 
     // The gateway of the open connection, or nothing when there is none.
-    static QString connectedGateway();
+    QString connectedGateway() const;
     QString translated(const QString& text) const;
     void showStatus(Status status);
 
+    const AppContext& m_context;
     KVMainMenu* m_menu;
     KVBottomView* m_bottomView;
     SessionRecorder* m_recorder;

@@ -9,7 +9,6 @@
 #include "ui_KVMasterViewController.h"
 #include "uicommon/AppContext.h"
 #include "uicommon/KVRememberedSettings.h"
-#include "uicommon/Localisation.h"
 #include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
 
@@ -17,8 +16,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 
-KVMasterViewController::KVMasterViewController(QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::KVMasterViewController>()) {
+KVMasterViewController::KVMasterViewController(const AppContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::KVMasterViewController>()) {
     m_ui->setupUi(this);
     m_ui->networkSelectionMatrix->setId(m_ui->ipConfigDHCPButtonCell, 1);
     m_ui->networkSelectionMatrix->setId(m_ui->ipConfigStaticButtonCell, 2);
@@ -47,7 +46,7 @@ KVMasterViewController::KVMasterViewController(QWidget* parent)
     // After the panel's own subscriptions: at a connection the panel makes the new channels first, and the
     // bridges then ride on them.
     if (KVSerialBridgeController::isAvailable()) {
-        m_serialBridges = new KVSerialBridgeController(m_serialChannels, this);
+        m_serialBridges = new KVSerialBridgeController(m_serialChannels, m_context, this);
         m_ui->serialBridgeView->setController(m_serialBridges);
     } else {
         m_ui->serialBridgeView->hide();
@@ -149,10 +148,11 @@ void KVMasterViewController::setRemembered(KVRememberedSettings* remembered) {
 }
 
 QString KVMasterViewController::translated(const QString& text) const {
-    if (const AppContext* context = AppContext::current()) {
-        return context->getTranslationForString(text, context->currentLanguage());
-    }
-    return Localisation::getTranslationForString(text, 0);
+    return m_context.getTranslationForString(text, m_context.currentLanguage());
+}
+
+QWidget* KVMasterViewController::sheetWindow() const {
+    return m_context.window() ? m_context.window() : window();
 }
 
 void KVMasterViewController::setLanguage() {
@@ -284,8 +284,7 @@ void KVMasterViewController::disableSubViews(bool flag) {
 }
 
 void KVMasterViewController::tabViewDidSelectTabViewItem(int /*index*/) {
-    const AppContext* context = AppContext::current();
-    disableSubViews(!(context && context->isConnected()));
+    disableSubViews(!m_context.isConnected());
 }
 
 void KVMasterViewController::copyCommandSentPressed() {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class AppContext;
 class KVIrImportDialog;
 class KVLogDocument;
 class KVRememberedSettings;
@@ -39,7 +40,9 @@ public:
     // (for those who drive the window from a script).
     static constexpr char confirmAddressingSettingsKey[] = "com.kelvora.testtool.confirmAddressingChanges";
 
-    explicit KVMasterViewController(QWidget* parent = nullptr);
+    // context is the application's shared state (the control connection, the language, the main window);
+    // it is not owned and must outlive the panel.
+    explicit KVMasterViewController(const AppContext& context, QWidget* parent = nullptr);
     ~KVMasterViewController() override;
 
     Ui::KVMasterViewController* ui() const { return m_ui.get(); }
@@ -132,6 +135,8 @@ private:
     void connectActions();
     // The text to show for an English key in the current language.
     QString translated(const QString& text) const;
+    // The window the panel's sheets and dialogs belong to: the main window.
+    QWidget* sheetWindow() const;
 
     // --- gateway commands (KVMasterViewController_Commands.cpp)
     // The addressing the gateway last reported on this connection.
@@ -159,6 +164,7 @@ private:
     void showKorbitStatus(const KorbitConversion::Message& message, bool isError);
     void showKorbitStatusText();
 
+    const AppContext& m_context;
     std::unique_ptr<Ui::KVMasterViewController> m_ui;
     SerialChannels m_serialChannels;
     qint32 m_currentCOMPort = 1;

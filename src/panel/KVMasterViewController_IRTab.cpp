@@ -6,7 +6,6 @@
 #include "ir/IRCodeEntry.h"
 #include "ir/KorbitConversion.h"
 #include "ui_KVMasterViewController.h"
-#include "uicommon/AppContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,12 +19,6 @@ namespace {
 constexpr qint32 irEmitTag = 4;
 // How long a batch conversion may hold the event loop before the window gets a turn.
 constexpr qint64 responsivenessIntervalMs = 30;
-
-QWidget* sheetWindow(QWidget* panel) {
-    const AppContext* context = AppContext::current();
-    QWidget* window = context ? context->window() : nullptr;
-    return window ? window : panel->window();
-}
 
 } // namespace
 
@@ -41,7 +34,7 @@ void KVMasterViewController::convertAndSendIRCommandPressed() {
 void KVMasterViewController::browseForKorbitFilePressed() {
     const QPointer<KVMasterViewController> self(this);
     RememberedFileDialog(m_remembered, KVRememberedSettings::Folder::IrFile)
-        .chooseFileToOpen(sheetWindow(this), {QStringLiteral("*.txt")}, [self](const std::optional<QString>& path) {
+        .chooseFileToOpen(sheetWindow(), {QStringLiteral("*.txt")}, [self](const std::optional<QString>& path) {
             if (self && path)
                 self->m_ui->korbitLocationTextField->setText(*path);
         });
@@ -55,7 +48,7 @@ void KVMasterViewController::batchConvertKorbitPressed() {
     const QFileInfo input(inputPath);
     const QString proposed = input.dir().filePath(KorbitConversion::defaultOutputFileName(inputPath));
     const QPointer<KVMasterViewController> self(this);
-    FileDialogProvider::current().chooseFileToSave(sheetWindow(this), proposed,
+    FileDialogProvider::current().chooseFileToSave(sheetWindow(), proposed,
                                                    translated(QStringLiteral("Convert and Save")),
                                                    [self, inputPath](const std::optional<QString>& path) {
                                                        if (self && path && !path->isEmpty())

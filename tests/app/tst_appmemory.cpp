@@ -5,6 +5,7 @@
 #include "app/KVMainMenu.h"
 #include "app/KVRecentGateways.h"
 #include "app/KVSessionRecordingController.h"
+#include "app/KVTitleView.h"
 #include "app/KVWindowShell.h"
 #include "commission/CommissionRunner.h"
 #include "panel/FileDialogProvider.h"
@@ -14,6 +15,7 @@
 #include "ui_KVCommissioningDialog.h"
 #include "ui_KVIrImportDialog.h"
 #include "ui_KVMasterViewController.h"
+#include "ui_KVTitleView.h"
 #include "uicommon/KVRememberedSettings.h"
 
 #include <QAbstractItemView>
@@ -74,7 +76,7 @@ public:
     bool connect(const std::optional<QString>& address = std::nullopt) const {
         if (address)
             addressField()->setText(*address);
-        QTest::mouseClick(m_app->mainConnectButton(), Qt::LeftButton);
+        QTest::mouseClick(m_app->titleView()->ui()->mainConnectButton, Qt::LeftButton);
         return QTest::qWaitFor([this] { return m_app->isConnected(); }, 10000);
     }
     void choose(QComboBox* popUp, int index) const {

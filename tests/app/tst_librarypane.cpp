@@ -5,6 +5,7 @@
 #include "app/KVLibraryPane.h"
 #include "app/KVLibraryRunDialog.h"
 #include "app/KVLibraryTreeModel.h"
+#include "app/KVWarningSheet.h"
 #include "app/KVWindowShell.h"
 #include "library/LibraryFile.h"
 #include "library/LibraryRunner.h"
@@ -318,6 +319,15 @@ void TestLibraryPane::filterSearchesNamesNotesAndTexts() {
     // Down from the filter reaches the entries found, Enter sends.
     QTest::keyClick(pane()->filterField(), Qt::Key_Down);
     QCOMPARE(pane()->selectedPath(), std::optional<LibraryPath>(LibraryPath{1}));
+    // An edit made while filtering is searched in its new form, and the selection stays on its entry.
+    LibraryNode power = library()->items().at(0).children.at(0);
+    power.note = QStringLiteral("Motor lift first");
+    QVERIFY(library()->update(LibraryPath{0, 0}, power));
+    QCOMPARE(shown->rowCount(), 2);
+    QCOMPARE(pane()->selectedPath(), std::optional<LibraryPath>(LibraryPath{1}));
+    power.note.clear();
+    QVERIFY(library()->update(LibraryPath{0, 0}, power));
+    QCOMPARE(shown->rowCount(), 1);
 }
 
 void TestLibraryPane::refusedFileIsNeverOverwritten() {
@@ -330,7 +340,8 @@ void TestLibraryPane::refusedFileIsNeverOverwritten() {
     file.close();
     QVERIFY(!m_app->libraryController()->openLibrary(path));
     QTRY_VERIFY(m_app->warningSheet()->isVisible());
-    QVERIFY2(m_app->warningText()->text().contains(QLatin1String("line 3")), qPrintable(m_app->warningText()->text()));
+    QVERIFY2(m_app->warningSheet()->warningText()->text().contains(QLatin1String("line 3")),
+             qPrintable(m_app->warningSheet()->warningText()->text()));
     m_app->doneSheetAction();
     // The library in use stays, and so does its file; the refused one is never written.
     QCOMPARE(library()->entryCount(), 1);
