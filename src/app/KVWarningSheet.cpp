@@ -56,9 +56,10 @@ void KVWarningSheet::showWarning(const QString& title,
     m_ui->closeButton->setDefault(m_reconnectHost.isEmpty());
     // A screen reader announces the sheet by its title and reads the message with it.
     setAccessibleName(m_ui->warningTitle->text());
-    setAccessibleDescription(m_ui->warningDetail->isVisible()
-                                 ? m_ui->warningText->text() + u' ' + m_ui->warningDetail->text()
-                                 : m_ui->warningText->text());
+    // The explanation counts by its text: before the sheet opens no label of it is visible yet.
+    setAccessibleDescription(m_ui->warningDetail->text().isEmpty()
+                                 ? m_ui->warningText->text()
+                                 : m_ui->warningText->text() + u' ' + m_ui->warningDetail->text());
     open();
 }
 

@@ -69,6 +69,8 @@ void TestWarningSheet::explainsAndOffersReconnect() {
     QCOMPARE(sheet.reconnectButton()->isDefault(), !host.isEmpty());
     QCOMPARE(sheet.closeButton()->isDefault(), host.isEmpty());
     QCOMPARE(sheet.accessibleName(), title);
+    // A screen reader hears the explanation with the message, from the first time the sheet opens.
+    QCOMPARE(sheet.accessibleDescription(), shownDetail.isEmpty() ? message : message + u' ' + shownDetail);
 }
 
 void TestWarningSheet::growsWithALongExplanation() {
