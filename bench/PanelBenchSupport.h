@@ -141,7 +141,8 @@ struct StallProbe {
 
 // A shown panel whose control connection is up to a gateway listening on the given address and port. With
 // serialChannels, the address is in the context's address field, so the panel's "Connected" opens its six
-// COM channels to the same gateway; otherwise the field is absent and it opens none.
+// COM channels to the same gateway; otherwise the field is absent and it opens none. traffic: the recorder
+// the window would attach to its network objects, or nullptr.
 struct ConnectedPanel {
     StandInContext context;
     QLineEdit addressField;
@@ -155,12 +156,14 @@ struct ConnectedPanel {
                    quint16 port,
                    const QString& host = QStringLiteral("127.0.0.1"),
                    bool serialChannels = false,
-                   const QString& tab = QString()) {
+                   const QString& tab = QString(),
+                   TrafficObserver* traffic = nullptr) {
         addressField.setText(host);
         if (serialChannels)
             context.addressField = &addressField;
         AppContext::setCurrent(&context);
         panel = std::make_unique<KVMasterViewController>();
+        panel->serialChannels().setTrafficObserver(traffic);
         panel->resize(1280, 625);
         if (!tab.isEmpty()) {
             auto* tabs = panel->findChild<QTabWidget*>(QStringLiteral("tabView"));
@@ -174,6 +177,7 @@ struct ConnectedPanel {
         });
         center.addObserver(&observer, EventNames::didReceiveData, [this](const Notification&) { ++lines; });
         manager = std::make_unique<KVVarnelSocketManager>();
+        manager->setTrafficObserver(traffic);
         context.manager = manager.get();
         manager->connectMainSocketWithIP(host, port);
         runUntil([&] { return connected && peerReady(); });
