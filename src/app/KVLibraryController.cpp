@@ -20,10 +20,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,7 +93,11 @@ KVLibraryController::KVLibraryController(QSettings* settings,
 void KVLibraryController::makeRoomForPane() {
     if (!m_pane || m_pane->isHidden() || m_pane->isFloating())
         return;
-    const int wanted = m_window->minimumWidth() + paneWidth;
+    // Wider for the pane, but never wider than the screen: on a laptop the panel gives up the room.
+    int wanted = m_window->minimumWidth() + paneWidth;
+    if (const QScreen* screen = m_window->screen())
+        wanted = std::min(wanted, screen->availableGeometry().width() -
+                                      (m_window->frameGeometry().width() - m_window->width()));
     if (m_window->width() < wanted)
         m_window->resize(wanted, m_window->height());
     m_window->resizeDocks({m_pane.data()}, {paneWidth}, Qt::Horizontal);

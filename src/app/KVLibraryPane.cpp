@@ -25,16 +25,21 @@ public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
     void setNeedle(const QString& needle) {
-        m_needle = needle;
-        invalidateFilter();
+        const QString folded = needle.toCaseFolded();
+        if (folded == m_needle)
+            return;
+        m_needle = folded;
+        // One layout change for the whole tree: removing and inserting row by row costs the view a walk
+        // over its expanded rows for every range, which makes a keystroke in a large library take frames.
+        invalidate();
     }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
         if (m_needle.isEmpty())
             return true;
-        const QModelIndex index = sourceModel()->index(row, 0, parent);
-        return index.data(KVLibraryTreeModel::SearchTextRole).toString().contains(m_needle, Qt::CaseInsensitive);
+        const auto* model = static_cast<const KVLibraryTreeModel*>(sourceModel());
+        return model->searchTextContains(model->index(row, 0, parent), m_needle);
     }
 
 private:
@@ -77,8 +82,8 @@ KVLibraryPane::KVLibraryPane(CommandLibrary* library, LibraryRunner* runner, QWi
     m_tree->setUniformRowHeights(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->header()->setStretchLastSection(true);
-    m_tree->setColumnWidth(KVLibraryTreeModel::NameColumn, 150);
-    m_tree->setColumnWidth(KVLibraryTreeModel::ActionColumn, 150);
+    m_tree->setColumnWidth(KVLibraryTreeModel::NameColumn, 140);
+    m_tree->setColumnWidth(KVLibraryTreeModel::ActionColumn, 125);
     m_tree->installEventFilter(this);
     m_filter->installEventFilter(this);
 

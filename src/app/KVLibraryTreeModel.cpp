@@ -41,7 +41,11 @@ KVLibraryTreeModel::KVLibraryTreeModel(CommandLibrary* library, QObject* parent)
              renumber(parentItem, m_pendingRow);
              endRemoveRows();
          },
-         [this](const LibraryPath& path) { emit dataChanged(indexOf(path, 0), indexOf(path, ColumnCount - 1)); },
+         [this](const LibraryPath& path) {
+             if (Item* item = itemAt(path))
+                 item->searchText.reset();
+             emit dataChanged(indexOf(path, 0), indexOf(path, ColumnCount - 1));
+         },
          [this] { beginResetModel(); },
          [this] {
              rebuild();
@@ -123,6 +127,24 @@ QModelIndex KVLibraryTreeModel::indexOf(const LibraryPath& path, int column) con
 
 const LibraryNode* KVLibraryTreeModel::nodeOf(const QModelIndex& index) const {
     return index.isValid() ? m_library->node(pathOf(index)) : nullptr;
+}
+
+const QString& KVLibraryTreeModel::searchText(const Item* item, const QModelIndex& index) const {
+    if (!item->searchText) {
+        QString text;
+        if (const LibraryNode* node = nodeOf(index)) {
+            text = node->name + u'\n' + node->note;
+            if (!node->isGroup())
+                text += u'\n' + node->action.text + u'\n' + (node->expect ? node->expect->text : QString());
+        }
+        item->searchText = text.toCaseFolded();
+    }
+    return *item->searchText;
+}
+
+bool KVLibraryTreeModel::searchTextContains(const QModelIndex& index, const QString& foldedNeedle) const {
+    const auto* item = static_cast<const Item*>(index.internalPointer());
+    return index.isValid() && item && searchText(item, index).contains(foldedNeedle);
 }
 
 QModelIndex KVLibraryTreeModel::index(int row, int column, const QModelIndex& parent) const {
@@ -220,12 +242,8 @@ QVariant KVLibraryTreeModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue<qulonglong>(node->id);
     case IsGroupRole:
         return node->isGroup();
-    case SearchTextRole: {
-        QString text = node->name + u'\n' + node->note;
-        if (!node->isGroup())
-            text += u'\n' + node->action.text + u'\n' + (node->expect ? node->expect->text : QString());
-        return text;
-    }
+    case SearchTextRole:
+        return searchText(static_cast<const Item*>(index.internalPointer()), index);
     default:
         return QVariant();
     }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The command library as a tree for the Library pane: name, what the entry sends, and its last result.
@@ -22,7 +23,7 @@ public:
     static constexpr int IdRole = Qt::UserRole + 1;
     // Whether the item is a group (bool).
     static constexpr int IsGroupRole = Qt::UserRole + 2;
-    // The lower-case text the filter searches: name, note, command text and expected answer.
+    // The case-folded text the filter searches: name, note, command text and expected answer, a line each.
     static constexpr int SearchTextRole = Qt::UserRole + 3;
 
     using Translate = std::function<QString(const QString&)>;
@@ -38,6 +39,10 @@ public:
     LibraryPath pathOf(const QModelIndex& index) const;
     QModelIndex indexOf(const LibraryPath& path, int column = 0) const;
     const LibraryNode* nodeOf(const QModelIndex& index) const;
+    // Whether the item's search text contains a needle already folded with QString::toCaseFolded(). The
+    // folded text is made once per item and kept until the item changes, so filtering as the user types
+    // costs one substring search per item.
+    bool searchTextContains(const QModelIndex& index, const QString& foldedNeedle) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -62,7 +67,11 @@ private:
         Item* parent = nullptr;
         int row = 0;
         std::vector<std::unique_ptr<Item>> children;
+        // The folded search text, once asked for; cleared when the item changes.
+        mutable std::optional<QString> searchText;
     };
+
+    const QString& searchText(const Item* item, const QModelIndex& index) const;
 
     void rebuild();
     static void build(Item* item, const QList<LibraryNode>& nodes);

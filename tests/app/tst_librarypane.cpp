@@ -318,6 +318,15 @@ void TestLibraryPane::filterSearchesNamesNotesAndTexts() {
     // Down from the filter reaches the entries found, Enter sends.
     QTest::keyClick(pane()->filterField(), Qt::Key_Down);
     QCOMPARE(pane()->selectedPath(), std::optional<LibraryPath>(LibraryPath{1}));
+    // An edit made while filtering is searched in its new form, and the selection stays on its entry.
+    LibraryNode power = library()->items().at(0).children.at(0);
+    power.note = QStringLiteral("Motor lift first");
+    QVERIFY(library()->update(LibraryPath{0, 0}, power));
+    QCOMPARE(shown->rowCount(), 2);
+    QCOMPARE(pane()->selectedPath(), std::optional<LibraryPath>(LibraryPath{1}));
+    power.note.clear();
+    QVERIFY(library()->update(LibraryPath{0, 0}, power));
+    QCOMPARE(shown->rowCount(), 1);
 }
 
 void TestLibraryPane::refusedFileIsNeverOverwritten() {
