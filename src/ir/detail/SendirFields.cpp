@@ -35,9 +35,7 @@ inline size_t cacheIndex(quint64 key) {
 
 // Bytes are read eight at a time: the number's length comes from a mask rather than from a branch per
 // digit, which the mixed lengths of durations would keep mispredicting.
-} // namespace
-
-bool readNumberFast(const char* s, qsizetype n, qsizetype& pos, quint32& value) {
+inline bool readNumberInWords(const char* s, qsizetype n, qsizetype& pos, quint32& value) {
     if constexpr (std::endian::native != std::endian::little) {
         return readNumber(s, n, pos, value);
     } else {
@@ -59,14 +57,12 @@ bool readNumberFast(const char* s, qsizetype n, qsizetype& pos, quint32& value) 
     }
 }
 
-namespace {
-
 // Two hex digits for every byte value, the first in the low byte.
 struct HexPairs {
     quint16 pairs[256];
     constexpr HexPairs() : pairs() {
         for (int i = 0; i < 256; ++i)
-            pairs[i] = quint16(digits[i >> 4] | digits[i & 0xF] << 8);
+            pairs[i] = quint16(HexNumber::digits[i >> 4] | HexNumber::digits[i & 0xF] << 8);
     }
 };
 constexpr HexPairs hexPairTable;
@@ -306,31 +302,43 @@ cachedDurationRun(const char* s, qsizetype n, qsizetype& pos, DurationTable& cac
 
 } // namespace
 
-bool writeDurations(const char* s, qsizetype n, qsizetype pos, DurationTable* table, char*& out, qsizetype& count) {
+bool readNumberFast(const char* s, qsizetype n, qsizetype& pos, quint32& value) {
+    return readNumberInWords(s, n, pos, value);
+}
+
+bool writeDurations(const char* s, qsizetype n, qsizetype pos, DurationTable* table, char*& outAt, qsizetype& countAt) {
+    // Worked on in locals, as in runBlocks: state behind references would be loaded again after every store.
+    char* out = outAt;
+    qsizetype count = countAt;
 #if defined(__SSE2__)
     if constexpr (std::endian::native == std::endian::little) {
         if (table)
             cachedDurationRun(s, n, pos, *table, out, count);
     }
 #endif
-    while (true) {
-        if constexpr (std::endian::native == std::endian::little) {
-            if (table && n - pos >= 8 && cachedDuration(s, pos, *table, out)) {
-                ++count;
-                continue;
+    const bool whole = [&] {
+        while (true) {
+            if constexpr (std::endian::native == std::endian::little) {
+                if (table && n - pos >= 8 && cachedDuration(s, pos, *table, out)) {
+                    ++count;
+                    continue;
+                }
             }
+            quint32 duration = 0;
+            if (!readNumberInWords(s, n, pos, duration) || duration > maxWord)
+                return false;
+            out = putDurationFast(out, duration);
+            ++count;
+            if (pos == n)
+                return true;
+            if (s[pos] != ',')
+                return false;
+            ++pos;
         }
-        quint32 duration = 0;
-        if (!readNumberFast(s, n, pos, duration) || duration > maxWord)
-            return false;
-        out = putDurationFast(out, duration);
-        ++count;
-        if (pos == n)
-            return true;
-        if (s[pos] != ',')
-            return false;
-        ++pos;
-    }
+    }();
+    outAt = out;
+    countAt = count;
+    return whole;
 }
 
 } // namespace SendirEmit::detail

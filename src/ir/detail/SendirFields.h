@@ -12,7 +12,6 @@
 // sixty-four, at a time and looks repeated fields up in a table.
 namespace SendirEmit::detail {
 
-using HexNumber::digits;
 // A Pronto word has four hex digits; a larger number breaks the word grid and the general route refuses
 // the code.
 inline constexpr quint32 maxWord = 0xFFFF;
@@ -67,11 +66,11 @@ template <typename Char> Char* putDuration(Char* out, quint32 value) {
     *out++ = Char(',');
     if (value >= 0x100) {
         if (value >= 0x1000)
-            *out++ = Char(digits[value >> 12]);
-        *out++ = Char(digits[(value >> 8) & 0xF]);
+            *out++ = Char(HexNumber::digits[value >> 12]);
+        *out++ = Char(HexNumber::digits[(value >> 8) & 0xF]);
     }
-    *out++ = Char(digits[(value >> 4) & 0xF]);
-    *out++ = Char(digits[value & 0xF]);
+    *out++ = Char(HexNumber::digits[(value >> 4) & 0xF]);
+    *out++ = Char(HexNumber::digits[value & 0xF]);
     return out;
 }
 
