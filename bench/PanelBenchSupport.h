@@ -161,8 +161,7 @@ struct ConnectedPanel {
         addressField.setText(host);
         if (serialChannels)
             context.addressField = &addressField;
-        AppContext::setCurrent(&context);
-        panel = std::make_unique<KVMasterViewController>();
+        panel = std::make_unique<KVMasterViewController>(context);
         panel->serialChannels().setTrafficObserver(traffic);
         panel->resize(1280, 625);
         if (!tab.isEmpty()) {
@@ -189,7 +188,6 @@ struct ConnectedPanel {
         manager.reset();
         panel.reset();
         NotificationCenter::defaultCenter().removeObserver(&observer);
-        AppContext::setCurrent(nullptr);
     }
 };
 

@@ -69,8 +69,8 @@ public:
 };
 
 // A shown panel on its COM Ports tab, as the user watches it.
-std::unique_ptr<KVMasterViewController> shownPanel() {
-    auto panel = std::make_unique<KVMasterViewController>();
+std::unique_ptr<KVMasterViewController> shownPanel(const AppContext& context) {
+    auto panel = std::make_unique<KVMasterViewController>(context);
     panel->resize(1280, 625);
     auto* tabs = panel->findChild<QTabWidget*>(QStringLiteral("tabView"));
     tabs->setCurrentWidget(panel->findChild<QWidget*>(QStringLiteral("comPortsTabViewItem")));
@@ -102,8 +102,7 @@ void receiveOnShownPort(KVMasterViewController& panel,
 
 void BM_ReceiveShownPort(benchmark::State& state) {
     BenchContext context;
-    AppContext::setCurrent(&context);
-    const auto panel = shownPanel();
+    const auto panel = shownPanel(context);
     const QByteArray text = serialText(state.range(0) * 1024 * 1024);
     BenchRecording recording(state, state.range(1) != 0);
     for (auto _ : state) {
@@ -138,7 +137,6 @@ void BM_ReceiveShownPort(benchmark::State& state) {
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["peak_rss_MB"] = peakRssMB();
     state.SetBytesProcessed(state.iterations() * text.size());
-    AppContext::setCurrent(nullptr);
 }
 BENCHMARK(BM_ReceiveShownPort)
     ->Apply([](benchmark::internal::Benchmark* b) {
@@ -154,8 +152,7 @@ BENCHMARK(BM_ReceiveShownPort)
 // on_per_off, the median of the pairs' ratios; cpu_on_per_off, the same for the main thread's CPU time.
 void BM_RecordingCostOnShownPort(benchmark::State& state) {
     BenchContext context;
-    AppContext::setCurrent(&context);
-    const auto panel = shownPanel();
+    const auto panel = shownPanel(context);
     const QByteArray text = serialText(state.range(0) * 1024 * 1024);
     QTemporaryDir dir;
     struct Ingest {
@@ -215,7 +212,6 @@ void BM_RecordingCostOnShownPort(benchmark::State& state) {
     state.counters["on_per_off"] = median(ratios);
     state.counters["cpu_on_per_off"] = median(cpuRatios);
     state.SetBytesProcessed(state.iterations() * 2 * text.size());
-    AppContext::setCurrent(nullptr);
 }
 BENCHMARK(BM_RecordingCostOnShownPort)->ArgName("MB")->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -231,8 +227,7 @@ void BM_SixPortStream(benchmark::State& state) {
     }
     BenchContext context;
     context.addressField->setText(QStringLiteral("127.0.0.39"));
-    AppContext::setCurrent(&context);
-    const auto panel = shownPanel();
+    const auto panel = shownPanel(context);
     NotificationCenter::defaultCenter().post(EventNames::connectionStatusDidChange, QStringLiteral("Connected"));
     for (int com = 1; com <= 6; ++com) {
         while (simulator.serialClientCount(com) < 1)
@@ -277,7 +272,6 @@ void BM_SixPortStream(benchmark::State& state) {
     state.counters["max_gap_ms"] = double(maxGapNs) / 1e6;
     state.counters["shown_KB"] = double(hexCharacters(*panel) - before) / 4.0 / 1024.0;
     state.counters["peak_rss_MB"] = peakRssMB();
-    AppContext::setCurrent(nullptr);
 }
 BENCHMARK(BM_SixPortStream)
     ->Apply([](benchmark::internal::Benchmark* b) {

@@ -160,7 +160,7 @@ void BM_SendToWire(benchmark::State& state) {
     LibraryAction action;
     action.text = QStringLiteral("$RELAYSTATUS 1");
     library.insert({}, 0, LibraryNode::entry(QStringLiteral("Relay 1"), action));
-    KVPanelLibraryTransport transport(connected.panel.get());
+    KVPanelLibraryTransport transport(connected.panel.get(), connected.context);
     LibraryRunner runner(&transport);
     KVLibraryPane pane(&library, &runner);
     pane.setConnected(true);

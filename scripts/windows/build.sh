@@ -26,6 +26,7 @@ missing=()
 command -v makensis >/dev/null || missing+=(nsis)
 command -v zip >/dev/null || missing+=(zip)
 command -v ${TRIPLE}-objdump >/dev/null || missing+=(binutils-mingw-w64-x86-64)
+[ -f /usr/share/qt6/translations/qtbase_de.qm ] || missing+=(qt6-translations-l10n)
 if [ ${#missing[@]} -gt 0 ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends \
         "${missing[@]}"
@@ -46,6 +47,14 @@ mkdir -p "$stage/platforms" "$stage/styles"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 # The native look of Windows 10 and 11 dialogs and controls.
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+
+# Qt's own texts (file dialogs, standard buttons) in the tester's languages, the same catalogues Debian's
+# package uses. qt.conf makes the program's folder Qt's prefix, so they are found in translations/.
+mkdir -p "$stage/translations"
+for catalogue in qtbase_de qtbase_es qtbase_fr qtbase_pt_BR qtbase_zh_CN; do
+    cp "/usr/share/qt6/translations/$catalogue.qm" "$stage/translations/"
+done
+printf '[Paths]\r\nPrefix = .\r\n' > "$stage/qt.conf"
 
 gcc_runtime=$(dirname "$(${TRIPLE}-g++-posix -print-libgcc-file-name)")
 search=("$qt/bin" "$gcc_runtime" "/usr/$TRIPLE/lib")

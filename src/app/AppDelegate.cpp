@@ -4,11 +4,14 @@
 #include "KVAboutBox.h"
 #include "KVBottomView.h"
 #include "KVCommissioningDialog.h"
+#include "KVFindSheet.h"
 #include "KVFindTableModel.h"
 #include "KVLibraryController.h"
 #include "KVMainMenu.h"
+#include "KVRecentGateways.h"
 #include "KVSessionRecordingController.h"
 #include "KVTitleView.h"
+#include "KVWarningSheet.h"
 #include "KVWindowShell.h"
 #include "commission/CommissionEventTransport.h"
 #include "discovery/KVVarnelFindManager.h"
@@ -16,10 +19,8 @@
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
 #include "session/SessionRecorder.h"
-#include "ui_KVFindSheet.h"
 #include "ui_KVMasterViewController.h"
 #include "ui_KVTitleView.h"
-#include "ui_KVWarningSheet.h"
 #include "uicommon/Localisation.h"
 #include "uicommon/StatusImages.h"
 #include "views/text/KVLogText.h"
@@ -27,17 +28,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
-#include <QHeaderView>
-#include <QLayout>
 #include <QPointer>
 #include <QSettings>
+#include <QTableView>
 
 AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_window(std::make_unique<KVWindowShell>()),
-      m_findSheetUi(std::make_unique<Ui::KVFindSheet>()), m_warningSheetUi(std::make_unique<Ui::KVWarningSheet>()) {
-    AppContext::setCurrent(this);
-
+    : QObject(parent), m_settings(settings), m_remembered(settings), m_window(std::make_unique<KVWindowShell>()) {
     m_window->setObjectName(QStringLiteral("window"));
     m_window->setWindowTitle(QStringLiteral("Varnel-C Test Tool"));
     // The window and every dialog draw the icon the desktop entry names.
@@ -45,48 +41,32 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
     m_titleView = new KVTitleView(m_window.get());
     m_bottomView = new KVBottomView(m_window.get());
     m_mainMenu = new KVMainMenu(m_window.get());
-    m_sessionRecording = new KVSessionRecordingController(m_mainMenu, m_bottomView, this);
+    m_sessionRecording = new KVSessionRecordingController(*this, m_mainMenu, m_bottomView, this);
+    m_sessionRecording->setRemembered(&m_remembered);
     m_aboutBox = new KVAboutBox(m_window.get());
     m_aboutBox->setObjectName(QStringLiteral("aboutBox"));
-
-    m_discoverSheet = new QDialog(m_window.get());
-    m_findSheetUi->setupUi(m_discoverSheet);
-    m_discoverSheet->setObjectName(QStringLiteral("discoverSheet"));
-    m_discoverSheet->setWindowModality(Qt::WindowModal);
-    m_findTableModel = new KVFindTableModel(this, m_discoverSheet);
-    QTableView* table = m_findSheetUi->tableView;
-    table->setModel(m_findTableModel);
-    table->verticalHeader()->hide();
-    // A row grows to show its whole note.
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The addresses and names keep their width; the note takes what is left.
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->horizontalHeader()->setHighlightSections(false);
-
-    m_warningSheet = new QDialog(m_window.get());
-    m_warningSheetUi->setupUi(m_warningSheet);
-    m_warningSheet->setObjectName(QStringLiteral("warningSheet"));
-    m_warningSheet->setWindowModality(Qt::WindowModal);
+    m_discoverSheet = new KVFindSheet(this, m_window.get());
+    m_warningSheet = new KVWarningSheet(m_window.get());
 
     const auto* title = m_titleView->ui();
     connect(title->mainConnectButton, &QPushButton::clicked, this, &AppDelegate::connectButtonPressed);
     connect(title->IPAddressTextField, &QLineEdit::returnPressed, this, &AppDelegate::connectButtonPressed);
     connect(title->mainFindButton, &QPushButton::clicked, this, &AppDelegate::findButtonPressed);
     connect(title->languageSelectPopUp, &QComboBox::activated, this, &AppDelegate::languageDidChange);
+    QTableView* table = m_discoverSheet->tableView();
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &AppDelegate::tableViewSelectionDidChange);
     connect(table, &QTableView::doubleClicked, this, &AppDelegate::doneSheet);
-    connect(m_findSheetUi->connectButton, &QPushButton::clicked, this, &AppDelegate::doneSheet);
-    connect(m_findSheetUi->cancelButton, &QPushButton::clicked, this, &AppDelegate::closeFindSheetAction);
+    connect(m_discoverSheet->connectButton(), &QPushButton::clicked, this, &AppDelegate::doneSheet);
+    connect(m_discoverSheet->cancelButton(), &QPushButton::clicked, this, &AppDelegate::closeFindSheetAction);
     // The search repeats only while the sheet is open, however it closes (Connect, Cancel, Escape).
     connect(m_discoverSheet, &QDialog::finished, this, [this] {
         if (m_findManager) {
             m_findManager->stopRepeating();
         }
     });
-    connect(m_warningSheetUi->closeButton, &QPushButton::clicked, this, &AppDelegate::doneSheetAction);
-    connect(m_warningSheetUi->reconnectButton, &QPushButton::clicked, this, &AppDelegate::reconnectSheetAction);
+    connect(m_warningSheet->closeButton(), &QPushButton::clicked, this, &AppDelegate::doneSheetAction);
+    connect(m_warningSheet->reconnectButton(), &QPushButton::clicked, this, &AppDelegate::reconnectSheetAction);
     connect(m_mainMenu->commissioningCheckAction(), &QAction::triggered, this, &AppDelegate::showCommissioningCheck);
     connect(m_mainMenu->aboutAction(), &QAction::triggered, this, &AppDelegate::showAboutBox);
 }
@@ -94,9 +74,6 @@ AppDelegate::AppDelegate(QSettings* settings, QObject* parent)
 AppDelegate::~AppDelegate() {
     NotificationCenter::defaultCenter().removeObserver(this);
     Localisation::removeApplicationTranslator();
-    if (AppContext::current() == this) {
-        AppContext::setCurrent(nullptr);
-    }
     // The library's sends go through the panel: it stops before the panel goes.
     delete m_libraryController;
     m_libraryController = nullptr;
@@ -114,17 +91,19 @@ void AppDelegate::applicationDidFinishLaunching() {
     KVWindowShell::fill(m_window->titleBarView(), m_titleView);
     KVWindowShell::fill(m_window->bottomBarView(), m_bottomView);
 
-    m_masterViewController = new KVMasterViewController();
+    m_masterViewController = new KVMasterViewController(*this);
     m_masterViewController->setObjectName(QStringLiteral("masterViewController"));
     m_masterViewController->setScrollbackLimit(scrollbackLimit());
     m_masterViewController->setConfirmsAddressingChanges(
         m_settings->value(QLatin1String(KVMasterViewController::confirmAddressingSettingsKey), true).toBool());
+    m_masterViewController->setRemembered(&m_remembered);
     KVWindowShell::fill(m_window->contentView(), m_masterViewController);
     // A session recording hears every network object the window makes, from the start; it keeps only what
     // comes while it records.
     m_masterViewController->serialChannels().setTrafficObserver(m_sessionRecording->recorder());
+    m_recentGateways = new KVRecentGateways(IPAddressTextField(), &m_remembered, this);
     m_libraryController =
-        new KVLibraryController(m_settings, m_window.get(), m_mainMenu, m_masterViewController, QString(), this);
+        new KVLibraryController(*this, m_settings, m_window.get(), m_mainMenu, m_masterViewController, QString(), this);
 
     auto& center = NotificationCenter::defaultCenter();
     center.addObserver(this, EventNames::connectionStatusDidChange,
@@ -132,16 +111,20 @@ void AppDelegate::applicationDidFinishLaunching() {
     center.addObserver(this, EventNames::showWarningMessage, [this](const Notification& n) { showWarningMessage(n); });
 
     setUIElementsLanguage(m_currentLanguage);
-    languageSelectPopUp()->setCurrentIndex(m_currentLanguage);
-    StatusImages::setStatusImage(connectionStatusImageView(), QString::fromLatin1(StatusImages::unavailable));
+    m_titleView->ui()->languageSelectPopUp->setCurrentIndex(m_currentLanguage);
+    StatusImages::setStatusImage(m_titleView->ui()->connectionStatusImageView,
+                                 QString::fromLatin1(StatusImages::unavailable));
     m_isConnected = false;
 
-    m_window->resize(m_window->minimumSize());
+    if (!m_window->restoreGeometryOnScreen(m_remembered.windowGeometry()))
+        m_window->resize(m_window->minimumSize());
     m_window->show();
     findButtonPressed();
 }
 
-void AppDelegate::applicationWillTerminate() {}
+void AppDelegate::applicationWillTerminate() {
+    m_remembered.setWindowGeometry(m_window->saveGeometry());
+}
 
 qint64 AppDelegate::scrollbackLimit() const {
     bool isNumber = false;
@@ -197,9 +180,9 @@ void AppDelegate::findButtonPressed() {
         m_findManager = std::make_unique<KVVarnelFindManager>();
         m_findManager->setTrafficObserver(m_sessionRecording->recorder());
         // Rows that stop or start answering change without a reply event.
-        connect(m_findManager.get(), &KVVarnelFindManager::gatewayUpdated, m_findTableModel,
+        connect(m_findManager.get(), &KVVarnelFindManager::gatewayUpdated, m_discoverSheet->tableModel(),
                 &KVFindTableModel::reloadData);
-        connectButton()->setEnabled(false);
+        m_discoverSheet->connectButton()->setEnabled(false);
     }
     m_discoverSheet->open();
     m_findManager->startVarnelDiscovery();
@@ -215,6 +198,8 @@ void AppDelegate::connectionStatusChanged(const Notification& notification) {
     m_isConnected = connected;
     // Whatever the status, the attempt (if one was under way) has ended.
     m_isConnecting = false;
+    if (connected)
+        m_recentGateways->rememberShownAddress();
     showConnectionState(connected ? ConnectionDisplay::Connected : ConnectionDisplay::Disconnected);
     m_masterViewController->disableSubViews(!connected);
     m_mainMenu->commissioningCheckAction()->setEnabled(connected);
@@ -225,54 +210,27 @@ void AppDelegate::showWarningMessage(const Notification& notification) {
     if (!notification.userInfo) {
         return;
     }
-    warningTitle()->setText(notification.userInfo->value(EventKeys::title).toString());
-    warningText()->setText(notification.userInfo->value(EventKeys::message).toString());
-    // A lost connection says what happened, where that is known, and offers the next step.
-    m_reconnectHost = notification.userInfo->value(EventKeys::host).toString();
-    QString detail = notification.userInfo->value(EventKeys::detail).toString();
-    if (!m_reconnectHost.isEmpty()) {
-        // Sentences written with full-width stops follow one another without a space.
-        const QString separator = detail.endsWith(u'\u3002') ? QString() : QStringLiteral(" ");
-        detail += separator + translated("Press Reconnect to connect to %1 again.").arg(m_reconnectHost);
-    }
-    warningDetail()->setText(detail.trimmed());
-    warningDetail()->setVisible(!warningDetail()->text().isEmpty());
-    reconnectButton()->setVisible(!m_reconnectHost.isEmpty());
-    // The sheet grows with a longer explanation instead of cutting its last line off.
-    m_warningSheet->layout()->activate();
-    const int neededHeight = m_warningSheet->layout()->totalHeightForWidth(m_warningSheet->width());
-    if (neededHeight > m_warningSheet->height())
-        m_warningSheet->resize(m_warningSheet->width(), neededHeight);
-    // Enter takes the offered next step; Escape still closes.
-    reconnectButton()->setDefault(!m_reconnectHost.isEmpty());
-    closeButton()->setDefault(m_reconnectHost.isEmpty());
-    // A screen reader announces the sheet by its title and reads the message with it.
-    m_warningSheet->setAccessibleName(warningTitle()->text());
-    m_warningSheet->setAccessibleDescription(
-        warningDetail()->isVisible() ? warningText()->text() + u' ' + warningDetail()->text() : warningText()->text());
-    m_warningSheet->open();
+    const QVariantMap& info = *notification.userInfo;
+    m_warningSheet->showWarning(info.value(EventKeys::title).toString(), info.value(EventKeys::message).toString(),
+                                info.value(EventKeys::detail).toString(), info.value(EventKeys::host).toString());
 }
 
 void AppDelegate::updateFindTableView() {
-    m_findTableModel->reloadData();
+    m_discoverSheet->tableModel()->reloadData();
     if (numberOfRowsInTableView() == 1) {
-        QTableView* table = tableView();
-        const QModelIndex first = m_findTableModel->index(0, 0);
-        table->selectionModel()->setCurrentIndex(first,
-                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_discoverSheet->selectRow(0);
     }
 }
 
 void AppDelegate::tableViewSelectionDidChange() {
-    connectButton()->setEnabled(tableView()->selectionModel()->hasSelection());
+    m_discoverSheet->connectButton()->setEnabled(m_discoverSheet->selectedRow() >= 0);
 }
 
 void AppDelegate::doneSheet() {
-    const QModelIndexList selected = tableView()->selectionModel()->selectedRows();
-    if (!selected.isEmpty() && m_findManager) {
-        const int row = selected.first().row();
+    const int row = m_discoverSheet->selectedRow();
+    if (row >= 0 && m_findManager) {
         const auto& gateways = m_findManager->varnelCSet();
-        if (row >= 0 && row < gateways.size()) {
+        if (row < gateways.size()) {
             IPAddressTextField()->setText(gateways.at(row).ipAddress());
             connectButtonPressed();
         }
@@ -286,9 +244,10 @@ void AppDelegate::closeFindSheetAction() {
 
 void AppDelegate::reconnectSheetAction() {
     m_warningSheet->accept();
-    if (m_reconnectHost.isEmpty() || isConnected() || m_isConnecting)
+    const QString host = m_warningSheet->reconnectHost();
+    if (host.isEmpty() || isConnected() || m_isConnecting)
         return;
-    IPAddressTextField()->setText(m_reconnectHost);
+    IPAddressTextField()->setText(host);
     connectButtonPressed();
 }
 
@@ -297,7 +256,7 @@ void AppDelegate::doneSheetAction() {
 }
 
 void AppDelegate::languageDidChange() {
-    const qint32 language = languageSelectPopUp()->currentIndex();
+    const qint32 language = m_titleView->ui()->languageSelectPopUp->currentIndex();
     m_settings->setValue(QLatin1String(Localisation::settingsKey), language);
     m_settings->sync();
     setUIElementsLanguage(language);
@@ -310,40 +269,20 @@ void AppDelegate::setUIElementsLanguage(qint32 language) {
     Localisation::installApplicationTranslator(language);
     m_masterViewController->setLanguage();
 
-    const QString currentIPAddress = translated("Current IP Address");
-    const QString connect = translated("Connect");
-    const QString find = translated("Find");
-    const QString warning = translated("Warning!");
-    const QString cannotConnect = translated("Cannot connect to the IP Gateway");
-    const QString close = translated("Close");
-    const QString cancel = translated("Cancel");
-    const QString ipAddress = translated("IP Address");
-    const QString subnet = translated("Subnet");
-    const QString macAddress = translated("MAC Address");
-    const QString interface = translated("Interface");
-    const QString note = translated("Note");
-
-    mainFindButton()->setText(find);
-    currentIPAddressLabel()->setText(currentIPAddress);
-    warningTitle()->setText(warning);
-    warningText()->setText(cannotConnect);
-    warningDetail()->clear();
-    warningDetail()->hide();
-    reconnectButton()->hide();
-    m_warningSheet->setAccessibleName(warning);
-    m_warningSheet->setAccessibleDescription(cannotConnect);
-    closeButton()->setText(close);
-    reconnectButton()->setText(translated("Reconnect"));
-    connectButton()->setText(connect);
-    cancelButton()->setText(cancel);
-    m_findTableModel->setHeaderTitles({ipAddress, subnet, macAddress, interface, note});
+    const auto* title = m_titleView->ui();
+    title->mainFindButton->setText(translated("Find"));
+    title->currentIPAddressLabel->setText(translated("Current IP Address"));
     const auto translate = [this](const QString& text) { return getTranslationForString(text, m_currentLanguage); };
+    m_warningSheet->setLanguage(translate);
+    m_discoverSheet->setLanguage(translate);
     m_mainMenu->setLanguage(translate);
     m_aboutBox->setLanguage(translate);
-    languageLabel()->setText(translated("Language:"));
+    title->languageLabel->setText(translated("Language:"));
     m_sessionRecording->setLanguage();
     if (m_libraryController)
         m_libraryController->setLanguage();
+    if (m_recentGateways)
+        m_recentGateways->setLanguage(translate);
 
     // The Connect button's title and the status text follow the connection itself.
     const bool socketConnected = m_socketManager && m_socketManager->isConnected();
@@ -366,10 +305,11 @@ void AppDelegate::showConnectionTexts(ConnectionDisplay state) {
         {"Connected", "Disconnect", "Connection lamp: connected", "Connected to the gateway."},
     };
     const Texts& shown = texts[static_cast<int>(state)];
-    connectionStatus()->setText(translated(shown.status));
-    mainConnectButton()->setText(translated(shown.button));
-    connectionStatusImageView()->setAccessibleName(translated(shown.lampName));
-    connectionStatusImageView()->setAccessibleDescription(translated(shown.lampDescription));
+    const auto* title = m_titleView->ui();
+    title->connectionStatus->setText(translated(shown.status));
+    title->mainConnectButton->setText(translated(shown.button));
+    title->connectionStatusImageView->setAccessibleName(translated(shown.lampName));
+    title->connectionStatusImageView->setAccessibleDescription(translated(shown.lampDescription));
 }
 
 void AppDelegate::showConnectionState(ConnectionDisplay state) {
@@ -377,10 +317,10 @@ void AppDelegate::showConnectionState(ConnectionDisplay state) {
     const char* image = state == ConnectionDisplay::Connected    ? StatusImages::available
                         : state == ConnectionDisplay::Connecting ? StatusImages::connecting
                                                                  : StatusImages::unavailable;
-    StatusImages::setStatusImage(connectionStatusImageView(), QString::fromLatin1(image));
+    StatusImages::setStatusImage(m_titleView->ui()->connectionStatusImageView, QString::fromLatin1(image));
     // Neither another address nor another search while an attempt or a connection stands.
     const bool idle = state == ConnectionDisplay::Disconnected;
-    mainFindButton()->setEnabled(idle);
+    m_titleView->ui()->mainFindButton->setEnabled(idle);
     IPAddressTextField()->setEnabled(idle);
 }
 
@@ -418,6 +358,7 @@ void AppDelegate::showCommissioningCheck() {
     if (!m_commissioningDialog) {
         // Each run borrows the window's connection and the panel's COM channels as they are at that moment.
         m_commissioningDialog = new KVCommissioningDialog(
+            *this,
             [this]() -> std::unique_ptr<CommissionTransport> {
                 return std::make_unique<CommissionEventTransport>(
                     IPAddressTextField()->text(), [this] { return m_socketManager.get(); },
@@ -425,6 +366,7 @@ void AppDelegate::showCommissioningCheck() {
                     [this](const QString& text) { m_masterViewController->updateSentDataField(text); });
             },
             m_window.get());
+        m_commissioningDialog->setRemembered(&m_remembered);
         // Every "$COMSTATUS" reply of a run selects its values in the panel's serial pop-ups, whichever port
         // is chosen there: they show again what they showed before the run, so Set sends no other port's
         // values.
@@ -461,64 +403,4 @@ QLineEdit* AppDelegate::IPAddressTextField() const {
 
 QWidget* AppDelegate::window() const {
     return m_window.get();
-}
-
-QLabel* AppDelegate::currentIPAddressLabel() const {
-    return m_titleView->ui()->currentIPAddressLabel;
-}
-
-QPushButton* AppDelegate::mainConnectButton() const {
-    return m_titleView->ui()->mainConnectButton;
-}
-
-QPushButton* AppDelegate::mainFindButton() const {
-    return m_titleView->ui()->mainFindButton;
-}
-
-QLabel* AppDelegate::connectionStatus() const {
-    return m_titleView->ui()->connectionStatus;
-}
-
-QLabel* AppDelegate::languageLabel() const {
-    return m_titleView->ui()->languageLabel;
-}
-
-QLabel* AppDelegate::connectionStatusImageView() const {
-    return m_titleView->ui()->connectionStatusImageView;
-}
-
-QComboBox* AppDelegate::languageSelectPopUp() const {
-    return m_titleView->ui()->languageSelectPopUp;
-}
-
-QTableView* AppDelegate::tableView() const {
-    return m_findSheetUi->tableView;
-}
-
-QPushButton* AppDelegate::connectButton() const {
-    return m_findSheetUi->connectButton;
-}
-
-QPushButton* AppDelegate::cancelButton() const {
-    return m_findSheetUi->cancelButton;
-}
-
-QLabel* AppDelegate::warningTitle() const {
-    return m_warningSheetUi->warningTitle;
-}
-
-QLabel* AppDelegate::warningText() const {
-    return m_warningSheetUi->warningText;
-}
-
-QLabel* AppDelegate::warningDetail() const {
-    return m_warningSheetUi->warningDetail;
-}
-
-QPushButton* AppDelegate::reconnectButton() const {
-    return m_warningSheetUi->reconnectButton;
-}
-
-QPushButton* AppDelegate::closeButton() const {
-    return m_warningSheetUi->closeButton;
 }

@@ -2,6 +2,7 @@
 
 #include "events/NotificationCenter.h"
 #include "uicommon/AppContext.h"
+#include "uicommon/KVRememberedSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -11,30 +12,22 @@
 class KVAboutBox;
 class KVBottomView;
 class KVCommissioningDialog;
-class KVFindTableModel;
+class KVFindSheet;
 class KVLibraryController;
 class KVMainMenu;
 class KVMasterViewController;
+class KVRecentGateways;
 class KVSessionRecordingController;
 class KVTitleView;
 class KVVarnelFindManager;
 class KVVarnelSocketManager;
-class KVWindowShell;
-class QComboBox;
-class QDialog;
-class QLabel;
-class QPushButton;
-class QSettings;
-class QTableView;
-
-namespace Ui {
-class KVFindSheet;
 class KVWarningSheet;
-} // namespace Ui
+class KVWindowShell;
+class QSettings;
 
 // The application controller: builds the main window, owns the control connection, the discovery client
 // and the tester panel, runs Connect/Disconnect, Find, the find and warning sheets and the language
-// pop-up, and is the application context every other controller reads.
+// pop-up, and is the application context it hands every other controller it makes.
 class AppDelegate : public QObject, public AppContext {
     Q_OBJECT
 
@@ -86,27 +79,11 @@ public:
     KVAboutBox* aboutBox() const { return m_aboutBox; }
     KVMasterViewController* masterViewController() const { return m_masterViewController; }
     KVVarnelFindManager* findManager() const { return m_findManager.get(); }
-    KVFindTableModel* findTableModel() const { return m_findTableModel; }
+    KVFindSheet* discoverSheet() const { return m_discoverSheet; }
+    KVWarningSheet* warningSheet() const { return m_warningSheet; }
     KVCommissioningDialog* commissioningDialog() const { return m_commissioningDialog; }
     KVLibraryController* libraryController() const { return m_libraryController; }
-
-    QLabel* currentIPAddressLabel() const;
-    QPushButton* mainConnectButton() const;
-    QPushButton* mainFindButton() const;
-    QLabel* connectionStatus() const;
-    QLabel* connectionStatusImageView() const;
-    QComboBox* languageSelectPopUp() const;
-    QDialog* discoverSheet() const { return m_discoverSheet; }
-    QTableView* tableView() const;
-    QPushButton* connectButton() const;
-    QPushButton* cancelButton() const;
-    QDialog* warningSheet() const { return m_warningSheet; }
-    QLabel* warningTitle() const;
-    QLabel* warningText() const;
-    QPushButton* closeButton() const;
-    QLabel* warningDetail() const;
-    QPushButton* reconnectButton() const;
-    QLabel* languageLabel() const;
+    KVRecentGateways* recentGateways() const { return m_recentGateways; }
 
     static constexpr qint32 controlPort = 7500;
     // Beside the language in the settings: how long a Connect may wait for the gateway to answer, in
@@ -128,6 +105,8 @@ private:
     qint64 scrollbackLimit() const;
 
     QSettings* m_settings;
+    // What the window keeps between runs, in the same settings.
+    KVRememberedSettings m_remembered;
     std::unique_ptr<KVVarnelSocketManager> m_socketManager;
     std::unique_ptr<KVVarnelFindManager> m_findManager;
     std::unique_ptr<KVWindowShell> m_window;
@@ -137,17 +116,13 @@ private:
     KVSessionRecordingController* m_sessionRecording = nullptr;
     KVAboutBox* m_aboutBox = nullptr;
     KVMasterViewController* m_masterViewController = nullptr;
-    QDialog* m_discoverSheet = nullptr;
-    std::unique_ptr<Ui::KVFindSheet> m_findSheetUi;
-    KVFindTableModel* m_findTableModel = nullptr;
-    QDialog* m_warningSheet = nullptr;
+    KVFindSheet* m_discoverSheet = nullptr;
+    KVWarningSheet* m_warningSheet = nullptr;
     KVCommissioningDialog* m_commissioningDialog = nullptr;
     KVLibraryController* m_libraryController = nullptr;
-    std::unique_ptr<Ui::KVWarningSheet> m_warningSheetUi;
+    KVRecentGateways* m_recentGateways = nullptr;
     bool m_isConnected = false;
     bool m_isConnecting = false;
     qint32 m_currentLanguage = 0;
     bool m_observesFoundGateways = false;
-    // The gateway whose lost connection the warning sheet offers to connect to again; empty when none.
-    QString m_reconnectHost;
 };

@@ -6,7 +6,7 @@
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/SerialParameters.h"
-#include "panel/FileDialogProvider.h"
+#include "panel/RememberedFileDialog.h"
 #include "ui_KVCommissioningDialog.h"
 #include "uicommon/AppContext.h"
 #include "uicommon/Localisation.h"
@@ -110,8 +110,9 @@ QString proposedFileName(const QString& host, const QDateTime& when) {
 
 } // namespace
 
-KVCommissioningDialog::KVCommissioningDialog(TransportFactory makeTransport, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::KVCommissioningDialog>()), m_makeTransport(std::move(makeTransport)) {
+KVCommissioningDialog::KVCommissioningDialog(const AppContext& context, TransportFactory makeTransport, QWidget* parent)
+    : QDialog(parent), m_context(context), m_ui(std::make_unique<Ui::KVCommissioningDialog>()),
+      m_makeTransport(std::move(makeTransport)) {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("commissioningDialog"));
     // On the main window like its sheets: the check uses the window's connection, which must not be
@@ -162,13 +163,21 @@ KVCommissioningDialog::KVCommissioningDialog(TransportFactory makeTransport, QWi
     connect(m_ui->cancelRunButton, &QPushButton::clicked, this, &KVCommissioningDialog::cancelCheck);
     connect(m_ui->saveReportButton, &QPushButton::clicked, this, &KVCommissioningDialog::saveReport);
     connect(m_ui->closeButton, &QPushButton::clicked, this, &KVCommissioningDialog::reject);
+    // The installer stays the same from site to site, and a site often takes several runs.
+    connect(m_ui->installerTextField, &QLineEdit::textChanged, this, [this](const QString& name) {
+        if (m_remembered)
+            m_remembered->setInstallerName(name);
+    });
+    connect(m_ui->siteTextField, &QLineEdit::textChanged, this, [this](const QString& site) {
+        if (m_remembered)
+            m_remembered->setLastSite(site);
+    });
 
     NotificationCenter::defaultCenter().addObserver(this, EventNames::connectionStatusDidChange,
                                                     [this](const Notification&) {
                                                         m_message.clear();
-                                                        const AppContext* context = AppContext::current();
                                                         // A result belongs to the connection it was made on.
-                                                        if (m_runner && !(context && context->isConnected()))
+                                                        if (m_runner && !m_context.isConnected())
                                                             m_runOnEndedConnection = true;
                                                         updateControls();
                                                     });
@@ -192,9 +201,9 @@ QString KVCommissioningDialog::text(const char* english) const {
 }
 
 CommissionTexts::Translate KVCommissioningDialog::translate() const {
-    return [](const QString& english) {
-        const AppContext* context = AppContext::current();
-        return context ? context->getTranslationForString(english, context->currentLanguage()) : QString();
+    const AppContext* context = &m_context;
+    return [context](const QString& english) {
+        return context->getTranslationForString(english, context->currentLanguage());
     };
 }
 
@@ -285,6 +294,14 @@ void KVCommissioningDialog::setLanguage() {
     updateControls();
 }
 
+void KVCommissioningDialog::setRemembered(KVRememberedSettings* remembered) {
+    m_remembered = remembered;
+    if (!m_remembered)
+        return;
+    m_ui->installerTextField->setText(m_remembered->installerName());
+    m_ui->siteTextField->setText(m_remembered->lastSite());
+}
+
 void KVCommissioningDialog::setTimeLimits(int commandMs, int loopbackMs, int discoveryMs) {
     m_commandTimeoutMs = commandMs;
     m_loopbackTimeoutMs = loopbackMs;
@@ -308,8 +325,7 @@ CommissionPlan KVCommissioningDialog::plan() const {
 }
 
 void KVCommissioningDialog::startCheck() {
-    const AppContext* context = AppContext::current();
-    if ((m_runner && m_runner->isRunning()) || !context || !context->isConnected())
+    if ((m_runner && m_runner->isRunning()) || !m_context.isConnected())
         return;
     const CommissionPlan wanted = plan();
     for (const IrEmission& emission : wanted.irEmissions) {
@@ -362,8 +378,7 @@ void KVCommissioningDialog::cancelCheck() {
 
 void KVCommissioningDialog::runEnded() {
     m_model->setRunningRow(-1);
-    const AppContext* context = AppContext::current();
-    if (!(context && context->isConnected()))
+    if (!m_context.isConnected())
         m_runOnEndedConnection = true;
     if (auto afterRun = std::exchange(m_afterRun, nullptr))
         afterRun();
@@ -425,8 +440,7 @@ CommissionReport KVCommissioningDialog::report() const {
     report.installer = m_ui->installerTextField->text();
     report.site = m_ui->siteTextField->text();
     report.notes = m_ui->notesTextView->toPlainText();
-    const AppContext* context = AppContext::current();
-    report.languageCode = languageCode(context ? context->currentLanguage() : 0);
+    report.languageCode = languageCode(m_context.currentLanguage());
     if (m_runner) {
         report.identity = m_runner->identity();
         report.checks = m_runner->checks();
@@ -441,20 +455,21 @@ void KVCommissioningDialog::saveReport() {
                               text(DialogText::webPage) + QStringLiteral(" (*.html)"),
                               text(DialogText::jsonData) + QStringLiteral(" (*.json)")};
     const QPointer<KVCommissioningDialog> self(this);
-    FileDialogProvider::current().chooseFileToSaveAs(this, proposedFileName(m_runner->identity().host, m_startedAt),
-                                                     filters, [self](const std::optional<QString>& path) {
-                                                         if (!self || !path)
-                                                             return;
-                                                         QString error;
-                                                         if (self->report().save(*path, self->translate(), &error)) {
-                                                             self->m_savedPath = *path;
-                                                             self->m_saveError.clear();
-                                                         } else {
-                                                             self->m_savedPath.clear();
-                                                             self->m_saveError = error;
-                                                         }
-                                                         self->updateStatus();
-                                                     });
+    RememberedFileDialog(m_remembered, KVRememberedSettings::Folder::Report)
+        .chooseFileToSaveAs(this, proposedFileName(m_runner->identity().host, m_startedAt), QString(), filters,
+                            [self](const std::optional<QString>& path) {
+                                if (!self || !path)
+                                    return;
+                                QString error;
+                                if (self->report().save(*path, self->translate(), &error)) {
+                                    self->m_savedPath = *path;
+                                    self->m_saveError.clear();
+                                } else {
+                                    self->m_savedPath.clear();
+                                    self->m_saveError = error;
+                                }
+                                self->updateStatus();
+                            });
 }
 
 void KVCommissioningDialog::showStatus(const QString& message, bool isError) {
@@ -464,8 +479,7 @@ void KVCommissioningDialog::showStatus(const QString& message, bool isError) {
 }
 
 void KVCommissioningDialog::updateControls() {
-    const AppContext* context = AppContext::current();
-    const bool connected = context && context->isConnected();
+    const bool connected = m_context.isConnected();
     const bool running = m_runner && m_runner->isRunning();
     m_ui->startButton->setEnabled(connected && !running);
     m_ui->cancelRunButton->setEnabled(running && !m_runner->isCancelling());
@@ -477,7 +491,6 @@ void KVCommissioningDialog::updateControls() {
 void KVCommissioningDialog::updateStatus() {
     QString line;
     bool isError = false;
-    const AppContext* context = AppContext::current();
     if (!m_message.isEmpty()) {
         line = m_message;
         isError = m_messageIsError;
@@ -507,9 +520,9 @@ void KVCommissioningDialog::updateStatus() {
         else if (!m_saveError.isEmpty())
             line += QStringLiteral(" · ") + text(DialogText::reportNotSaved).arg(m_saveError);
     } else {
-        line = text(context && context->isConnected() ? DialogText::ready : DialogText::notConnected);
+        line = text(m_context.isConnected() ? DialogText::ready : DialogText::notConnected);
     }
-    if (!(context && context->isConnected()) && !(m_runner && m_runner->isRunning()) && m_message.isEmpty() && m_runner)
+    if (!m_context.isConnected() && !(m_runner && m_runner->isRunning()) && m_message.isEmpty() && m_runner)
         line += QStringLiteral(" · ") + text(DialogText::notConnected);
     m_ui->statusLine->setText(line);
     // A screen reader reads the line itself; what the line is for goes in its description.

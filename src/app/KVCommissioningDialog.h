@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 
+class AppContext;
 class CommissionRunner;
 class CommissionTransport;
 class KVCommissionTableModel;
+class KVRememberedSettings;
 class QCheckBox;
 
 namespace Ui {
@@ -28,11 +30,16 @@ class KVCommissioningDialog : public QDialog {
 public:
     using TransportFactory = std::function<std::unique_ptr<CommissionTransport>()>;
 
-    explicit KVCommissioningDialog(TransportFactory makeTransport, QWidget* parent = nullptr);
+    // context is the application's shared state (whether it is connected, the language); it is not owned
+    // and must outlive the dialog.
+    KVCommissioningDialog(const AppContext& context, TransportFactory makeTransport, QWidget* parent = nullptr);
     ~KVCommissioningDialog() override;
 
     // Puts every text in the application's current language.
     void setLanguage();
+    // Where the installer's name, the site and the reports' folder are kept between runs; the name and site
+    // kept there are filled in at once. Not owned; nullptr keeps nothing.
+    void setRemembered(KVRememberedSettings* remembered);
     // Time limits of the next runs (tests shorten them).
     void setTimeLimits(int commandMs, int loopbackMs, int discoveryMs);
 
@@ -82,6 +89,7 @@ private:
     void showStatus(const QString& text, bool isError = false);
     QString text(const char* english) const;
 
+    const AppContext& m_context;
     std::unique_ptr<Ui::KVCommissioningDialog> m_ui;
     TransportFactory m_makeTransport;
     KVCommissionTableModel* m_model = nullptr;
@@ -107,4 +115,5 @@ private:
     int m_quitWaitMs = 5000;
     RunGuard m_runGuard;
     std::function<void()> m_afterRun;
+    KVRememberedSettings* m_remembered = nullptr;
 };

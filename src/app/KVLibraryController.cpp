@@ -9,8 +9,8 @@
 #include "library/LibraryFile.h"
 #include "library/LibraryRunner.h"
 #include "link/GatewayCommands.h"
-#include "panel/FileDialogProvider.h"
 #include "panel/KVMasterViewController.h"
+#include "panel/RememberedFileDialog.h"
 #include "ui_KVMasterViewController.h"
 #include "uicommon/AppContext.h"
 
@@ -45,14 +45,15 @@ QString proposedName(const QString& text) {
 
 } // namespace
 
-KVLibraryController::KVLibraryController(QSettings* settings,
+KVLibraryController::KVLibraryController(const AppContext& context,
+                                         QSettings* settings,
                                          QMainWindow* window,
                                          KVMainMenu* menu,
                                          KVMasterViewController* panel,
                                          const QString& defaultPath,
                                          QObject* parent)
-    : QObject(parent), m_settings(settings), m_window(window), m_panel(panel),
-      m_transport(std::make_unique<KVPanelLibraryTransport>(panel)),
+    : QObject(parent), m_context(context), m_settings(settings), m_remembered(settings), m_window(window),
+      m_panel(panel), m_transport(std::make_unique<KVPanelLibraryTransport>(panel, context)),
       m_runner(std::make_unique<LibraryRunner>(m_transport.get())) {
     m_pane = new KVLibraryPane(&m_library, m_runner.get(), window);
     window->addDockWidget(Qt::RightDockWidgetArea, m_pane);
@@ -113,8 +114,7 @@ KVLibraryPane* KVLibraryController::pane() const {
 }
 
 QString KVLibraryController::translatedText(const QString& text) const {
-    const AppContext* context = AppContext::current();
-    return context ? context->getTranslationForString(text, context->currentLanguage()) : text;
+    return m_context.getTranslationForString(text, m_context.currentLanguage());
 }
 
 QString KVLibraryController::translated(const char* text) const {
@@ -306,37 +306,40 @@ bool KVLibraryController::exportCsv(const QString& path) {
 }
 
 void KVLibraryController::chooseLibraryToOpen() {
-    FileDialogProvider::current().chooseFileToOpen(m_window, {translated("Command library (*.json)")},
-                                                   [this](const std::optional<QString>& path) {
-                                                       if (path)
-                                                           openLibrary(*path);
-                                                   });
+    RememberedFileDialog(&m_remembered, KVRememberedSettings::Folder::Library)
+        .chooseFileToOpen(m_window, {translated("Command library (*.json)")},
+                          [this](const std::optional<QString>& path) {
+                              if (path)
+                                  openLibrary(*path);
+                          });
 }
 
 void KVLibraryController::chooseWhereToSaveLibrary() {
-    const QString proposed = m_path.isEmpty() ? QDir::home().filePath(QStringLiteral("library.json")) : m_path;
-    FileDialogProvider::current().chooseFileToSaveAs(m_window, proposed, {translated("Command library (*.json)")},
-                                                     [this](const std::optional<QString>& path) {
-                                                         if (path && !path->isEmpty())
-                                                             saveLibraryAs(*path);
-                                                     });
+    // Save As starts beside the library in use, as it does for any document.
+    const QString proposed = m_path.isEmpty() ? QStringLiteral("library.json") : m_path;
+    RememberedFileDialog(&m_remembered, KVRememberedSettings::Folder::Library)
+        .chooseFileToSaveAs(m_window, proposed, QDir::homePath(), {translated("Command library (*.json)")},
+                            [this](const std::optional<QString>& path) {
+                                if (path && !path->isEmpty())
+                                    saveLibraryAs(*path);
+                            });
 }
 
 void KVLibraryController::chooseCsvToImport() {
-    FileDialogProvider::current().chooseFileToOpen(m_window, {translated("CSV table (*.csv)")},
-                                                   [this](const std::optional<QString>& path) {
-                                                       if (path)
-                                                           importCsv(*path);
-                                                   });
+    RememberedFileDialog(&m_remembered, KVRememberedSettings::Folder::Csv)
+        .chooseFileToOpen(m_window, {translated("CSV table (*.csv)")}, [this](const std::optional<QString>& path) {
+            if (path)
+                importCsv(*path);
+        });
 }
 
 void KVLibraryController::chooseWhereToExportCsv() {
-    FileDialogProvider::current().chooseFileToSaveAs(m_window, QDir::home().filePath(QStringLiteral("library.csv")),
-                                                     {translated("CSV table (*.csv)")},
-                                                     [this](const std::optional<QString>& path) {
-                                                         if (path && !path->isEmpty())
-                                                             exportCsv(*path);
-                                                     });
+    RememberedFileDialog(&m_remembered, KVRememberedSettings::Folder::Csv)
+        .chooseFileToSaveAs(m_window, QStringLiteral("library.csv"), QDir::homePath(),
+                            {translated("CSV table (*.csv)")}, [this](const std::optional<QString>& path) {
+                                if (path && !path->isEmpty())
+                                    exportCsv(*path);
+                            });
 }
 
 QStringList KVLibraryController::recentLibraries() const {

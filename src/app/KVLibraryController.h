@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/CommandLibrary.h"
+#include "uicommon/KVRememberedSettings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,6 +10,7 @@
 
 #include <memory>
 
+class AppContext;
 class KVLibraryPane;
 class KVMainMenu;
 class KVMasterViewController;
@@ -36,7 +38,8 @@ public:
 
     // None of the arguments is owned; all must outlive the controller. defaultPath is the library file
     // used when the settings name none (empty: library.json in the application data folder).
-    KVLibraryController(QSettings* settings,
+    KVLibraryController(const AppContext& context,
+                        QSettings* settings,
                         QMainWindow* window,
                         KVMainMenu* menu,
                         KVMasterViewController* panel,
@@ -99,7 +102,10 @@ private:
     QString translated(const char* text) const;
     QString translatedText(const QString& text) const;
 
+    const AppContext& m_context;
     QSettings* m_settings;
+    // Where the library and CSV file dialogs start.
+    KVRememberedSettings m_remembered;
     QMainWindow* m_window;
     KVMasterViewController* m_panel;
     CommandLibrary m_library;

@@ -8,7 +8,8 @@
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "uicommon/AppContext.h"
 
-KVPanelLibraryTransport::KVPanelLibraryTransport(KVMasterViewController* panel) : m_panel(panel) {
+KVPanelLibraryTransport::KVPanelLibraryTransport(KVMasterViewController* panel, const AppContext& context)
+    : m_panel(panel), m_context(context) {
     auto& center = NotificationCenter::defaultCenter();
     center.addObserver(this, EventNames::didReceiveData, [this](const Notification& notification) {
         if (!notification.object)
@@ -32,8 +33,7 @@ KVPanelLibraryTransport::~KVPanelLibraryTransport() {
 }
 
 bool KVPanelLibraryTransport::isConnected() const {
-    const AppContext* context = AppContext::current();
-    return context && context->isConnected() && context->socketManager() && context->socketManager()->isConnected();
+    return m_context.isConnected() && m_context.socketManager() && m_context.socketManager()->isConnected();
 }
 
 void KVPanelLibraryTransport::sendCommand(const QString& command) {

@@ -2,6 +2,7 @@
 
 #include "library/LibraryTransport.h"
 
+class AppContext;
 class KVMasterViewController;
 
 // The library's sends in the window take the panel's own path: commands go through the panel (so they show
@@ -10,8 +11,8 @@ class KVMasterViewController;
 // lands in the received log and in a running recording.
 class KVPanelLibraryTransport : public LibraryTransport {
 public:
-    // The panel is not owned and must outlive the transport.
-    explicit KVPanelLibraryTransport(KVMasterViewController* panel);
+    // Neither the panel nor the application's shared state is owned; both must outlive the transport.
+    KVPanelLibraryTransport(KVMasterViewController* panel, const AppContext& context);
     ~KVPanelLibraryTransport() override;
     KVPanelLibraryTransport(const KVPanelLibraryTransport&) = delete;
     KVPanelLibraryTransport& operator=(const KVPanelLibraryTransport&) = delete;
@@ -22,4 +23,5 @@ public:
 
 private:
     KVMasterViewController* m_panel;
+    const AppContext& m_context;
 };

@@ -3,7 +3,7 @@
 #include "KVBottomView.h"
 #include "KVMainMenu.h"
 #include "link/KVVarnelSocketManager.h"
-#include "panel/FileDialogProvider.h"
+#include "panel/RememberedFileDialog.h"
 #include "session/SessionRecorder.h"
 #include "uicommon/AppContext.h"
 
@@ -20,8 +20,12 @@ constexpr qsizetype maxGatewayNameLength = 64;
 constexpr const char* programName = "varnel-tester";
 } // namespace
 
-KVSessionRecordingController::KVSessionRecordingController(KVMainMenu* menu, KVBottomView* bottomView, QObject* parent)
-    : QObject(parent), m_menu(menu), m_bottomView(bottomView), m_recorder(new SessionRecorder(this)) {
+KVSessionRecordingController::KVSessionRecordingController(const AppContext& context,
+                                                           KVMainMenu* menu,
+                                                           KVBottomView* bottomView,
+                                                           QObject* parent)
+    : QObject(parent), m_context(context), m_menu(menu), m_bottomView(bottomView),
+      m_recorder(new SessionRecorder(this)) {
     connect(menu->recordSessionAction(), &QAction::triggered, this,
             &KVSessionRecordingController::recordSessionPressed);
     connect(menu->stopRecordingAction(), &QAction::triggered, this,
@@ -63,31 +67,28 @@ QString KVSessionRecordingController::defaultFileName(const QString& gateway, co
                           : QStringLiteral("Varnel-C %1 %2.log").arg(safe, time);
 }
 
-QString KVSessionRecordingController::connectedGateway() {
-    const AppContext* context = AppContext::current();
-    if (!context || !context->isConnected() || !context->socketManager() || !context->socketManager()->socket())
+QString KVSessionRecordingController::connectedGateway() const {
+    if (!m_context.isConnected() || !m_context.socketManager() || !m_context.socketManager()->socket())
         return QString();
-    return context->socketManager()->socket()->connectedHost();
+    return m_context.socketManager()->socket()->connectedHost();
 }
 
 void KVSessionRecordingController::recordSessionPressed() {
     if (m_recorder->isRecording())
         return;
-    const AppContext* context = AppContext::current();
     QString gateway = connectedGateway();
-    if (gateway.isEmpty() && context && context->IPAddressTextField())
-        gateway = context->IPAddressTextField()->text().trimmed();
+    if (gateway.isEmpty() && m_context.IPAddressTextField())
+        gateway = m_context.IPAddressTextField()->text().trimmed();
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString proposed = QDir(folder).filePath(defaultFileName(gateway, QDateTime::currentDateTime()));
     const QPointer<KVSessionRecordingController> self(this);
-    FileDialogProvider::current().chooseFileToSave(context ? context->window() : nullptr, proposed,
-                                                   translated(QStringLiteral("Record")),
-                                                   [self](const std::optional<QString>& path) {
-                                                       if (self && path && !path->isEmpty())
-                                                           self->startRecording(*path);
-                                                   });
+    RememberedFileDialog(m_remembered, KVRememberedSettings::Folder::Recording)
+        .chooseFileToSave(m_context.window(), defaultFileName(gateway, QDateTime::currentDateTime()), folder,
+                          translated(QStringLiteral("Record")), [self](const std::optional<QString>& path) {
+                              if (self && path && !path->isEmpty())
+                                  self->startRecording(*path);
+                          });
 }
 
 void KVSessionRecordingController::startRecording(const QString& path) {
@@ -118,8 +119,7 @@ void KVSessionRecordingController::setLanguage() {
 }
 
 QString KVSessionRecordingController::translated(const QString& text) const {
-    const AppContext* context = AppContext::current();
-    return context ? context->getTranslationForString(text, context->currentLanguage()) : text;
+    return m_context.getTranslationForString(text, m_context.currentLanguage());
 }
 
 void KVSessionRecordingController::showStatus(Status status) {

@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QString>
 
+class AppContext;
 class KVBottomView;
 class KVMainMenu;
+class KVRememberedSettings;
 class SessionRecorder;
 
 // Session recording from the window: File ▸ Record Session… asks where to record (proposing a name
@@ -16,7 +18,11 @@ class KVSessionRecordingController : public QObject {
     Q_OBJECT
 
 public:
-    KVSessionRecordingController(KVMainMenu* menu, KVBottomView* bottomView, QObject* parent = nullptr);
+    // None of the arguments is owned; context (the application's shared state) must outlive the controller.
+    KVSessionRecordingController(const AppContext& context,
+                                 KVMainMenu* menu,
+                                 KVBottomView* bottomView,
+                                 QObject* parent = nullptr);
     ~KVSessionRecordingController() override;
 
     void recordSessionPressed();
@@ -25,6 +31,9 @@ public:
     void startRecording(const QString& path);
     // Puts the texts of the current language on the bottom bar's recording line.
     void setLanguage();
+    // Where the folder recordings were last saved in is kept between runs; not owned, nullptr keeps
+    // nothing.
+    void setRemembered(KVRememberedSettings* remembered) { m_remembered = remembered; }
 
     SessionRecorder* recorder() const { return m_recorder; }
 
@@ -36,14 +45,16 @@ private:
     enum class Status { Idle, Recording, Saved, CouldNotStart, Failed, FileLost, WriterStalled };
 
     // The gateway of the open connection, or nothing when there is none.
-    static QString connectedGateway();
+    QString connectedGateway() const;
     QString translated(const QString& text) const;
     void showStatus(Status status);
 
+    const AppContext& m_context;
     KVMainMenu* m_menu;
     KVBottomView* m_bottomView;
     SessionRecorder* m_recorder;
     Status m_status = Status::Idle;
     QString m_path;   // the file of the last recording or attempt
     QString m_reason; // why it could not start or stopped by itself
+    KVRememberedSettings* m_remembered = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "KVWindowShell.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,4 +71,21 @@ void KVWindowShell::fill(QWidget* container, QWidget* view) {
     view->setParent(container);
     view->setGeometry(container->rect());
     layout->addWidget(view);
+}
+
+bool KVWindowShell::restoreGeometryOnScreen(const QByteArray& geometry) {
+    if (geometry.isEmpty() || !restoreGeometry(geometry))
+        return false;
+    // The left end of the title bar, where the window is grabbed to move it, has to be on some screen.
+    const QRect frame = frameGeometry();
+    const QRect grip(frame.topLeft(), QSize(std::min(frame.width(), 100), std::min(frame.height(), 20)));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const QRect shown = screen->availableGeometry().intersected(grip);
+        if (shown.width() >= grip.width() / 2 && shown.height() >= grip.height() / 2)
+            return true;
+    }
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        move(primary->availableGeometry().topLeft());
+    return true;
 }

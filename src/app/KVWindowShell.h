@@ -22,6 +22,10 @@ public:
     QWidget* contentView() const { return m_contentView; }
     QWidget* bottomBarView() const { return m_bottomBarView; }
 
+    // Restores a size and place saved with saveGeometry(); false when geometry holds none. A window that
+    // would open off every screen (saved on a monitor no longer attached) is moved onto the primary one.
+    bool restoreGeometryOnScreen(const QByteArray& geometry);
+
     // Puts a view into a band or the content area, filling it and following its size.
     static void fill(QWidget* container, QWidget* view);
 

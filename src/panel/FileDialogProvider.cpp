@@ -27,7 +27,14 @@ public:
     }
 
     void chooseFileToOpen(QWidget* window, const QStringList& nameFilters, const Done& done) override {
-        QFileDialog* dialog = makeOpenDialog(window);
+        chooseFileToOpenIn(window, QString(), nameFilters, done);
+    }
+
+    void chooseFileToOpenIn(QWidget* window,
+                            const QString& folder,
+                            const QStringList& nameFilters,
+                            const Done& done) override {
+        QFileDialog* dialog = makeOpenDialog(window, folder);
         dialog->setNameFilters(nameFilters);
         reportWhenClosed(dialog, done);
         dialog->open();
@@ -65,8 +72,8 @@ void FileDialogProvider::setCurrent(FileDialogProvider* provider) {
     g_installed = provider;
 }
 
-QFileDialog* FileDialogProvider::makeOpenDialog(QWidget* window) {
-    auto* dialog = new QFileDialog(window, QString(), QDir::homePath());
+QFileDialog* FileDialogProvider::makeOpenDialog(QWidget* window, const QString& folder) {
+    auto* dialog = new QFileDialog(window, QString(), folder.isEmpty() ? QDir::homePath() : folder);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(QStringLiteral("*.txt"));

@@ -27,6 +27,13 @@ public:
         Q_UNUSED(nameFilters)
         chooseTextFileToOpen(window, done);
     }
+    // Like chooseFileToOpen, starting in folder (the home folder when folder is empty). Providers that
+    // start nowhere in particular answer it like chooseFileToOpen.
+    virtual void
+    chooseFileToOpenIn(QWidget* window, const QString& folder, const QStringList& nameFilters, const Done& done) {
+        Q_UNUSED(folder)
+        chooseFileToOpen(window, nameFilters, done);
+    }
     // A path to write, proposing proposedName, with acceptLabel on the confirm button; a free-standing
     // dialog (not a sheet), centred on window when there is one.
     virtual void
@@ -46,7 +53,8 @@ public:
     static void setCurrent(FileDialogProvider* provider);
 
     // The dialogs the default provider shows, configured but not shown (also for tests to inspect).
-    static QFileDialog* makeOpenDialog(QWidget* window);
+    // The open dialog starts in folder, or in the home folder when folder is empty.
+    static QFileDialog* makeOpenDialog(QWidget* window, const QString& folder = QString());
     static QFileDialog* makeSaveDialog(QWidget* window, const QString& proposedName, const QString& acceptLabel);
     static QFileDialog* makeSaveAsDialog(QWidget* window, const QString& proposedName, const QStringList& nameFilters);
 };

@@ -1,9 +1,9 @@
 #include "KVIrImportDialog.h"
 
-#include "FileDialogProvider.h"
 #include "KVIrSignalFilterModel.h"
 #include "KVIrSignalTableModel.h"
 #include "KVIrSignalView.h"
+#include "RememberedFileDialog.h"
 #include "ir/IrEmitFile.h"
 #include "ir/IrLibraryReader.h"
 #include "ir/IrPronto.h"
@@ -142,10 +142,11 @@ void KVIrImportDialog::chooseFilePressed() {
     const QPointer<KVIrImportDialog> self(this);
     const QStringList filters = {translated(QStringLiteral("IR library files (*.ir *.conf *.lircd *.txt)")),
                                  translated(QStringLiteral("All files (*)"))};
-    FileDialogProvider::current().chooseFileToOpen(this, filters, [self](const std::optional<QString>& path) {
-        if (self && path)
-            self->loadFile(*path);
-    });
+    RememberedFileDialog(m_remembered, KVRememberedSettings::Folder::IrImport)
+        .chooseFileToOpen(this, filters, [self](const std::optional<QString>& path) {
+            if (self && path)
+                self->loadFile(*path);
+        });
 }
 
 bool KVIrImportDialog::loadFile(const QString& path) {

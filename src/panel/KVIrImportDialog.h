@@ -9,6 +9,7 @@
 #include <memory>
 
 class KVIrSignalFilterModel;
+class KVRememberedSettings;
 class KVIrSignalTableModel;
 class KVIrSignalView;
 
@@ -37,6 +38,8 @@ public:
     void setTranslation(Translate translate);
     // The IR port text Convert All writes commands for, read when it runs.
     void setPortText(PortText portText) { m_portText = std::move(portText); }
+    // Where the folder of the library files opened is kept between runs; not owned, nullptr keeps nothing.
+    void setRemembered(KVRememberedSettings* remembered) { m_remembered = remembered; }
 
     // Reads the file and lists its signals; false (with the reason shown) when the file is refused.
     bool loadFile(const QString& path);
@@ -71,4 +74,5 @@ private:
     QString m_path;
     KorbitConversion::Message m_status;
     bool m_statusIsError = false;
+    KVRememberedSettings* m_remembered = nullptr;
 };

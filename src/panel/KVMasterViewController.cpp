@@ -8,7 +8,7 @@
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVMasterViewController.h"
 #include "uicommon/AppContext.h"
-#include "uicommon/Localisation.h"
+#include "uicommon/KVRememberedSettings.h"
 #include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
 
@@ -16,8 +16,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 
-KVMasterViewController::KVMasterViewController(QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::KVMasterViewController>()) {
+KVMasterViewController::KVMasterViewController(const AppContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::KVMasterViewController>()) {
     m_ui->setupUi(this);
     m_ui->networkSelectionMatrix->setId(m_ui->ipConfigDHCPButtonCell, 1);
     m_ui->networkSelectionMatrix->setId(m_ui->ipConfigStaticButtonCell, 2);
@@ -46,7 +46,7 @@ KVMasterViewController::KVMasterViewController(QWidget* parent)
     // After the panel's own subscriptions: at a connection the panel makes the new channels first, and the
     // bridges then ride on them.
     if (KVSerialBridgeController::isAvailable()) {
-        m_serialBridges = new KVSerialBridgeController(m_serialChannels, this);
+        m_serialBridges = new KVSerialBridgeController(m_serialChannels, m_context, this);
         m_ui->serialBridgeView->setController(m_serialBridges);
     } else {
         m_ui->serialBridgeView->hide();
@@ -117,13 +117,42 @@ void KVMasterViewController::connectActions() {
     clicked(ui->clearButton, &KVMasterViewController::clearReceivedPressed);
 
     connect(ui->tabView, &QTabWidget::currentChanged, this, &KVMasterViewController::tabViewDidSelectTabViewItem);
+
+    // What the user picks is kept for the next run; what a reply selects is not a choice.
+    const auto keepChoice = [this](QComboBox* popUp, KVRememberedSettings::Choice choice) {
+        connect(popUp, &QComboBox::activated, this, [this, choice](int index) {
+            if (m_remembered)
+                m_remembered->setLastChoice(choice, index + 1);
+        });
+    };
+    keepChoice(ui->IRPortSelectionPopUpButton, KVRememberedSettings::Choice::IrPort);
+    keepChoice(ui->comPortPopUp, KVRememberedSettings::Choice::ComPort);
+    keepChoice(ui->relaySelectPopUpButton, KVRememberedSettings::Choice::Relay);
+}
+
+void KVMasterViewController::setRemembered(KVRememberedSettings* remembered) {
+    m_remembered = remembered;
+    if (!m_remembered)
+        return;
+    const auto select = [this](QComboBox* popUp, KVRememberedSettings::Choice choice) {
+        if (const std::optional<int> number = m_remembered->lastChoice(choice, popUp->count()))
+            popUp->setCurrentIndex(*number - 1);
+    };
+    select(m_ui->IRPortSelectionPopUpButton, KVRememberedSettings::Choice::IrPort);
+    select(m_ui->comPortPopUp, KVRememberedSettings::Choice::ComPort);
+    select(m_ui->relaySelectPopUpButton, KVRememberedSettings::Choice::Relay);
+    comPortPopUpDidChange();
+    didChangeRelaySelection();
+    if (m_irImportDialog)
+        m_irImportDialog->setRemembered(m_remembered);
 }
 
 QString KVMasterViewController::translated(const QString& text) const {
-    if (const AppContext* context = AppContext::current()) {
-        return context->getTranslationForString(text, context->currentLanguage());
-    }
-    return Localisation::getTranslationForString(text, 0);
+    return m_context.getTranslationForString(text, m_context.currentLanguage());
+}
+
+QWidget* KVMasterViewController::sheetWindow() const {
+    return m_context.window() ? m_context.window() : window();
 }
 
 void KVMasterViewController::setLanguage() {
@@ -255,8 +284,7 @@ void KVMasterViewController::disableSubViews(bool flag) {
 }
 
 void KVMasterViewController::tabViewDidSelectTabViewItem(int /*index*/) {
-    const AppContext* context = AppContext::current();
-    disableSubViews(!(context && context->isConnected()));
+    disableSubViews(!m_context.isConnected());
 }
 
 void KVMasterViewController::copyCommandSentPressed() {

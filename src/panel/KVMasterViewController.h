@@ -13,8 +13,10 @@
 #include <memory>
 #include <optional>
 
+class AppContext;
 class KVIrImportDialog;
 class KVLogDocument;
+class KVRememberedSettings;
 class KVSerialBridgeController;
 class QLabel;
 class QLineEdit;
@@ -38,7 +40,9 @@ public:
     // (for those who drive the window from a script).
     static constexpr char confirmAddressingSettingsKey[] = "com.kelvora.testtool.confirmAddressingChanges";
 
-    explicit KVMasterViewController(QWidget* parent = nullptr);
+    // context is the application's shared state (the control connection, the language, the main window);
+    // it is not owned and must outlive the panel.
+    explicit KVMasterViewController(const AppContext& context, QWidget* parent = nullptr);
     ~KVMasterViewController() override;
 
     Ui::KVMasterViewController* ui() const { return m_ui.get(); }
@@ -76,6 +80,9 @@ public:
     bool confirmsAddressingChanges() const { return m_confirmsAddressingChanges; }
     // The question Apply asks while it waits for an answer; nullptr otherwise.
     QMessageBox* addressingQuestion() const;
+    // Where the IR port, COM port and relay chosen and the IR files' folders are kept between runs; the
+    // choices kept there are selected at once. Not owned; nullptr keeps nothing.
+    void setRemembered(KVRememberedSettings* remembered);
 
     // --- gateway commands (KVMasterViewController_Commands.cpp)
     // Hands a command to the control connection and shows it as the last command sent.
@@ -128,6 +135,8 @@ private:
     void connectActions();
     // The text to show for an English key in the current language.
     QString translated(const QString& text) const;
+    // The window the panel's sheets and dialogs belong to: the main window.
+    QWidget* sheetWindow() const;
 
     // --- gateway commands (KVMasterViewController_Commands.cpp)
     // The addressing the gateway last reported on this connection.
@@ -155,6 +164,7 @@ private:
     void showKorbitStatus(const KorbitConversion::Message& message, bool isError);
     void showKorbitStatusText();
 
+    const AppContext& m_context;
     std::unique_ptr<Ui::KVMasterViewController> m_ui;
     SerialChannels m_serialChannels;
     qint32 m_currentCOMPort = 1;
@@ -171,4 +181,5 @@ private:
     QPointer<QMessageBox> m_addressingQuestion;
     // The last status line of each relay on this connection, by relay number.
     QHash<int, QString> m_relayStatusLines;
+    KVRememberedSettings* m_remembered = nullptr;
 };

@@ -17,8 +17,7 @@ void KVMasterViewController::connectionStatusChanged(const Notification& notific
     m_relayStatusLines.clear();
     showSelectedRelayStatus();
     if (*notification.object == ConnectionStatus::connected) {
-        const AppContext* context = AppContext::current();
-        const QLineEdit* addressField = context ? context->IPAddressTextField() : nullptr;
+        const QLineEdit* addressField = m_context.IPAddressTextField();
         const QString host = addressField ? addressField->text() : QString();
         if (host.isEmpty())
             return;

@@ -41,10 +41,8 @@ std::optional<QString> selectedTitle(const QComboBox* popUp) {
 } // namespace
 
 void KVMasterViewController::sendDataString(const QString& text, qint32 tag) {
-    if (const AppContext* context = AppContext::current()) {
-        if (KVVarnelSocketManager* socketManager = context->socketManager()) {
-            socketManager->sendData(text, tag);
-        }
+    if (KVVarnelSocketManager* socketManager = m_context.socketManager()) {
+        socketManager->sendData(text, tag);
     }
     updateSentDataField(text);
 }
@@ -142,9 +140,7 @@ void KVMasterViewController::forgetGatewayAddressing() {
 }
 
 void KVMasterViewController::askBeforeAddressingChange(const QString& command, const QString& description) {
-    const AppContext* context = AppContext::current();
-    QWidget* parent = context && context->window() ? context->window() : window();
-    auto* question = new QMessageBox(parent);
+    auto* question = new QMessageBox(sheetWindow());
     question->setObjectName(QStringLiteral("addressingQuestion"));
     question->setAttribute(Qt::WA_DeleteOnClose);
     question->setWindowModality(Qt::WindowModal);

@@ -1,12 +1,11 @@
 // The Infra Red tab: convert and send one code, convert a whole Korbit file.
 #include "KVMasterViewController.h"
 
-#include "FileDialogProvider.h"
 #include "KVIrImportDialog.h"
+#include "RememberedFileDialog.h"
 #include "ir/IRCodeEntry.h"
 #include "ir/KorbitConversion.h"
 #include "ui_KVMasterViewController.h"
-#include "uicommon/AppContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,12 +20,6 @@ constexpr qint32 irEmitTag = 4;
 // How long a batch conversion may hold the event loop before the window gets a turn.
 constexpr qint64 responsivenessIntervalMs = 30;
 
-QWidget* sheetWindow(QWidget* panel) {
-    const AppContext* context = AppContext::current();
-    QWidget* window = context ? context->window() : nullptr;
-    return window ? window : panel->window();
-}
-
 } // namespace
 
 QString KVMasterViewController::irPortText() const {
@@ -40,10 +33,11 @@ void KVMasterViewController::convertAndSendIRCommandPressed() {
 
 void KVMasterViewController::browseForKorbitFilePressed() {
     const QPointer<KVMasterViewController> self(this);
-    FileDialogProvider::current().chooseTextFileToOpen(sheetWindow(this), [self](const std::optional<QString>& path) {
-        if (self && path)
-            self->m_ui->korbitLocationTextField->setText(*path);
-    });
+    RememberedFileDialog(m_remembered, KVRememberedSettings::Folder::IrFile)
+        .chooseFileToOpen(sheetWindow(), {QStringLiteral("*.txt")}, [self](const std::optional<QString>& path) {
+            if (self && path)
+                self->m_ui->korbitLocationTextField->setText(*path);
+        });
 }
 
 void KVMasterViewController::batchConvertKorbitPressed() {
@@ -54,7 +48,7 @@ void KVMasterViewController::batchConvertKorbitPressed() {
     const QFileInfo input(inputPath);
     const QString proposed = input.dir().filePath(KorbitConversion::defaultOutputFileName(inputPath));
     const QPointer<KVMasterViewController> self(this);
-    FileDialogProvider::current().chooseFileToSave(sheetWindow(this), proposed,
+    FileDialogProvider::current().chooseFileToSave(sheetWindow(), proposed,
                                                    translated(QStringLiteral("Convert and Save")),
                                                    [self, inputPath](const std::optional<QString>& path) {
                                                        if (self && path && !path->isEmpty())
@@ -69,6 +63,7 @@ void KVMasterViewController::importIRCodesPressed() {
         m_irImportDialog->setWindowModality(Qt::WindowModal);
         m_irImportDialog->setTranslation([this](const QString& text) { return translated(text); });
         m_irImportDialog->setPortText([this] { return irPortText(); });
+        m_irImportDialog->setRemembered(m_remembered);
         connect(m_irImportDialog, &KVIrImportDialog::codeChosen, this, [this](const QString& code) {
             m_ui->IRCommandTextField->setText(code);
             m_ui->convertAndSendIRButton->setFocus(Qt::OtherFocusReason);

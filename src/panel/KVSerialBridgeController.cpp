@@ -21,12 +21,13 @@ bool isPort(qint32 comPortNo) {
 
 } // namespace
 
-KVSerialBridgeController::KVSerialBridgeController(const SerialChannels& channels, QObject* parent)
-    : QObject(parent), m_channels(channels) {
-    const AppContext* context = AppContext::current();
-    m_connected = context && context->isConnected();
-    if (m_connected && context->IPAddressTextField())
-        m_host = context->IPAddressTextField()->text();
+KVSerialBridgeController::KVSerialBridgeController(const SerialChannels& channels,
+                                                   const AppContext& context,
+                                                   QObject* parent)
+    : QObject(parent), m_channels(channels), m_context(context) {
+    m_connected = m_context.isConnected();
+    if (m_connected && m_context.IPAddressTextField())
+        m_host = m_context.IPAddressTextField()->text();
     auto& center = NotificationCenter::defaultCenter();
     center.addObserver(this, EventNames::connectionStatusDidChange,
                        [this](const Notification& n) { connectionStatusChanged(n); });
@@ -89,9 +90,9 @@ bool KVSerialBridgeController::setShared(qint32 comPortNo, bool shared) {
     connect(bridge.get(), &SerialBridge::stateChanged, this, [this, comPortNo] { emit bridgesChanged(comPortNo); });
     slot = std::move(bridge);
     // The local port starts as the gateway's port is set, so that only a program's change is asked for.
-    if (const AppContext* context = AppContext::current(); context && context->socketManager())
-        context->socketManager()->sendData(GatewayCommands::terminated(GatewayCommands::comStatus(comPortNo)),
-                                           CommandTag::comParameters);
+    if (KVVarnelSocketManager* socketManager = m_context.socketManager())
+        socketManager->sendData(GatewayCommands::terminated(GatewayCommands::comStatus(comPortNo)),
+                                CommandTag::comParameters);
     emit bridgesChanged(comPortNo);
     return true;
 }
@@ -100,9 +101,7 @@ void KVSerialBridgeController::connectionStatusChanged(const Notification& notif
     if (!notification.object)
         return;
     if (*notification.object == QLatin1StringView("Connected")) {
-        const AppContext* context = AppContext::current();
-        const QString host =
-            context && context->IPAddressTextField() ? context->IPAddressTextField()->text() : QString();
+        const QString host = m_context.IPAddressTextField() ? m_context.IPAddressTextField()->text() : QString();
         // Another gateway's ports are other devices: a program must not find itself talking to them.
         if (host != m_host)
             stopAll();
@@ -144,9 +143,9 @@ void KVSerialBridgeController::sendToGateway(qint32 comPortNo, const QByteArray&
 
 void KVSerialBridgeController::askForParameters(qint32 comPortNo, const QStringList& parameters) {
     m_refused[size_t(comPortNo - 1)].clear();
-    if (const AppContext* context = AppContext::current(); context && context->socketManager())
-        context->socketManager()->sendData(GatewayCommands::terminated(GatewayCommands::comSet(comPortNo, parameters)),
-                                           CommandTag::comParameters);
+    if (KVVarnelSocketManager* socketManager = m_context.socketManager())
+        socketManager->sendData(GatewayCommands::terminated(GatewayCommands::comSet(comPortNo, parameters)),
+                                CommandTag::comParameters);
 }
 
 void KVSerialBridgeController::stopAll() {

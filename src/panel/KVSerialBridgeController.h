@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class AppContext;
 class SerialChannels;
 struct Notification;
 
@@ -20,8 +21,8 @@ class KVSerialBridgeController : public QObject {
     Q_OBJECT
 public:
     static constexpr qint32 portCount = 6;
-    // The panel's channels, which outlive the controller.
-    explicit KVSerialBridgeController(const SerialChannels& channels, QObject* parent = nullptr);
+    // The panel's channels and the application's shared state, both of which outlive the controller.
+    KVSerialBridgeController(const SerialChannels& channels, const AppContext& context, QObject* parent = nullptr);
     ~KVSerialBridgeController() override;
 
     static bool isAvailable() { return SerialBridge::isAvailable(); }
@@ -51,6 +52,7 @@ private:
     void stopAll();
 
     const SerialChannels& m_channels;
+    const AppContext& m_context;
     std::array<std::unique_ptr<SerialBridge>, portCount> m_bridges;
     std::array<QString, portCount> m_refused;
     QString m_host;

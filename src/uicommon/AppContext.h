@@ -6,9 +6,9 @@ class KVVarnelSocketManager;
 class QLineEdit;
 class QWidget;
 
-// The state the application controller shares with every other controller. Readers take a value from
-// AppContext::current() at the moment they need it and keep no copy; only the application controller
-// changes it.
+// The state the application controller shares with the controllers it makes, each of which is handed the
+// context as it is made. Readers take a value at the moment they need it and keep no copy; only the
+// application controller changes it. Tests hand a stand-in of their own.
 class AppContext {
 public:
     virtual ~AppContext() = default;
@@ -22,8 +22,4 @@ public:
     // The main window, which carries sheets and dialogs.
     virtual QWidget* window() const = 0;
     virtual QString getTranslationForString(const QString& text, qint32 language) const = 0;
-
-    // The application's one context (the application controller), or a stand-in a test installed.
-    static AppContext* current();
-    static void setCurrent(AppContext* context);
 };

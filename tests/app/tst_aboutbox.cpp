@@ -1,8 +1,10 @@
 #include "app/AppDelegate.h"
 #include "app/KVAboutBox.h"
 #include "app/KVMainMenu.h"
+#include "app/KVTitleView.h"
 #include "app/KVWindowShell.h"
 #include "ui_KVAboutBox.h"
+#include "ui_KVTitleView.h"
 #include "uicommon/Localisation.h"
 
 #include <QAction>
@@ -105,8 +107,8 @@ void TestAboutBox::helpMenuOpensItAndItFollowsTheLanguage() {
     QCOMPARE(box->parentWidget(), app.window());
     QCOMPARE(box->ui()->aboutLicenseLabel->text(), QStringLiteral("Distribué sous licence MIT."));
 
-    app.languageSelectPopUp()->setCurrentIndex(2);
-    emit app.languageSelectPopUp()->activated(2);
+    app.titleView()->ui()->languageSelectPopUp->setCurrentIndex(2);
+    emit app.titleView()->ui()->languageSelectPopUp->activated(2);
     QCOMPARE(box->ui()->aboutLicenseLabel->text(), QStringLiteral("Publicado bajo la licencia MIT."));
     QCOMPARE(box->ui()->aboutVersionLabel->text(), QStringLiteral("Versión 9.8.7"));
     QCOMPARE(box->ui()->aboutVersionLabel->accessibleName(), QStringLiteral("Versión 9.8.7"));

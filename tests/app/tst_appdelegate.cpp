@@ -2,9 +2,12 @@
 #include "LoopbackInterface.h"
 #include "app/AppDelegate.h"
 #include "app/KVBottomView.h"
+#include "app/KVFindSheet.h"
 #include "app/KVFindTableModel.h"
 #include "app/KVMainMenu.h"
 #include "app/KVSessionRecordingController.h"
+#include "app/KVTitleView.h"
+#include "app/KVWarningSheet.h"
 #include "app/KVWindowShell.h"
 #include "discovery/KVVarnelFindManager.h"
 #include "link/KVVarnelSocketManager.h"
@@ -12,6 +15,7 @@
 #include "session/SessionLog.h"
 #include "session/SessionRecorder.h"
 #include "ui_KVMasterViewController.h"
+#include "ui_KVTitleView.h"
 #include "uicommon/Localisation.h"
 #include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
@@ -58,20 +62,22 @@ struct Tester {
         QSettings reread(settings.fileName(), QSettings::IniFormat);
         return reread.value(QLatin1String(Localisation::settingsKey), -100).toInt();
     }
-    QString cell(int row, int column) const { return app->findTableModel()->index(row, column).data().toString(); }
+    QString cell(int row, int column) const {
+        return app->discoverSheet()->tableModel()->index(row, column).data().toString();
+    }
     int selectedRow() const {
-        const auto rows = app->tableView()->selectionModel()->selectedRows();
+        const auto rows = app->discoverSheet()->tableView()->selectionModel()->selectedRows();
         return rows.isEmpty() ? -1 : rows.first().row();
     }
     void chooseLanguage(int item) const {
-        app->languageSelectPopUp()->setCurrentIndex(item);
-        emit app->languageSelectPopUp()->activated(item);
+        app->titleView()->ui()->languageSelectPopUp->setCurrentIndex(item);
+        emit app->titleView()->ui()->languageSelectPopUp->activated(item);
     }
     void connectTo(const QString& address) const {
         app->closeFindSheetAction();
         app->IPAddressTextField()->clear();
         QTest::keyClicks(app->IPAddressTextField(), address);
-        QTest::mouseClick(app->mainConnectButton(), Qt::LeftButton);
+        QTest::mouseClick(app->titleView()->ui()->mainConnectButton, Qt::LeftButton);
     }
     Ui::KVMasterViewController* panel() const { return app->masterViewController()->ui(); }
 };
@@ -137,19 +143,19 @@ private slots:
 void TestAppDelegate::launchState() {
     Tester tester;
     AppDelegate& app = *tester.app;
-    QCOMPARE(AppContext::current(), &app);
     QCOMPARE(app.currentLanguage(), 0);
-    QCOMPARE(app.languageSelectPopUp()->currentIndex(), 0);
+    QCOMPARE(app.titleView()->ui()->languageSelectPopUp->currentIndex(), 0);
     QVERIFY(app.discoverSheet()->isVisible());
     QCOMPARE(app.discoverSheet()->windowModality(), Qt::WindowModal);
     QCOMPARE(app.discoverSheet()->parentWidget(), app.window());
-    QVERIFY(!app.connectButton()->isEnabled());
+    QVERIFY(!app.discoverSheet()->connectButton()->isEnabled());
     QVERIFY(app.findManager());
     QVERIFY(app.findManager()->receiveSocket());
     QCOMPARE(app.findManager()->receiveSocket()->state(), QAbstractSocket::BoundState);
-    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Disconnected"));
-    QCOMPARE(StatusImages::statusImage(app.connectionStatusImageView()), QStringLiteral("NSStatusUnavailable"));
-    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Connect"));
+    QCOMPARE(app.titleView()->ui()->connectionStatus->text(), QStringLiteral("Disconnected"));
+    QCOMPARE(StatusImages::statusImage(app.titleView()->ui()->connectionStatusImageView),
+             QStringLiteral("NSStatusUnavailable"));
+    QCOMPARE(app.titleView()->ui()->mainConnectButton->text(), QStringLiteral("Connect"));
     QVERIFY(!app.isConnected());
     QVERIFY(!app.socketManager());
     QVERIFY(!tester.panel()->ipGetVersionButton->isEnabled());
@@ -167,8 +173,8 @@ void TestAppDelegate::launchState() {
 void TestAppDelegate::savedLanguageIsRestored() {
     Tester tester(6);
     QCOMPARE(tester.app->currentLanguage(), 6);
-    QCOMPARE(tester.app->languageSelectPopUp()->currentIndex(), 6);
-    QCOMPARE(tester.app->connectionStatus()->text(), QStringLiteral("未连接"));
+    QCOMPARE(tester.app->titleView()->ui()->languageSelectPopUp->currentIndex(), 6);
+    QCOMPARE(tester.app->titleView()->ui()->connectionStatus->text(), QStringLiteral("未连接"));
     QCOMPARE(tester.panel()->tabView->tabText(0), QStringLiteral("IP 配置"));
 }
 
@@ -208,25 +214,27 @@ void TestAppDelegate::choosingALanguageSavesAndTranslatesEverything() {
         tester.connectTo(QStringLiteral("127.0.0.10"));
         QTRY_VERIFY(app.isConnected());
     }
-    app.warningText()->setText(QStringLiteral("Could not connect to Varnel-C"));
+    app.warningSheet()->warningText()->setText(QStringLiteral("Could not connect to Varnel-C"));
 
     tester.chooseLanguage(2);
 
     QCOMPARE(tester.savedLanguage(), 2);
     QCOMPARE(app.currentLanguage(), 2);
-    QCOMPARE(app.mainFindButton()->text(), QStringLiteral("Buscar"));
-    QCOMPARE(app.currentIPAddressLabel()->text(), QStringLiteral("Dirección IP actual"));
-    QCOMPARE(app.warningTitle()->text(), QStringLiteral("¡Atención!"));
-    QCOMPARE(app.warningText()->text(), QStringLiteral("No se puede conectar con la pasarela IP"));
-    QCOMPARE(app.closeButton()->text(), QStringLiteral("Cerrar"));
-    QCOMPARE(app.connectButton()->text(), QStringLiteral("Conectar"));
-    QCOMPARE(app.cancelButton()->text(), QStringLiteral("Cancelar"));
-    const auto* model = app.findTableModel();
+    QCOMPARE(app.titleView()->ui()->mainFindButton->text(), QStringLiteral("Buscar"));
+    QCOMPARE(app.titleView()->ui()->currentIPAddressLabel->text(), QStringLiteral("Dirección IP actual"));
+    QCOMPARE(app.warningSheet()->warningTitle()->text(), QStringLiteral("¡Atención!"));
+    QCOMPARE(app.warningSheet()->warningText()->text(), QStringLiteral("No se puede conectar con la pasarela IP"));
+    QCOMPARE(app.warningSheet()->closeButton()->text(), QStringLiteral("Cerrar"));
+    QCOMPARE(app.discoverSheet()->connectButton()->text(), QStringLiteral("Conectar"));
+    QCOMPARE(app.discoverSheet()->cancelButton()->text(), QStringLiteral("Cancelar"));
+    const auto* model = app.discoverSheet()->tableModel();
     QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Dirección IP"));
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Subred"));
     QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Dirección MAC"));
-    QCOMPARE(app.mainConnectButton()->text(), connected ? QStringLiteral("Desconectar") : QStringLiteral("Conectar"));
-    QCOMPARE(app.connectionStatus()->text(), connected ? QStringLiteral("Conectado") : QStringLiteral("Desconectado"));
+    QCOMPARE(app.titleView()->ui()->mainConnectButton->text(),
+             connected ? QStringLiteral("Desconectar") : QStringLiteral("Conectar"));
+    QCOMPARE(app.titleView()->ui()->connectionStatus->text(),
+             connected ? QStringLiteral("Conectado") : QStringLiteral("Desconectado"));
     QCOMPARE(tester.panel()->tabView->tabText(2), QStringLiteral("Salidas de relé"));
     QCOMPARE(tester.panel()->requestInputStatusButton->text(), QStringLiteral("Consultar estado de entradas"));
 }
@@ -237,9 +245,9 @@ void TestAppDelegate::missingDictionaryShowsEmptyTexts() {
     Localisation::setDictionaryDirectory(empty.path());
     Tester tester;
     Localisation::setDictionaryDirectory(saved);
-    QCOMPARE(tester.app->mainFindButton()->text(), QString());
-    QCOMPARE(tester.app->connectionStatus()->text(), QString());
-    QCOMPARE(tester.app->currentIPAddressLabel()->text(), QString());
+    QCOMPARE(tester.app->titleView()->ui()->mainFindButton->text(), QString());
+    QCOMPARE(tester.app->titleView()->ui()->connectionStatus->text(), QString());
+    QCOMPARE(tester.app->titleView()->ui()->currentIPAddressLabel->text(), QString());
     QCOMPARE(tester.panel()->tabView->tabText(0), QString());
 }
 
@@ -249,15 +257,15 @@ void TestAppDelegate::findTableListsGatewaysAndConnects() {
     Tester tester;
     AppDelegate& app = *tester.app;
 
-    QTRY_COMPARE(app.findTableModel()->rowCount(), 1);
+    QTRY_COMPARE(app.discoverSheet()->tableModel()->rowCount(), 1);
     QCOMPARE(tester.cell(0, 0), QStringLiteral("127.0.0.11"));
     QCOMPARE(tester.cell(0, 1), first->state().subnetMask);
     QCOMPARE(tester.cell(0, 2), first->state().macAddress);
     QCOMPARE(tester.selectedRow(), 0);
-    QVERIFY(app.connectButton()->isEnabled());
+    QVERIFY(app.discoverSheet()->connectButton()->isEnabled());
 
     // Cancel hides the sheet; the search goes on.
-    QTest::mouseClick(app.cancelButton(), Qt::LeftButton);
+    QTest::mouseClick(app.discoverSheet()->cancelButton(), Qt::LeftButton);
     QVERIFY(!app.discoverSheet()->isVisible());
     QVERIFY(app.findManager()->receiveSocket());
 
@@ -265,38 +273,39 @@ void TestAppDelegate::findTableListsGatewaysAndConnects() {
     auto second = startSimulator(QStringLiteral("127.0.0.12"), true);
     auto sameMac = startSimulator(QStringLiteral("127.0.0.13"), true, first->state().macAddress);
     QVERIFY(second && sameMac);
-    QTest::mouseClick(app.mainFindButton(), Qt::LeftButton);
+    QTest::mouseClick(app.titleView()->ui()->mainFindButton, Qt::LeftButton);
     QVERIFY(app.discoverSheet()->isVisible());
     QTRY_VERIFY(second->discoveryRepliesSent() > 0 && sameMac->discoveryRepliesSent() > 0);
-    QTRY_COMPARE(app.findTableModel()->rowCount(), 2);
+    QTRY_COMPARE(app.discoverSheet()->tableModel()->rowCount(), 2);
     QTest::qWait(200);
-    QCOMPARE(app.findTableModel()->rowCount(), 2);
+    QCOMPARE(app.discoverSheet()->tableModel()->rowCount(), 2);
     QCOMPARE(tester.cell(1, 0), QStringLiteral("127.0.0.12"));
     QCOMPARE(tester.selectedRow(), 0);
 
     // Pick the second gateway and connect from the sheet.
-    QTableView* table = app.tableView();
+    QTableView* table = app.discoverSheet()->tableView();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 0)).center());
     QCOMPARE(tester.selectedRow(), 1);
-    QTest::mouseClick(app.connectButton(), Qt::LeftButton);
+    QTest::mouseClick(app.discoverSheet()->connectButton(), Qt::LeftButton);
     QCOMPARE(app.IPAddressTextField()->text(), QStringLiteral("127.0.0.12"));
     QVERIFY(!app.discoverSheet()->isVisible());
     QTRY_VERIFY(app.isConnected());
     QTRY_COMPARE(second->controlClientCount(), 1);
-    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Disconnect"));
-    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Connected"));
-    QCOMPARE(StatusImages::statusImage(app.connectionStatusImageView()), QStringLiteral("NSStatusAvailable"));
-    QVERIFY(!app.mainFindButton()->isEnabled());
+    QCOMPARE(app.titleView()->ui()->mainConnectButton->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(app.titleView()->ui()->connectionStatus->text(), QStringLiteral("Connected"));
+    QCOMPARE(StatusImages::statusImage(app.titleView()->ui()->connectionStatusImageView),
+             QStringLiteral("NSStatusAvailable"));
+    QVERIFY(!app.titleView()->ui()->mainFindButton->isEnabled());
     QVERIFY(!app.IPAddressTextField()->isEnabled());
     QVERIFY(tester.panel()->ipGetVersionButton->isEnabled());
     QVERIFY(tester.panel()->comPortSendDataTextField->isEnabled());
 
     // Disconnect with the same button.
-    QTest::mouseClick(app.mainConnectButton(), Qt::LeftButton);
+    QTest::mouseClick(app.titleView()->ui()->mainConnectButton, Qt::LeftButton);
     QTRY_VERIFY(!app.isConnected());
-    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Connect"));
-    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Disconnected"));
-    QVERIFY(app.mainFindButton()->isEnabled());
+    QCOMPARE(app.titleView()->ui()->mainConnectButton->text(), QStringLiteral("Connect"));
+    QCOMPARE(app.titleView()->ui()->connectionStatus->text(), QStringLiteral("Disconnected"));
+    QVERIFY(app.titleView()->ui()->mainFindButton->isEnabled());
     QVERIFY(app.IPAddressTextField()->isEnabled());
     QVERIFY(!tester.panel()->ipGetVersionButton->isEnabled());
     QVERIFY(!app.warningSheet()->isVisible());
@@ -307,7 +316,7 @@ void TestAppDelegate::findSheetStaysLiveWhileOpen() {
     QVERIFY(answering);
     Tester tester;
     AppDelegate& app = *tester.app;
-    const KVFindTableModel* model = app.findTableModel();
+    const KVFindTableModel* model = app.discoverSheet()->tableModel();
     QVERIFY(app.findManager()->isRepeating());
     app.findManager()->setRepeatInterval(100);
     QTRY_COMPARE(model->rowCount(), 1);
@@ -334,7 +343,7 @@ void TestAppDelegate::findSheetStaysLiveWhileOpen() {
     QCOMPARE(model->index(1, 2).data(Qt::AccessibleDescriptionRole).toString(), hint);
     QVERIFY(!model->index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
     QVERIFY(model->index(0, 0).data(Qt::DecorationRole).isNull());
-    QTableView* table = app.tableView();
+    QTableView* table = app.discoverSheet()->tableView();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(1, 0)).center());
 
     // The first gateway falls silent: greyed and explained, never removed or moved.
@@ -356,9 +365,9 @@ void TestAppDelegate::findSheetStaysLiveWhileOpen() {
     QCOMPARE(model->headerData(KVFindTableModel::noteColumn, Qt::Horizontal).toString(), QStringLiteral("提示"));
 
     // Cancel stops the repetition, Find starts it again, Escape stops it too.
-    QTest::mouseClick(app.cancelButton(), Qt::LeftButton);
+    QTest::mouseClick(app.discoverSheet()->cancelButton(), Qt::LeftButton);
     QVERIFY(!app.findManager()->isRepeating());
-    QTest::mouseClick(app.mainFindButton(), Qt::LeftButton);
+    QTest::mouseClick(app.titleView()->ui()->mainFindButton, Qt::LeftButton);
     QVERIFY(app.findManager()->isRepeating());
     QTest::keyClick(app.discoverSheet(), Qt::Key_Escape);
     QVERIFY(!app.discoverSheet()->isVisible());
@@ -379,7 +388,7 @@ void TestAppDelegate::emptyOrZeroAddressDoesNothing() {
     QVERIFY(!tester.app->socketManager()->socket());
     QTest::qWait(50);
     QVERIFY(!tester.app->warningSheet()->isVisible());
-    QCOMPARE(tester.app->connectionStatus()->text(), QStringLiteral("Disconnected"));
+    QCOMPARE(tester.app->titleView()->ui()->connectionStatus->text(), QStringLiteral("Disconnected"));
 }
 
 void TestAppDelegate::refusedConnectionShowsTheWarningSheet() {
@@ -390,13 +399,13 @@ void TestAppDelegate::refusedConnectionShowsTheWarningSheet() {
     QTest::keyClick(app.IPAddressTextField(), Qt::Key_Return);
     QTRY_VERIFY(app.warningSheet()->isVisible());
     QCOMPARE(app.warningSheet()->windowModality(), Qt::WindowModal);
-    QCOMPARE(app.warningTitle()->text(), QStringLiteral("¡Atención!"));
-    QCOMPARE(app.warningText()->text(), QStringLiteral("No se pudo conectar con Varnel-C"));
+    QCOMPARE(app.warningSheet()->warningTitle()->text(), QStringLiteral("¡Atención!"));
+    QCOMPARE(app.warningSheet()->warningText()->text(), QStringLiteral("No se pudo conectar con Varnel-C"));
     QCOMPARE(app.warningSheet()->accessibleName(), QStringLiteral("¡Atención!"));
     QVERIFY(!app.isConnected());
-    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Desconectado"));
-    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Conectar"));
-    QTest::mouseClick(app.closeButton(), Qt::LeftButton);
+    QCOMPARE(app.titleView()->ui()->connectionStatus->text(), QStringLiteral("Desconectado"));
+    QCOMPARE(app.titleView()->ui()->mainConnectButton->text(), QStringLiteral("Conectar"));
+    QTest::mouseClick(app.warningSheet()->closeButton(), Qt::LeftButton);
     QVERIFY(!app.warningSheet()->isVisible());
 }
 
@@ -409,29 +418,32 @@ void TestAppDelegate::unansweredConnectShowsConnectingThenTimesOut() {
 
     // While the attempt is under way: amber lamp, "Connecting…", and Connect becomes Cancel.
     QVERIFY(app.isConnecting());
-    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Connecting…"));
-    QCOMPARE(StatusImages::statusImage(app.connectionStatusImageView()), QString(StatusImages::connecting));
-    QCOMPARE(app.connectionStatusImageView()->accessibleName(), QStringLiteral("Connection lamp: connecting"));
-    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Cancel"));
-    QVERIFY(!app.mainFindButton()->isEnabled());
+    QCOMPARE(app.titleView()->ui()->connectionStatus->text(), QStringLiteral("Connecting…"));
+    QCOMPARE(StatusImages::statusImage(app.titleView()->ui()->connectionStatusImageView),
+             QString(StatusImages::connecting));
+    QCOMPARE(app.titleView()->ui()->connectionStatusImageView->accessibleName(),
+             QStringLiteral("Connection lamp: connecting"));
+    QCOMPARE(app.titleView()->ui()->mainConnectButton->text(), QStringLiteral("Cancel"));
+    QVERIFY(!app.titleView()->ui()->mainFindButton->isEnabled());
     QVERIFY(!app.IPAddressTextField()->isEnabled());
     QVERIFY(!tester.panel()->ipGetVersionButton->isEnabled());
     // A language change keeps the state and words it anew.
     tester.chooseLanguage(3);
-    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Connexion…"));
-    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Annuler"));
+    QCOMPARE(app.titleView()->ui()->connectionStatus->text(), QStringLiteral("Connexion…"));
+    QCOMPARE(app.titleView()->ui()->mainConnectButton->text(), QStringLiteral("Annuler"));
     tester.chooseLanguage(1);
 
     // The timeout ends it as a refusal does: the warning, then the disconnected display.
     QTRY_VERIFY_WITH_TIMEOUT(app.warningSheet()->isVisible(), 10000);
-    QCOMPARE(app.warningTitle()->text(), QStringLiteral("Warning!"));
-    QCOMPARE(app.warningText()->text(), QStringLiteral("Could not connect to Varnel-C"));
+    QCOMPARE(app.warningSheet()->warningTitle()->text(), QStringLiteral("Warning!"));
+    QCOMPARE(app.warningSheet()->warningText()->text(), QStringLiteral("Could not connect to Varnel-C"));
     QVERIFY(!app.isConnecting());
     QVERIFY(!app.isConnected());
-    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Disconnected"));
-    QCOMPARE(StatusImages::statusImage(app.connectionStatusImageView()), QString(StatusImages::unavailable));
-    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Connect"));
-    QVERIFY(app.mainFindButton()->isEnabled());
+    QCOMPARE(app.titleView()->ui()->connectionStatus->text(), QStringLiteral("Disconnected"));
+    QCOMPARE(StatusImages::statusImage(app.titleView()->ui()->connectionStatusImageView),
+             QString(StatusImages::unavailable));
+    QCOMPARE(app.titleView()->ui()->mainConnectButton->text(), QStringLiteral("Connect"));
+    QVERIFY(app.titleView()->ui()->mainFindButton->isEnabled());
     QVERIFY(app.IPAddressTextField()->isEnabled());
     QCOMPARE(simulator->controlClientCount(), 0);
 }
@@ -444,11 +456,12 @@ void TestAppDelegate::connectingCanBeCancelled() {
     tester.connectTo(QStringLiteral("127.0.0.116"));
     QVERIFY(app.isConnecting());
 
-    QTest::mouseClick(app.mainConnectButton(), Qt::LeftButton);
+    QTest::mouseClick(app.titleView()->ui()->mainConnectButton, Qt::LeftButton);
     QVERIFY(!app.isConnecting());
-    QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Disconnected"));
-    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Connect"));
-    QCOMPARE(StatusImages::statusImage(app.connectionStatusImageView()), QString(StatusImages::unavailable));
+    QCOMPARE(app.titleView()->ui()->connectionStatus->text(), QStringLiteral("Disconnected"));
+    QCOMPARE(app.titleView()->ui()->mainConnectButton->text(), QStringLiteral("Connect"));
+    QCOMPARE(StatusImages::statusImage(app.titleView()->ui()->connectionStatusImageView),
+             QString(StatusImages::unavailable));
     QVERIFY(app.IPAddressTextField()->isEnabled());
     // Dropped, not failed: no warning now, and none when the timeout would have passed.
     QTest::qWait(800);
@@ -456,9 +469,9 @@ void TestAppDelegate::connectingCanBeCancelled() {
 
     // The next Connect is a new attempt, which the gateway (no longer hanging) answers.
     simulator->setFaults({});
-    QTest::mouseClick(app.mainConnectButton(), Qt::LeftButton);
+    QTest::mouseClick(app.titleView()->ui()->mainConnectButton, Qt::LeftButton);
     QTRY_VERIFY(app.isConnected());
-    QCOMPARE(app.mainConnectButton()->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(app.titleView()->ui()->mainConnectButton->text(), QStringLiteral("Disconnect"));
 }
 
 void TestAppDelegate::connectTimeoutSetting_data() {
@@ -530,8 +543,8 @@ void TestAppDelegate::invalidStaticAddressErrorIsTranslated() {
     app.masterViewController()->applyIPConfigurationPressed();
     QVERIFY(app.warningSheet()->isVisible());
     // The title stays the tool's own word; the message says what to fix.
-    QCOMPARE(app.warningTitle()->text(), title);
-    QCOMPARE(app.warningText()->text(), message);
+    QCOMPARE(app.warningSheet()->warningTitle()->text(), title);
+    QCOMPARE(app.warningSheet()->warningText()->text(), message);
 }
 
 void TestAppDelegate::titleBarAndWarningSheetAreNamedForScreenReaders() {
@@ -543,13 +556,14 @@ void TestAppDelegate::titleBarAndWarningSheetAreNamedForScreenReaders() {
     };
     QCOMPARE(name(app.IPAddressTextField()), QStringLiteral("当前 IP 地址"));
     // A pop-up is named by its caption (on Linux through the label relation, elsewhere as its name).
-    QAccessibleInterface* languages = QAccessible::queryAccessibleInterface(app.languageSelectPopUp());
+    QAccessibleInterface* languages = QAccessible::queryAccessibleInterface(app.titleView()->ui()->languageSelectPopUp);
     QVERIFY(languages);
     const auto labels = languages->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("语言："));
-    QCOMPARE(name(app.connectionStatusImageView()), QStringLiteral("连接指示灯：未连接"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(app.connectionStatusImageView())->text(QAccessible::Description),
+    QCOMPARE(name(app.titleView()->ui()->connectionStatusImageView), QStringLiteral("连接指示灯：未连接"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(app.titleView()->ui()->connectionStatusImageView)
+                 ->text(QAccessible::Description),
              QStringLiteral("未连接到网关。"));
     QCOMPARE(name(app.warningSheet()), QStringLiteral("警告！"));
 }
@@ -571,7 +585,10 @@ void TestAppDelegate::statusEventsDriveTheDisplay() {
     NotificationCenter::defaultCenter().post(QStringLiteral("com.kelvora.connectionStatusDidChange"), status);
     QCOMPARE(tester.app->isConnected(), connected);
     QCOMPARE(tester.panel()->clearButton->isEnabled(), connected);
-    QCOMPARE(tester.app->mainFindButton()->isEnabled(), !connected);
+    // A tab shown later takes the state the panel reads from the window's controller.
+    tester.panel()->tabView->setCurrentWidget(tester.panel()->comPortsTabViewItem);
+    QCOMPARE(tester.panel()->clearButton->isEnabled(), connected);
+    QCOMPARE(tester.app->titleView()->ui()->mainFindButton->isEnabled(), !connected);
     // An event without a status changes nothing.
     NotificationCenter::defaultCenter().post(QStringLiteral("com.kelvora.connectionStatusDidChange"));
     QCOMPARE(tester.app->isConnected(), connected);
@@ -588,7 +605,7 @@ void TestAppDelegate::recordingHearsWhatTheWindowOpensWhileItRuns() {
     const auto visit = [&] {
         tester.connectTo(QStringLiteral("127.0.2.1"));
         QVERIFY(QTest::qWaitFor([&] { return app.isConnected() && gateway->serialClientCount(6) == 1; }));
-        QTest::mouseClick(app.mainConnectButton(), Qt::LeftButton);
+        QTest::mouseClick(app.titleView()->ui()->mainConnectButton, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return !app.isConnected() && gateway->serialClientCount(6) == 0; }));
     };
     // The window's connection, its COM channels and its search are all made before the recording starts.
@@ -599,8 +616,8 @@ void TestAppDelegate::recordingHearsWhatTheWindowOpensWhileItRuns() {
     visit();
     auto found = startSimulator(QStringLiteral("127.0.2.2"), true);
     QVERIFY(found);
-    QTest::mouseClick(app.mainFindButton(), Qt::LeftButton);
-    QTRY_COMPARE(app.findTableModel()->rowCount(), 1);
+    QTest::mouseClick(app.titleView()->ui()->mainFindButton, Qt::LeftButton);
+    QTRY_COMPARE(app.discoverSheet()->tableModel()->rowCount(), 1);
     app.closeFindSheetAction();
     recorder->stop();
     visit();

@@ -159,7 +159,6 @@ void TestCommissioningDialog::initTestCase() {
 
 void TestCommissioningDialog::cleanupTestCase() {
     FileDialogProvider::setCurrent(nullptr);
-    AppContext::setCurrent(nullptr);
 }
 
 void TestCommissioningDialog::init() {
@@ -168,8 +167,7 @@ void TestCommissioningDialog::init() {
     m_sim->clearReceivedCommands();
     m_context.connected = true;
     m_context.language = 0;
-    AppContext::setCurrent(&m_context);
-    m_dialog = std::make_unique<KVCommissioningDialog>([this] { return makeTransport(); });
+    m_dialog = std::make_unique<KVCommissioningDialog>(m_context, [this] { return makeTransport(); });
     m_dialog->setTimeLimits(2000, 2000, 2000);
     m_dialog->show();
 }
@@ -458,7 +456,6 @@ void TestCommissioningDialog::menuOpensTheCheckOnTheWindowsConnection() {
     QVERIFY2(line.contains(QStringLiteral("Run on %1 (MAC address %2) over a connection that has ended")
                                .arg(m_host, m_initialState.macAddress)),
              qPrintable(line));
-    AppContext::setCurrent(&m_context);
 }
 
 void TestCommissioningDialog::repliesInTooltipsArePlainText() {
@@ -513,6 +510,7 @@ void TestCommissioningDialog::quitDuringARelaySwitch() {
     window.show();
     InProcessGateway* gateway = nullptr;
     auto* dialog = new KVCommissioningDialog(
+        m_context,
         [&gateway] {
             auto made = std::make_unique<InProcessGateway>();
             gateway = made.get();

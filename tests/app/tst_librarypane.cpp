@@ -5,6 +5,7 @@
 #include "app/KVLibraryPane.h"
 #include "app/KVLibraryRunDialog.h"
 #include "app/KVLibraryTreeModel.h"
+#include "app/KVWarningSheet.h"
 #include "app/KVWindowShell.h"
 #include "library/LibraryFile.h"
 #include "library/LibraryRunner.h"
@@ -339,7 +340,8 @@ void TestLibraryPane::refusedFileIsNeverOverwritten() {
     file.close();
     QVERIFY(!m_app->libraryController()->openLibrary(path));
     QTRY_VERIFY(m_app->warningSheet()->isVisible());
-    QVERIFY2(m_app->warningText()->text().contains(QLatin1String("line 3")), qPrintable(m_app->warningText()->text()));
+    QVERIFY2(m_app->warningSheet()->warningText()->text().contains(QLatin1String("line 3")),
+             qPrintable(m_app->warningSheet()->warningText()->text()));
     m_app->doneSheetAction();
     // The library in use stays, and so does its file; the refused one is never written.
     QCOMPARE(library()->entryCount(), 1);

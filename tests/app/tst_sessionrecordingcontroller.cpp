@@ -47,7 +47,7 @@ struct Window {
     KVVarnelSocketManager connection;
     StandInContext context;
     AnsweringFileDialogs dialogs;
-    KVSessionRecordingController controller{menu, bottom};
+    KVSessionRecordingController controller{context, menu, bottom};
 
     Window() {
         context.manager = &connection;
@@ -55,15 +55,11 @@ struct Window {
         context.addressField = &addressField;
         context.mainWindow = &window;
         context.connected = false;
-        AppContext::setCurrent(&context);
         FileDialogProvider::setCurrent(&dialogs);
         window.setCentralWidget(bottom);
         controller.setLanguage();
     }
-    ~Window() {
-        FileDialogProvider::setCurrent(nullptr);
-        AppContext::setCurrent(nullptr);
-    }
+    ~Window() { FileDialogProvider::setCurrent(nullptr); }
     QString status() const { return bottom->recordingStatusLabel()->toolTip(); }
     void record(const QString& path) {
         dialogs.saveAnswer = path;

@@ -2,9 +2,12 @@
 #include "GatewaySimulator.h"
 #include "SimulatorFaultCases.h"
 #include "app/AppDelegate.h"
+#include "app/KVTitleView.h"
+#include "app/KVWarningSheet.h"
 #include "app/KVWindowShell.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
+#include "ui_KVTitleView.h"
 #include "uicommon/StatusImages.h"
 #include "views/KVLogView.h"
 #include "views/text/KVLogDocument.h"
@@ -92,7 +95,7 @@ void TestWindowFaults::replyUnderFault() {
     app.applicationDidFinishLaunching();
     app.closeFindSheetAction();
     QTest::keyClicks(app.IPAddressTextField(), m_host);
-    QTest::mouseClick(app.mainConnectButton(), Qt::LeftButton);
+    QTest::mouseClick(app.titleView()->ui()->mainConnectButton, Qt::LeftButton);
     Ui::KVMasterViewController* panel = app.masterViewController()->ui();
     const KVLogText& received = panel->lastCommandReceivedTextField->document()->contents();
 
@@ -107,12 +110,13 @@ void TestWindowFaults::replyUnderFault() {
         QTest::qWait(300);
         QVERIFY(!app.warningSheet()->isVisible());
         QVERIFY(app.isConnected());
-        QCOMPARE(app.connectionStatus()->text(), QStringLiteral("Connected"));
+        QCOMPARE(app.titleView()->ui()->connectionStatus->text(), QStringLiteral("Connected"));
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(app.warningSheet()->isVisible(), 10000);
-        QCOMPARE(app.warningText()->text(), warning);
-        QTRY_COMPARE(app.connectionStatus()->text(), QStringLiteral("Disconnected"));
-        QCOMPARE(StatusImages::statusImage(app.connectionStatusImageView()), QString(StatusImages::unavailable));
+        QCOMPARE(app.warningSheet()->warningText()->text(), warning);
+        QTRY_COMPARE(app.titleView()->ui()->connectionStatus->text(), QStringLiteral("Disconnected"));
+        QCOMPARE(StatusImages::statusImage(app.titleView()->ui()->connectionStatusImageView),
+                 QString(StatusImages::unavailable));
         QVERIFY(!app.isConnected());
     }
     // What arrived before the fault is still there after it.
@@ -133,17 +137,18 @@ void TestWindowFaults::lostConnectionSaysWhyAndReconnects() {
     app.applicationDidFinishLaunching();
     app.closeFindSheetAction();
     QTest::keyClicks(app.IPAddressTextField(), m_host);
-    QTest::mouseClick(app.mainConnectButton(), Qt::LeftButton);
+    QTest::mouseClick(app.titleView()->ui()->mainConnectButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(app.isConnected(), 10000);
     QTest::mouseClick(app.masterViewController()->ui()->ipGetIPConfigurationButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(app.warningSheet()->isVisible(), 10000);
-    QCOMPARE(app.warningText()->text(), QStringLiteral("Connection to Varnel-C lost"));
-    QVERIFY(app.warningDetail()->isVisible());
-    QVERIFY2(app.warningDetail()->text().startsWith(QStringLiteral("The gateway closed the connection")),
-             qPrintable(app.warningDetail()->text()));
-    QVERIFY(app.warningDetail()->text().contains(m_host));
-    QVERIFY(app.reconnectButton()->isVisible());
-    QVERIFY(app.reconnectButton()->isDefault());
+    QCOMPARE(app.warningSheet()->warningText()->text(), QStringLiteral("Connection to Varnel-C lost"));
+    QVERIFY(app.warningSheet()->warningDetail()->isVisible());
+    QVERIFY2(
+        app.warningSheet()->warningDetail()->text().startsWith(QStringLiteral("The gateway closed the connection")),
+        qPrintable(app.warningSheet()->warningDetail()->text()));
+    QVERIFY(app.warningSheet()->warningDetail()->text().contains(m_host));
+    QVERIFY(app.warningSheet()->reconnectButton()->isVisible());
+    QVERIFY(app.warningSheet()->reconnectButton()->isDefault());
     QTRY_VERIFY(!app.isConnected());
 
     // The address field may hold something else by now: Reconnect goes back to the gateway that was lost.
@@ -155,13 +160,13 @@ void TestWindowFaults::lostConnectionSaysWhyAndReconnects() {
     QCOMPARE(app.IPAddressTextField()->text(), m_host);
 
     // A connection that never came up offers no Reconnect.
-    app.mainConnectButton()->click();
+    app.titleView()->ui()->mainConnectButton->click();
     QTRY_VERIFY(!app.isConnected());
     m_sim->setFaults(fault.refused);
-    QTest::mouseClick(app.mainConnectButton(), Qt::LeftButton);
+    QTest::mouseClick(app.titleView()->ui()->mainConnectButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(app.warningSheet()->isVisible(), 10000);
-    QVERIFY(!app.reconnectButton()->isVisible());
-    QVERIFY(!app.warningDetail()->isVisible());
+    QVERIFY(!app.warningSheet()->reconnectButton()->isVisible());
+    QVERIFY(!app.warningSheet()->warningDetail()->isVisible());
     m_sim->setFaults({});
 }
 

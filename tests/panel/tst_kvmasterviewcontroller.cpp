@@ -5,7 +5,6 @@
 #include "panel/DisableSubviews.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
-#include "uicommon/AppContext.h"
 #include "uicommon/Localisation.h"
 #include "views/KVLogFindBar.h"
 #include "views/text/KVLogDocument.h"
@@ -53,11 +52,7 @@ class TestKVMasterViewController : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { AppContext::setCurrent(&m_context); }
-    void cleanup() {
-        AppContext::setCurrent(nullptr);
-        m_context = TestContext();
-    }
+    void cleanup() { m_context = TestContext(); }
 
     void constructionDisablesControlsButKeepsTabsAndLogsUsable();
     void subscribesToItsEventsAndLeavesThemOnRelease();
@@ -73,7 +68,7 @@ private:
 };
 
 void TestKVMasterViewController::constructionDisablesControlsButKeepsTabsAndLogsUsable() {
-    KVMasterViewController panel;
+    KVMasterViewController panel{m_context};
     const auto* ui = panel.ui();
     for (QWidget* control : controlsOf(&panel)) {
         QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
@@ -91,7 +86,7 @@ void TestKVMasterViewController::constructionDisablesControlsButKeepsTabsAndLogs
 }
 
 void TestKVMasterViewController::subscribesToItsEventsAndLeavesThemOnRelease() {
-    auto panel = std::make_unique<KVMasterViewController>();
+    auto panel = std::make_unique<KVMasterViewController>(m_context);
     const void* observer = panel.get();
     // The nine of the replies, the gateway's addressing mode, the connection status and the COM data, and
     // the lines that are not UTF-8, which only the received log shows.
@@ -114,7 +109,7 @@ void TestKVMasterViewController::tabSelectionFollowsConnectionState_data() {
 void TestKVMasterViewController::tabSelectionFollowsConnectionState() {
     QFETCH(bool, connected);
     QFETCH(int, tab);
-    KVMasterViewController panel;
+    KVMasterViewController panel{m_context};
     panel.resize(1280, 625);
     panel.show();
     m_context.connected = connected;
@@ -129,7 +124,7 @@ void TestKVMasterViewController::tabSelectionFollowsConnectionState() {
 }
 
 void TestKVMasterViewController::connectedEnablesStaticAddressFieldsEvenWithDHCP() {
-    KVMasterViewController panel;
+    KVMasterViewController panel{m_context};
     QVERIFY(panel.ui()->ipConfigDHCPButtonCell->isChecked());
     QVERIFY(!panel.ui()->ipAddressTextField->isEnabled());
     panel.disableSubViews(false);
@@ -141,7 +136,7 @@ void TestKVMasterViewController::connectedEnablesStaticAddressFieldsEvenWithDHCP
 }
 
 void TestKVMasterViewController::setLanguageTranslatesEveryRow() {
-    KVMasterViewController panel;
+    KVMasterViewController panel{m_context};
     const auto* ui = panel.ui();
     QCOMPARE(ui->tabView->tabText(0), QStringLiteral("IP Configuration"));
     QCOMPARE(ui->statusLabel->text(), QStringLiteral("Status Unknown"));
@@ -177,7 +172,7 @@ void TestKVMasterViewController::setLanguageTranslatesEveryRow() {
 }
 
 void TestKVMasterViewController::popUpsHoldTheGatewaysValues() {
-    KVMasterViewController panel;
+    KVMasterViewController panel{m_context};
     const auto* ui = panel.ui();
     QCOMPARE(itemsOf(ui->comPortBaudRatePopUp), SerialParameters::baudRates());
     QCOMPARE(itemsOf(ui->comPortDataBitsPopUp), SerialParameters::dataBits());
@@ -192,7 +187,7 @@ void TestKVMasterViewController::popUpsHoldTheGatewaysValues() {
 }
 
 void TestKVMasterViewController::copyAndClear() {
-    KVMasterViewController panel;
+    KVMasterViewController panel{m_context};
     panel.show();
     panel.disableSubViews(false);
     const auto* ui = panel.ui();

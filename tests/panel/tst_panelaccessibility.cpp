@@ -3,7 +3,6 @@
 #include "events/NotificationCenter.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
-#include "uicommon/AppContext.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -40,11 +39,7 @@ class TestPanelAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { AppContext::setCurrent(&m_context); }
-    void cleanup() {
-        AppContext::setCurrent(nullptr);
-        m_context = StandInContext();
-    }
+    void cleanup() { m_context = StandInContext(); }
 
     void controlsCarryTheirCaptions_data();
     void controlsCarryTheirCaptions();
@@ -96,7 +91,7 @@ void TestPanelAccessibility::controlsCarryTheirCaptions() {
     QFETCH(bool, popUp);
     QFETCH(int, language);
     QFETCH(QString, name);
-    KVMasterViewController panel;
+    KVMasterViewController panel{m_context};
     m_context.language = language;
     panel.setLanguage();
     QWidget* widget = panel.findChild<QWidget*>(control);
@@ -109,7 +104,7 @@ void TestPanelAccessibility::controlsCarryTheirCaptions() {
 }
 
 void TestPanelAccessibility::everyFieldAndPopUpIsNamed() {
-    KVMasterViewController panel;
+    KVMasterViewController panel{m_context};
     QStringList unnamed;
     for (QLineEdit* field : panel.findChildren<QLineEdit*>()) {
         if (accessibleText(field, QAccessible::Name).isEmpty()) {
@@ -130,7 +125,7 @@ void TestPanelAccessibility::everyFieldAndPopUpIsNamed() {
 }
 
 void TestPanelAccessibility::inputLampsSayWhichAndWhetherOn() {
-    KVMasterViewController panel;
+    KVMasterViewController panel{m_context};
     const auto* ui = panel.ui();
     QCOMPARE(accessibleText(ui->input3Status, QAccessible::Name), QStringLiteral("Input 3: unknown"));
     QCOMPARE(accessibleText(ui->input3Status, QAccessible::Description),

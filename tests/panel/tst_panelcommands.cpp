@@ -5,7 +5,6 @@
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
-#include "uicommon/AppContext.h"
 #include "uicommon/Localisation.h"
 #include "uicommon/StatusImages.h"
 #include "views/text/KVLogDocument.h"
@@ -149,8 +148,7 @@ void TestPanelCommands::initTestCase() {
 void TestPanelCommands::init() {
     m_context.manager = m_simulatorLink.get();
     m_context.language = 0;
-    AppContext::setCurrent(&m_context);
-    m_panel = std::make_unique<KVMasterViewController>();
+    m_panel = std::make_unique<KVMasterViewController>(m_context);
     m_panel->resize(1280, 625);
     m_panel->show();
     m_panel->disableSubViews(false);
@@ -161,7 +159,6 @@ void TestPanelCommands::init() {
 
 void TestPanelCommands::cleanup() {
     m_panel.reset();
-    AppContext::setCurrent(nullptr);
 }
 
 void TestPanelCommands::cleanupTestCase() {

@@ -6,7 +6,6 @@
 #include "panel/KVMasterViewController.h"
 #include "serial/KVVarnelCOMPortSocketManager.h"
 #include "ui_KVMasterViewController.h"
-#include "uicommon/AppContext.h"
 #include "uicommon/Localisation.h"
 #include "views/text/KVLogDocument.h"
 
@@ -83,15 +82,13 @@ void TestPanelCOMPorts::initTestCase() {
 
 void TestPanelCOMPorts::init() {
     m_context = std::make_unique<TestContext>();
-    AppContext::setCurrent(m_context.get());
-    m_panel = std::make_unique<KVMasterViewController>();
+    m_panel = std::make_unique<KVMasterViewController>(*m_context);
     m_panel->show();
     m_panel->disableSubViews(false);
 }
 
 void TestPanelCOMPorts::cleanup() {
     m_panel.reset();
-    AppContext::setCurrent(nullptr);
     m_context.reset();
     for (int com = 1; com <= 6; ++com) {
         QTRY_COMPARE(m_simulator->serialClientCount(com), 0);

@@ -9,7 +9,6 @@
 #include "panel/KVMasterViewController.h"
 #include "ui_KVIrImportDialog.h"
 #include "ui_KVMasterViewController.h"
-#include "uicommon/AppContext.h"
 #include "uicommon/Localisation.h"
 
 #include <QComboBox>
@@ -107,10 +106,9 @@ void TestPanelIRTab::initTestCase() {
 
 void TestPanelIRTab::init() {
     m_context = std::make_unique<TestContext>();
-    AppContext::setCurrent(m_context.get());
     m_dialogs = AnsweringFileDialogs();
     FileDialogProvider::setCurrent(&m_dialogs);
-    m_panel = std::make_unique<KVMasterViewController>();
+    m_panel = std::make_unique<KVMasterViewController>(*m_context);
     m_panel->show();
     m_panel->disableSubViews(false);
 }
@@ -118,7 +116,6 @@ void TestPanelIRTab::init() {
 void TestPanelIRTab::cleanup() {
     m_panel.reset();
     FileDialogProvider::setCurrent(nullptr);
-    AppContext::setCurrent(nullptr);
     m_context.reset();
 }
 

@@ -5,7 +5,6 @@
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
 #include "ui_KVMasterViewController.h"
-#include "uicommon/AppContext.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -108,15 +107,13 @@ void TestPanelSerialBridge::initTestCase() {
 
 void TestPanelSerialBridge::init() {
     m_context = std::make_unique<TestContext>();
-    AppContext::setCurrent(m_context.get());
-    m_panel = std::make_unique<KVMasterViewController>();
+    m_panel = std::make_unique<KVMasterViewController>(*m_context);
     m_panel->show();
     m_panel->disableSubViews(false);
 }
 
 void TestPanelSerialBridge::cleanup() {
     m_panel.reset();
-    AppContext::setCurrent(nullptr);
     m_context.reset();
 }
 

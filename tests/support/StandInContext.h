@@ -7,8 +7,9 @@ class KVVarnelSocketManager;
 class QLineEdit;
 class QWidget;
 
-// Stands in for the application controller when a test or benchmark builds the panel on its own: each
-// piece of shared state is whatever the test points it at.
+// Stands in for the application controller when a test or benchmark builds the panel (or another of the
+// window's controllers) on its own and hands it this context: each piece of shared state is whatever the
+// test points it at.
 class StandInContext : public AppContext {
 public:
     KVVarnelSocketManager* manager = nullptr;

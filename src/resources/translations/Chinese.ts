@@ -1739,5 +1739,13 @@
         <source>not a time limit in milliseconds</source>
         <translation>不是以毫秒为单位的时限</translation>
     </message>
+    <message>
+        <source>Recent gateways</source>
+        <translation>最近的网关</translation>
+    </message>
+    <message>
+        <source>Press the Down arrow key to list recent gateways.</source>
+        <translation>按向下箭头键列出最近的网关。</translation>
+    </message>
 </context>
 </TS>

@@ -1739,5 +1739,13 @@
         <source>Connect to a gateway first</source>
         <translation>Zuerst mit einem Gateway verbinden</translation>
     </message>
+    <message>
+        <source>Recent gateways</source>
+        <translation>Zuletzt verbundene Gateways</translation>
+    </message>
+    <message>
+        <source>Press the Down arrow key to list recent gateways.</source>
+        <translation>Drücken Sie die Pfeiltaste nach unten, um die zuletzt verbundenen Gateways anzuzeigen.</translation>
+    </message>
 </context>
 </TS>

@@ -1739,5 +1739,13 @@
         <source>Connect to a gateway first</source>
         <translation>Connect to a gateway first</translation>
     </message>
+    <message>
+        <source>Recent gateways</source>
+        <translation>Recent gateways</translation>
+    </message>
+    <message>
+        <source>Press the Down arrow key to list recent gateways.</source>
+        <translation>Press the Down arrow key to list recent gateways.</translation>
+    </message>
 </context>
 </TS>

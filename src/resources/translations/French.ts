@@ -1739,5 +1739,13 @@
         <source>Connect to a gateway first</source>
         <translation>Connectez-vous d’abord à une passerelle</translation>
     </message>
+    <message>
+        <source>Recent gateways</source>
+        <translation>Passerelles récentes</translation>
+    </message>
+    <message>
+        <source>Press the Down arrow key to list recent gateways.</source>
+        <translation>Appuyez sur la flèche vers le bas pour afficher les passerelles récentes.</translation>
+    </message>
 </context>
 </TS>

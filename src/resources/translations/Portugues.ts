@@ -1739,5 +1739,13 @@
         <source>Connect to a gateway first</source>
         <translation>Ligue-se primeiro a um gateway</translation>
     </message>
+    <message>
+        <source>Recent gateways</source>
+        <translation>Gateways recentes</translation>
+    </message>
+    <message>
+        <source>Press the Down arrow key to list recent gateways.</source>
+        <translation>Pressione a tecla de seta para baixo para listar os gateways recentes.</translation>
+    </message>
 </context>
 </TS>

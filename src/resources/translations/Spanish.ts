@@ -1739,5 +1739,13 @@
         <source>Connect to a gateway first</source>
         <translation>Conéctese primero a una pasarela</translation>
     </message>
+    <message>
+        <source>Recent gateways</source>
+        <translation>Pasarelas recientes</translation>
+    </message>
+    <message>
+        <source>Press the Down arrow key to list recent gateways.</source>
+        <translation>Pulse la tecla de flecha abajo para ver las pasarelas recientes.</translation>
+    </message>
 </context>
 </TS>
