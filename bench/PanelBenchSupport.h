@@ -141,7 +141,8 @@ struct StallProbe {
 
 // A shown panel whose control connection is up to a gateway listening on the given address and port. With
 // serialChannels, the address is in the context's address field, so the panel's "Connected" opens its six
-// COM channels to the same gateway; otherwise the field is absent and it opens none.
+// COM channels to the same gateway; otherwise the field is absent and it opens none. traffic: the recorder
+// the window would attach to its network objects, or nullptr.
 struct ConnectedPanel {
     StandInContext context;
     QLineEdit addressField;
@@ -155,11 +156,13 @@ struct ConnectedPanel {
                    quint16 port,
                    const QString& host = QStringLiteral("127.0.0.1"),
                    bool serialChannels = false,
-                   const QString& tab = QString()) {
+                   const QString& tab = QString(),
+                   TrafficObserver* traffic = nullptr) {
         addressField.setText(host);
         if (serialChannels)
             context.addressField = &addressField;
         panel = std::make_unique<KVMasterViewController>(context);
+        panel->serialChannels().setTrafficObserver(traffic);
         panel->resize(1280, 625);
         if (!tab.isEmpty()) {
             auto* tabs = panel->findChild<QTabWidget*>(QStringLiteral("tabView"));
@@ -173,6 +176,7 @@ struct ConnectedPanel {
         });
         center.addObserver(&observer, EventNames::didReceiveData, [this](const Notification&) { ++lines; });
         manager = std::make_unique<KVVarnelSocketManager>();
+        manager->setTrafficObserver(traffic);
         context.manager = manager.get();
         manager->connectMainSocketWithIP(host, port);
         runUntil([&] { return connected && peerReady(); });

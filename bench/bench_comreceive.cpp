@@ -19,6 +19,7 @@
 #include "BenchRecording.h"
 #include "GatewaySimulator.h"
 #include "PanelBenchSupport.h"
+#include "SerialStreams.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "panel/KVMasterViewController.h"
@@ -67,19 +68,6 @@ public:
     BenchContext() { addressField = &ownAddressField; }
 };
 
-QByteArray serialText(qsizetype size) {
-    QByteArray line(78, 'x');
-    for (int i = 0; i < line.size(); ++i)
-        line[i] = char('A' + i % 26);
-    line += "\r\n";
-    QByteArray text;
-    text.reserve(size);
-    while (text.size() < size)
-        text += line;
-    text.truncate(size);
-    return text;
-}
-
 // A shown panel on its COM Ports tab, as the user watches it.
 std::unique_ptr<KVMasterViewController> shownPanel(const AppContext& context) {
     auto panel = std::make_unique<KVMasterViewController>(context);
@@ -93,10 +81,15 @@ std::unique_ptr<KVMasterViewController> shownPanel(const AppContext& context) {
 
 bool shownViewPainted = false;
 
-void receiveOnShownPort(KVMasterViewController& panel, const QByteArray& text, bool turnPerChunk) {
+// traffic: the recorder the window would attach to the channel.
+void receiveOnShownPort(KVMasterViewController& panel,
+                        const QByteArray& text,
+                        bool turnPerChunk,
+                        TrafficObserver* traffic) {
     // Delivered as the port's socket delivers, so that a recording sees every chunk.
     KVVarnelCOMPortSocketManager channel;
     channel.setPortNo(panel.currentCOMPort());
+    channel.setTrafficObserver(traffic);
     for (qsizetype at = 0; at < text.size(); at += chunkSize) {
         channel.socketDidReadData(nullptr, text.mid(at, chunkSize), 0);
         // Only a paint after the last chunk shows everything.
@@ -121,7 +114,7 @@ void BM_ReceiveShownPort(benchmark::State& state) {
         benchApp()->paintEvents = 0;
         QElapsedTimer run;
         run.start();
-        receiveOnShownPort(*panel, text, true);
+        receiveOnShownPort(*panel, text, true, recording.observer());
         const qint64 ingestNs = run.nsecsElapsed();
         const qint64 paintDuringIngestNs = benchApp()->paintNs;
         QElapsedTimer waited;
@@ -166,6 +159,7 @@ void BM_RecordingCostOnShownPort(benchmark::State& state) {
         double wallMs;
         double cpuMs;
     };
+    SessionRecorder recorder;
     const auto ingest = [&] {
         panel->comPortClearPressed();
         QCoreApplication::processEvents();
@@ -174,7 +168,7 @@ void BM_RecordingCostOnShownPort(benchmark::State& state) {
         QElapsedTimer run;
         run.start();
         const qint64 cpuAtStart = threadCpuNs();
-        receiveOnShownPort(*panel, text, true);
+        receiveOnShownPort(*panel, text, true, &recorder);
         const Ingest result{double(run.nsecsElapsed()) / 1e6, double(threadCpuNs() - cpuAtStart) / 1e6};
         runUntil([] { return shownViewPainted; });
         benchApp()->watched = nullptr;
@@ -182,7 +176,6 @@ void BM_RecordingCostOnShownPort(benchmark::State& state) {
         return result;
     };
     const auto recorded = [&] {
-        SessionRecorder recorder;
         if (!BenchRecording::startIn(dir, recorder))
             state.SkipWithError("cannot record");
         const Ingest result = ingest();
@@ -240,7 +233,7 @@ void BM_SixPortStream(benchmark::State& state) {
         while (simulator.serialClientCount(com) < 1)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
-    receiveOnShownPort(*panel, serialText(state.range(0) * 1024 * 1024), false);
+    receiveOnShownPort(*panel, serialText(state.range(0) * 1024 * 1024), false, nullptr);
 
     // 115,200 baud with 8N1 framing: 11,520 bytes a second, sent every 10 ms.
     const QByteArray slice = serialText(115);
@@ -261,6 +254,7 @@ void BM_SixPortStream(benchmark::State& state) {
     const qint64 before = hexCharacters(*panel);
     // Started once the views are filled, so that only the stream is recorded.
     BenchRecording recording(state, state.range(1) != 0);
+    panel->serialChannels().setTrafficObserver(recording.observer());
     for (auto _ : state) {
         sender.start(10);
         probe.start(1);

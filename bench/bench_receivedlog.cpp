@@ -104,7 +104,8 @@ void BM_ReceivedLog(benchmark::State& state) {
         QTcpServer server;
         server.listen(QHostAddress(QHostAddress::LocalHost), 0);
         auto session =
-            std::make_unique<ConnectedPanel>([&server] { return server.hasPendingConnections(); }, server.serverPort());
+            std::make_unique<ConnectedPanel>([&server] { return server.hasPendingConnections(); }, server.serverPort(),
+                                             QStringLiteral("127.0.0.1"), false, QString(), recording.observer());
         KVLogView* const log = receivedLog(*session->panel);
         std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
         QCoreApplication::processEvents();
@@ -202,7 +203,8 @@ void BM_Burst(benchmark::State& state) {
         gateway.burst = replyStream(lineCount);
         gateway.start();
         gateway.listening.acquire();
-        ConnectedPanel session([&gateway] { return gateway.accepted.load(); }, gateway.port);
+        ConnectedPanel session([&gateway] { return gateway.accepted.load(); }, gateway.port,
+                               QStringLiteral("127.0.0.1"), false, QString(), recording.observer());
         KVLogView* const log = receivedLog(*session.panel);
         Clock::time_point shownAt{};
         benchApp()->watched = paintedPart(log);

@@ -10,6 +10,7 @@
 // Recording writes to a real file in the temporary folder; "recording" 0 is off, 1 is on.
 #include "BenchRecording.h"
 #include "GatewayReplyMix.h"
+#include "SerialStreams.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/KVVarnelSocketManager.h"
@@ -50,29 +51,11 @@ struct Counter {
     qint64 comBytes = 0;
 };
 
-QByteArray serialText(qsizetype size) {
-    QByteArray line(78, 'x');
-    for (int i = 0; i < line.size(); ++i)
-        line[i] = char('A' + i % 26);
-    line += "\r\n";
-    QByteArray text;
-    while (text.size() < size)
-        text += line;
-    text.truncate(size);
-    return text;
-}
-
-QByteArray everyByteValue(qsizetype size) {
-    QByteArray bytes(size, '\0');
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = char(i);
-    return bytes;
-}
-
 void BM_ReplyRouting(benchmark::State& state) {
     Counter counter;
     BenchRecording recording(state, state.range(0) != 0);
     KVVarnelSocketManager manager;
+    manager.setTrafficObserver(recording.observer());
     size_t i = 0;
     for (auto _ : state) {
         manager.socketDidReadData(nullptr, gatewayReplyMix[i], 1);
@@ -89,6 +72,7 @@ void BM_ComIngest(benchmark::State& state) {
     const QByteArray chunk = state.range(1) ? everyByteValue(1024) : serialText(1024);
     KVVarnelCOMPortSocketManager channel;
     channel.setPortNo(3);
+    channel.setTrafficObserver(recording.observer());
     for (auto _ : state)
         channel.socketDidReadData(nullptr, chunk, 3);
     if (counter.comBytes != state.iterations() * chunk.size())
@@ -137,8 +121,9 @@ void BM_ReplyEndToEnd(benchmark::State& state) {
     BenchRecording recording(state, state.range(0) != 0);
     timeThroughLoopback<KVVarnelSocketManager>(
         state, stream,
-        [](quint16 port) {
+        [&recording](quint16 port) {
             auto manager = std::make_unique<KVVarnelSocketManager>();
+            manager->setTrafficObserver(recording.observer());
             manager->connectMainSocketWithIP(QStringLiteral("127.0.0.1"), port);
             return manager;
         },
@@ -152,8 +137,9 @@ void BM_ComEndToEnd(benchmark::State& state) {
     BenchRecording recording(state, state.range(0) != 0);
     timeThroughLoopback<KVVarnelCOMPortSocketManager>(
         state, stream,
-        [](quint16 port) {
+        [&recording](quint16 port) {
             auto channel = std::make_unique<KVVarnelCOMPortSocketManager>();
+            channel->setTrafficObserver(recording.observer());
             channel->connectSocketWithIP(QStringLiteral("127.0.0.1"), port, 3);
             return channel;
         },

@@ -71,6 +71,7 @@ void BM_EndToEnd(benchmark::State& state) {
             &observer, EventNames::connectionStatusDidChange,
             [&](const Notification& n) { connected = n.object == QString(ConnectionStatus::connected); });
         auto manager = std::make_unique<KVVarnelSocketManager>();
+        manager->setTrafficObserver(recording.observer());
         manager->connectMainSocketWithIP(QStringLiteral("127.0.0.1"), server.serverPort());
         while (!connected || !server.hasPendingConnections())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -38,7 +38,11 @@ std::optional<QStringList> reportedParameters(const GatewayReply& reply) {
 
 namespace Subcommands {
 
-int comBridge(const QString& host, int comPort, const CliSupport::ConnectionOptions& conn, const QString& linkOption) {
+int comBridge(const QString& host,
+              int comPort,
+              const CliSupport::ConnectionOptions& conn,
+              const QString& linkOption,
+              TrafficObserver* traffic) {
     using namespace CliSupport;
     if (!SerialBridge::isAvailable()) {
         printError(QStringLiteral("local serial ports are not available on this system"));
@@ -51,7 +55,7 @@ int comBridge(const QString& host, int comPort, const CliSupport::ConnectionOpti
                               .arg(host),
                           QStringLiteral("com"));
 
-    GatewayConnection gw(host, quint16(conn.port));
+    GatewayConnection gw(host, quint16(conn.port), traffic);
     if (!gw.open(conn.connectTimeoutMs)) {
         printError(gw.error());
         return ExitCode::connection;
@@ -65,7 +69,7 @@ int comBridge(const QString& host, int comPort, const CliSupport::ConnectionOpti
         if (!parameters)
             parameters = reportedParameters(r);
     }
-    SerialChannel channel(host, SerialChannels::tcpPort(comPort, quint16(conn.port)), comPort);
+    SerialChannel channel(host, SerialChannels::tcpPort(comPort, quint16(conn.port)), comPort, traffic);
     if (!channel.open(conn.connectTimeoutMs)) {
         printError(channel.error());
         return ExitCode::connection;

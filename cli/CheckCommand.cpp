@@ -102,7 +102,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-int check(const QStringList& args) {
+int check(const QStringList& args, TrafficObserver* traffic) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Check every function of a gateway in one run and print one line per check.\n"
@@ -154,6 +154,7 @@ int check(const QStringList& args) {
         return usageError(QStringLiteral("a PDF report cannot be written from here"), name);
 
     CommissionSocketTransport transport(parser.positionalArguments().constFirst(), quint16(conn.port));
+    transport.setTrafficObserver(traffic);
     std::optional<QString> connectError;
     bool opened = false;
     transport.open(conn.connectTimeoutMs, [&](bool connected, const QString& error) {

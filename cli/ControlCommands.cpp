@@ -109,7 +109,7 @@ int lostConnection(const GatewayConnection& gw) {
 
 namespace Subcommands {
 
-int send(const QStringList& args) {
+int send(const QStringList& args, TrafficObserver* traffic) {
     const QString name = QStringLiteral("send");
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -133,7 +133,7 @@ int send(const QStringList& args) {
     QStringList positional = parser.positionalArguments();
     const QString host = positional.takeFirst();
 
-    GatewayConnection gw(host, quint16(conn.port));
+    GatewayConnection gw(host, quint16(conn.port), traffic);
     if (int rc = connectOrFail(gw, conn); rc >= 0)
         return rc;
     // Every line is printed as it arrives and then forgotten, so a gateway that never stops talking costs
@@ -170,7 +170,7 @@ int send(const QStringList& args) {
     return status;
 }
 
-int relay(const QStringList& args) {
+int relay(const QStringList& args, TrafficObserver* traffic) {
     const QString name = QStringLiteral("relay");
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Open or close a relay, or ask its status, and print the "
@@ -199,7 +199,7 @@ int relay(const QStringList& args) {
     if (!commands.contains(action))
         return usageError(QStringLiteral("action must be open, close or status, not '%1'").arg(pos[2]), name);
 
-    GatewayConnection gw(pos[0], quint16(conn.port));
+    GatewayConnection gw(pos[0], quint16(conn.port), traffic);
     if (int rc = connectOrFail(gw, conn); rc >= 0)
         return rc;
     const auto answer = ask(gw, commands.value(action)(relayNumber), waitMs, [](const GatewayReply& r) {
@@ -214,7 +214,7 @@ int relay(const QStringList& args) {
     return ExitCode::ok;
 }
 
-int inputs(const QStringList& args) {
+int inputs(const QStringList& args, TrafficObserver* traffic) {
     const QString name = QStringLiteral("inputs");
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Ask the gateway for the state of its sixteen inputs."));
@@ -231,7 +231,7 @@ int inputs(const QStringList& args) {
         return ExitCode::usage;
     const bool json = parser.isSet(QStringLiteral("json"));
 
-    GatewayConnection gw(parser.positionalArguments().constFirst(), quint16(conn.port));
+    GatewayConnection gw(parser.positionalArguments().constFirst(), quint16(conn.port), traffic);
     if (int rc = connectOrFail(gw, conn); rc >= 0)
         return rc;
     const QList<GatewayReply> replies =
@@ -267,7 +267,7 @@ int inputs(const QStringList& args) {
     return ExitCode::ok;
 }
 
-int ip(const QStringList& args) {
+int ip(const QStringList& args, TrafficObserver* traffic) {
     const QString name = QStringLiteral("ip");
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Print the gateway's IP address, subnet mask and gateway."));
@@ -283,7 +283,7 @@ int ip(const QStringList& args) {
     if (!readMilliseconds(parser, QStringLiteral("wait"), &waitMs))
         return ExitCode::usage;
 
-    GatewayConnection gw(parser.positionalArguments().constFirst(), quint16(conn.port));
+    GatewayConnection gw(parser.positionalArguments().constFirst(), quint16(conn.port), traffic);
     if (int rc = connectOrFail(gw, conn); rc >= 0)
         return rc;
     QList<GatewayReply> all;
@@ -316,7 +316,7 @@ int ip(const QStringList& args) {
     return ExitCode::ok;
 }
 
-int com(const QStringList& args) {
+int com(const QStringList& args, TrafficObserver* traffic) {
     const QString name = QStringLiteral("com");
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -362,7 +362,7 @@ int com(const QStringList& args) {
                 return usageError(QStringLiteral("--bridge cannot be combined with --%1").arg(QLatin1StringView(other)),
                                   name);
         }
-        return comBridge(pos[0], port, conn, parser.value(QStringLiteral("link")));
+        return comBridge(pos[0], port, conn, parser.value(QStringLiteral("link")), traffic);
     }
     if (parser.isSet(QStringLiteral("link")))
         return usageError(QStringLiteral("--link only goes with --bridge"), name);
@@ -379,7 +379,7 @@ int com(const QStringList& args) {
     }
     const bool sending = parser.isSet(QStringLiteral("send"));
 
-    GatewayConnection gw(pos[0], quint16(conn.port));
+    GatewayConnection gw(pos[0], quint16(conn.port), traffic);
     if (int rc = connectOrFail(gw, conn); rc >= 0)
         return rc;
 
@@ -411,7 +411,7 @@ int com(const QStringList& args) {
     }
 
     if (sending) {
-        SerialChannel channel(pos[0], SerialChannels::tcpPort(port, quint16(conn.port)), port);
+        SerialChannel channel(pos[0], SerialChannels::tcpPort(port, quint16(conn.port)), port, traffic);
         if (!channel.open(conn.connectTimeoutMs)) {
             printError(channel.error());
             return ExitCode::connection;

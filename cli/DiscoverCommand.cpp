@@ -12,7 +12,7 @@ using namespace CliSupport;
 
 namespace Subcommands {
 
-int discover(const QStringList& args) {
+int discover(const QStringList& args, TrafficObserver* traffic) {
     const QString name = QStringLiteral("discover");
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -30,6 +30,7 @@ int discover(const QStringList& args) {
         return ExitCode::usage;
 
     KVVarnelFindManager finder;
+    finder.setTrafficObserver(traffic);
     finder.startVarnelDiscovery();
     waitUntil(timeoutMs, [] { return false; });
     finder.stopVarnelDiscovery();

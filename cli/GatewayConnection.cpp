@@ -6,7 +6,6 @@
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/ReplyClassifier.h"
-#include "link/TrafficObserver.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
@@ -41,7 +40,8 @@ QJsonObject GatewayReply::toJson() const {
     return o;
 }
 
-GatewayConnection::GatewayConnection(const QString& host, quint16 port) : m_host(host), m_port(port) {
+GatewayConnection::GatewayConnection(const QString& host, quint16 port, TrafficObserver* traffic)
+    : m_host(host), m_port(port), m_trafficObserver(traffic) {
     // The line router announces every reply through the event centre, exactly as in the window; the
     // command-line tool listens in to report the same events.
     auto& center = NotificationCenter::defaultCenter();
@@ -56,8 +56,8 @@ GatewayConnection::~GatewayConnection() {
     NotificationCenter::defaultCenter().removeObserver(this);
     if (m_socket)
         m_socket->setDelegate(nullptr);
-    if (TrafficObserver* tap = TrafficTap::observer(); tap && m_connected && !m_closed)
-        tap->disconnected(SessionChannel::Control, QString());
+    if (m_trafficObserver && m_connected && !m_closed)
+        m_trafficObserver->disconnected(SessionChannel::Control, QString());
 }
 
 QString GatewayConnection::endpoint() const {
@@ -70,8 +70,8 @@ bool GatewayConnection::open(int timeoutMs) {
     // The socket gives up itself after the timeout, as the window's connection does.
     m_socket->setConnectTimeout(timeoutMs);
     KVVarnelSocketManager::queueLineRead(m_socket.get());
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->connecting(SessionChannel::Control, m_host, m_port);
+    if (m_trafficObserver)
+        m_trafficObserver->connecting(SessionChannel::Control, m_host, m_port);
     m_socket->connectToHost(m_host, m_port);
     CliSupport::waitUntil(CliSupport::noDeadline, [this] { return m_connected || m_closed; });
     if (m_connected)
@@ -104,8 +104,8 @@ QList<GatewayReply> GatewayConnection::exchange(const QString& command,
     for (const GatewayReply& reply : std::as_const(m_pending))
         m_stopRequested = m_stopRequested || (m_stopWhen && m_stopWhen(reply));
     const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(command, false);
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->sent(SessionChannel::Control, bytes);
+    if (m_trafficObserver)
+        m_trafficObserver->sent(SessionChannel::Control, bytes);
     m_socket->writeData(bytes, 0);
     qint64 seen = m_linesReceived;
     QDeadlineTimer quiet(quietMs);
@@ -127,8 +127,8 @@ void GatewayConnection::post(const QString& command) {
     if (!m_socket || m_closed)
         return;
     const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(command, false);
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->sent(SessionChannel::Control, bytes);
+    if (m_trafficObserver)
+        m_trafficObserver->sent(SessionChannel::Control, bytes);
     m_socket->writeData(bytes, 0);
 }
 
@@ -142,14 +142,14 @@ void GatewayConnection::handleLines(const std::function<void(const GatewayReply&
 
 void GatewayConnection::socketDidConnect(AsyncTcpSocket*, const QString&, quint16) {
     m_connected = true;
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->connected(SessionChannel::Control);
+    if (m_trafficObserver)
+        m_trafficObserver->connected(SessionChannel::Control);
 }
 
 void GatewayConnection::socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64) {
     m_current = GatewayReply();
-    if (TrafficObserver* tap = TrafficTap::observer(); tap && !data.isEmpty())
-        tap->received(SessionChannel::Control, data);
+    if (m_trafficObserver && !data.isEmpty())
+        m_trafficObserver->received(SessionChannel::Control, data);
     m_current.lineEnd = data.endsWith(KVVarnelSocketManager::lineDelimiter());
     const std::optional<QString> text = ReplyClassifier::decodeUtf8(data);
     if (text) {
@@ -171,8 +171,8 @@ void GatewayConnection::socketDidReadData(AsyncTcpSocket* sock, const QByteArray
 
 void GatewayConnection::socketDidDisconnect(AsyncTcpSocket*, bool withError, const QString& errorText) {
     m_closed = true;
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->disconnected(SessionChannel::Control, withError ? errorText : QString());
+    if (m_trafficObserver)
+        m_trafficObserver->disconnected(SessionChannel::Control, withError ? errorText : QString());
     if (!m_connected)
         m_error = QStringLiteral("cannot connect to %1: %2").arg(endpoint(), errorText);
     else if (withError)

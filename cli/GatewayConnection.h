@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/AsyncTcpSocket.h"
+#include "link/TrafficObserver.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -25,7 +26,8 @@ struct GatewayReply {
 // gateway has been quiet.
 class GatewayConnection : public AsyncTcpSocketDelegate {
 public:
-    GatewayConnection(const QString& host, quint16 port);
+    // traffic: told of every byte and state change of the connection (a --log recording); may be nullptr.
+    GatewayConnection(const QString& host, quint16 port, TrafficObserver* traffic);
     ~GatewayConnection() override;
 
     // False with error() set when the gateway cannot be reached within timeoutMs (0: as long as the
@@ -58,6 +60,7 @@ public:
 private:
     QString m_host;
     quint16 m_port;
+    TrafficObserver* m_trafficObserver;
     std::unique_ptr<AsyncTcpSocket> m_socket;
     bool m_connected = false;
     bool m_closed = false;

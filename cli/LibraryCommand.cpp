@@ -129,7 +129,7 @@ int list(const QStringList& args) {
     return ExitCode::ok;
 }
 
-int sendEntries(const QStringList& args) {
+int sendEntries(const QStringList& args, TrafficObserver* traffic) {
     const QString name = QStringLiteral("library send");
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -172,6 +172,7 @@ int sendEntries(const QStringList& args) {
     }
 
     CommissionSocketTransport gateway(positional.at(0), quint16(conn.port));
+    gateway.setTrafficObserver(traffic);
     bool opened = false;
     bool done = false;
     QString error;
@@ -257,11 +258,12 @@ int exportCsv(const QStringList& args) {
 } // namespace
 
 namespace Subcommands {
-int library(const QStringList& args) {
-    return runGroupCommand(args, QStringLiteral("library"), libraryUsage,
-                           {{QStringLiteral("list"), list},
-                            {QStringLiteral("send"), sendEntries},
-                            {QStringLiteral("import-csv"), importCsv},
-                            {QStringLiteral("export-csv"), exportCsv}});
+int library(const QStringList& args, TrafficObserver* traffic) {
+    return runGroupCommand(
+        args, QStringLiteral("library"), libraryUsage,
+        {{QStringLiteral("list"), list},
+         {QStringLiteral("send"), [traffic](const QStringList& a) { return sendEntries(a, traffic); }},
+         {QStringLiteral("import-csv"), importCsv},
+         {QStringLiteral("export-csv"), exportCsv}});
 }
 } // namespace Subcommands

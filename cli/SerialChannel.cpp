@@ -2,24 +2,23 @@
 
 #include "CliSupport.h"
 #include "link/HexCode.h"
-#include "link/TrafficObserver.h"
 
-SerialChannel::SerialChannel(const QString& host, quint16 tcpPort, int comPort)
-    : m_host(host), m_tcpPort(tcpPort), m_comPort(comPort) {}
+SerialChannel::SerialChannel(const QString& host, quint16 tcpPort, int comPort, TrafficObserver* traffic)
+    : m_host(host), m_tcpPort(tcpPort), m_comPort(comPort), m_trafficObserver(traffic) {}
 
 SerialChannel::~SerialChannel() {
     if (m_socket)
         m_socket->setDelegate(nullptr);
-    if (TrafficObserver* tap = TrafficTap::observer(); tap && m_connected && !m_closed)
-        tap->disconnected(TrafficTap::comChannel(m_comPort), QString());
+    if (m_trafficObserver && m_connected && !m_closed)
+        m_trafficObserver->disconnected(TrafficObserver::comChannel(m_comPort), QString());
 }
 
 bool SerialChannel::open(int timeoutMs) {
     m_socket = std::make_unique<AsyncTcpSocket>(this);
     m_socket->setConnectTimeout(timeoutMs);
     m_socket->readData(0);
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->connecting(TrafficTap::comChannel(m_comPort), m_host, m_tcpPort);
+    if (m_trafficObserver)
+        m_trafficObserver->connecting(TrafficObserver::comChannel(m_comPort), m_host, m_tcpPort);
     m_socket->connectToHost(m_host, m_tcpPort);
     CliSupport::waitUntil(CliSupport::noDeadline, [this] { return m_connected || m_closed; });
     return m_connected;
@@ -29,16 +28,16 @@ void SerialChannel::send(const QString& text) {
     if (!m_socket || text.isEmpty())
         return;
     const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(text, false);
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->sent(TrafficTap::comChannel(m_comPort), bytes);
+    if (m_trafficObserver)
+        m_trafficObserver->sent(TrafficObserver::comChannel(m_comPort), bytes);
     m_socket->writeData(bytes, 12);
 }
 
 void SerialChannel::sendBytes(const QByteArray& bytes) {
     if (!m_socket || bytes.isEmpty())
         return;
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->sent(TrafficTap::comChannel(m_comPort), bytes);
+    if (m_trafficObserver)
+        m_trafficObserver->sent(TrafficObserver::comChannel(m_comPort), bytes);
     m_socket->writeData(bytes, 12);
 }
 
@@ -50,13 +49,13 @@ void SerialChannel::listen(int ms, const std::function<void(const QString&, cons
 
 void SerialChannel::socketDidConnect(AsyncTcpSocket*, const QString&, quint16) {
     m_connected = true;
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->connected(TrafficTap::comChannel(m_comPort));
+    if (m_trafficObserver)
+        m_trafficObserver->connected(TrafficObserver::comChannel(m_comPort));
 }
 
 void SerialChannel::socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64) {
-    if (TrafficObserver* tap = TrafficTap::observer(); tap && !data.isEmpty())
-        tap->received(TrafficTap::comChannel(m_comPort), data);
+    if (m_trafficObserver && !data.isEmpty())
+        m_trafficObserver->received(TrafficObserver::comChannel(m_comPort), data);
     if (m_onBytes && !data.isEmpty())
         m_onBytes(data);
     if (m_onChunk && !data.isEmpty()) {
@@ -69,8 +68,8 @@ void SerialChannel::socketDidReadData(AsyncTcpSocket* sock, const QByteArray& da
 
 void SerialChannel::socketDidDisconnect(AsyncTcpSocket*, bool withError, const QString& errorText) {
     m_closed = true;
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->disconnected(TrafficTap::comChannel(m_comPort), withError ? errorText : QString());
+    if (m_trafficObserver)
+        m_trafficObserver->disconnected(TrafficObserver::comChannel(m_comPort), withError ? errorText : QString());
     if (!m_connected)
         m_error = QStringLiteral("cannot connect to COM %1 at %2:%3: %4")
                       .arg(m_comPort)

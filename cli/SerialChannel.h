@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/AsyncTcpSocket.h"
+#include "link/TrafficObserver.h"
 
 #include <QString>
 
@@ -11,7 +12,8 @@
 // escapes and hands every received chunk on as text and as escaped hex.
 class SerialChannel : public AsyncTcpSocketDelegate {
 public:
-    SerialChannel(const QString& host, quint16 tcpPort, int comPort);
+    // traffic: told of every byte and state change of the channel (a --log recording); may be nullptr.
+    SerialChannel(const QString& host, quint16 tcpPort, int comPort, TrafficObserver* traffic);
     ~SerialChannel() override;
 
     // False with error() set when the port cannot be reached within timeoutMs (0: as long as the system
@@ -35,6 +37,7 @@ private:
     QString m_host;
     quint16 m_tcpPort;
     int m_comPort;
+    TrafficObserver* m_trafficObserver;
     std::unique_ptr<AsyncTcpSocket> m_socket;
     bool m_connected = false;
     bool m_closed = false;

@@ -99,16 +99,20 @@ int main(int argc, char** argv) {
         CliSupport::printLine(QStringLiteral("varnelctl " VARNEL_VERSION));
         return ExitCode::ok;
     }
-    static const std::map<QString, std::function<int(const QStringList&)>> commands{
+    // The commands that make no connection have no traffic to report.
+    const auto offline = [](int (*command)(const QStringList&)) {
+        return [command](const QStringList& arguments, TrafficObserver*) { return command(arguments); };
+    };
+    static const std::map<QString, std::function<int(const QStringList&, TrafficObserver*)>> commands{
         {QStringLiteral("discover"), Subcommands::discover},
         {QStringLiteral("send"), Subcommands::send},
         {QStringLiteral("relay"), Subcommands::relay},
         {QStringLiteral("inputs"), Subcommands::inputs},
         {QStringLiteral("ip"), Subcommands::ip},
         {QStringLiteral("com"), Subcommands::com},
-        {QStringLiteral("ir"), Subcommands::ir},
+        {QStringLiteral("ir"), offline(Subcommands::ir)},
         {QStringLiteral("check"), Subcommands::check},
-        {QStringLiteral("log"), Subcommands::log},
+        {QStringLiteral("log"), offline(Subcommands::log)},
         {QStringLiteral("library"), Subcommands::library}};
     const auto it = commands.find(command);
     if (it == commands.end()) {
@@ -119,7 +123,7 @@ int main(int argc, char** argv) {
     args.removeAt(1);
     args[0] = QStringLiteral("varnelctl ") + command;
     if (!logPath)
-        return it->second(args);
+        return it->second(args, nullptr);
 
     SessionRecorder recorder;
     if (!recorder.start(*logPath, QStringLiteral("varnelctl"), QCoreApplication::applicationVersion(), QString(),
@@ -128,7 +132,8 @@ int main(int argc, char** argv) {
         CliSupport::printError(QStringLiteral("cannot record to %1: %2").arg(*logPath, recorder.errorString()));
         return ExitCode::usage;
     }
-    int rc = it->second(args);
+    // Every connection the command makes reports to the recorder.
+    int rc = it->second(args, &recorder);
     recorder.stop();
     // A script that asked for a recording must not take a lost one for success.
     if (!recorder.errorString().isEmpty()) {

@@ -4,7 +4,7 @@
 #include "GatewayDiscoveryResponder.h"
 
 #include "link/GatewayCommands.h"
-#include "link/HexEscapes.h"
+#include "link/HexCode.h"
 #include "platform/ConnectionReset.h"
 
 #include <QPointer>
@@ -61,13 +61,7 @@ GatewaySimulator::~GatewaySimulator() {
 }
 
 QString GatewaySimulator::printableCommand(const QByteArray& line) {
-    QString text;
-    text.reserve(line.size());
-    for (const char c : line) {
-        const HexEscapes::WrittenByte& written = HexEscapes::printableByte(c);
-        text.append(QLatin1StringView(written.text, qsizetype(written.length)));
-    }
-    return text;
+    return HexByteString::printableHexString(line);
 }
 
 bool GatewaySimulator::setInputs(const QString& inputs) {

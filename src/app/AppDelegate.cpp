@@ -18,6 +18,7 @@
 #include "events/EventNames.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
+#include "session/SessionRecorder.h"
 #include "ui_KVMasterViewController.h"
 #include "ui_KVTitleView.h"
 #include "uicommon/Localisation.h"
@@ -97,6 +98,9 @@ void AppDelegate::applicationDidFinishLaunching() {
         m_settings->value(QLatin1String(KVMasterViewController::confirmAddressingSettingsKey), true).toBool());
     m_masterViewController->setRemembered(&m_remembered);
     KVWindowShell::fill(m_window->contentView(), m_masterViewController);
+    // A session recording hears every network object the window makes, from the start; it keeps only what
+    // comes while it records.
+    m_masterViewController->serialChannels().setTrafficObserver(m_sessionRecording->recorder());
     m_recentGateways = new KVRecentGateways(IPAddressTextField(), &m_remembered, this);
     m_libraryController =
         new KVLibraryController(*this, m_settings, m_window.get(), m_mainMenu, m_masterViewController, QString(), this);
@@ -145,6 +149,7 @@ void AppDelegate::connectButtonPressed() {
     }
     if (!m_socketManager) {
         m_socketManager = std::make_unique<KVVarnelSocketManager>();
+        m_socketManager->setTrafficObserver(m_sessionRecording->recorder());
     }
     const QString address = IPAddressTextField()->text();
     if (address.isEmpty() || address == QLatin1String("0.0.0.0")) {
@@ -173,6 +178,7 @@ void AppDelegate::findButtonPressed() {
     }
     if (!m_findManager) {
         m_findManager = std::make_unique<KVVarnelFindManager>();
+        m_findManager->setTrafficObserver(m_sessionRecording->recorder());
         // Rows that stop or start answering change without a reply event.
         connect(m_findManager.get(), &KVVarnelFindManager::gatewayUpdated, m_discoverSheet->tableModel(),
                 &KVFindTableModel::reloadData);

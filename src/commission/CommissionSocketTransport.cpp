@@ -5,7 +5,6 @@
 #include "link/HexCode.h"
 #include "link/KVVarnelSocketManager.h"
 #include "link/ReplyClassifier.h"
-#include "link/TrafficObserver.h"
 #include "serial/SerialChannels.h"
 
 #include <QPointer>
@@ -21,7 +20,7 @@ QString withoutLineEnd(QString line) {
 
 // Where a session recording files the traffic of a socket: COM 1 to 6, or the control connection (0).
 SessionChannel channelOf(int com) {
-    return com ? TrafficTap::comChannel(com) : SessionChannel::Control;
+    return com ? TrafficObserver::comChannel(com) : SessionChannel::Control;
 }
 } // namespace
 
@@ -36,10 +35,10 @@ CommissionSocketTransport::~CommissionSocketTransport() {
         if (socket)
             socket->setDelegate(nullptr);
     }
-    if (TrafficObserver* tap = TrafficTap::observer()) {
+    if (m_trafficObserver) {
         for (int com = 0; com <= 6; ++com)
             if (com ? m_serialUp[com - 1] : m_controlUp)
-                tap->disconnected(channelOf(com), QString());
+                m_trafficObserver->disconnected(channelOf(com), QString());
     }
 }
 
@@ -55,8 +54,8 @@ void CommissionSocketTransport::open(int timeoutMs, std::function<void(bool, con
     // The socket gives up itself, as the window's connection does; 0 leaves it to the system.
     m_control->setConnectTimeout(timeoutMs);
     KVVarnelSocketManager::queueLineRead(m_control.get());
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->connecting(SessionChannel::Control, m_host, m_controlPort);
+    if (m_trafficObserver)
+        m_trafficObserver->connecting(SessionChannel::Control, m_host, m_controlPort);
     m_control->connectToHost(m_host, m_controlPort);
 }
 
@@ -73,8 +72,8 @@ void CommissionSocketTransport::sendCommand(const QString& command, qint32 tag) 
     if (!m_control)
         return;
     const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(GatewayCommands::terminated(command), false);
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->sent(SessionChannel::Control, bytes);
+    if (m_trafficObserver)
+        m_trafficObserver->sent(SessionChannel::Control, bytes);
     m_control->writeData(bytes, tag);
 }
 
@@ -90,8 +89,8 @@ void CommissionSocketTransport::openSerial(int com) {
         socket->setDelegate(nullptr);
     m_serialUp[com - 1] = false;
     socket = std::make_unique<AsyncTcpSocket>(this);
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->connecting(channelOf(com), m_host, SerialChannels::tcpPort(com, m_controlPort));
+    if (m_trafficObserver)
+        m_trafficObserver->connecting(channelOf(com), m_host, SerialChannels::tcpPort(com, m_controlPort));
     socket->connectToHost(m_host, SerialChannels::tcpPort(com, m_controlPort));
     socket->readData(com);
 }
@@ -99,8 +98,8 @@ void CommissionSocketTransport::openSerial(int com) {
 void CommissionSocketTransport::sendSerial(int com, const QByteArray& bytes) {
     if (!SerialChannels::isComNumber(com) || !m_serial[com - 1])
         return;
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->sent(channelOf(com), bytes);
+    if (m_trafficObserver)
+        m_trafficObserver->sent(channelOf(com), bytes);
     m_serial[com - 1]->writeData(bytes, CommandTag::serialData);
 }
 
@@ -117,8 +116,8 @@ int CommissionSocketTransport::comOf(const AsyncTcpSocket* sock) const {
 }
 
 void CommissionSocketTransport::socketDidConnect(AsyncTcpSocket* sock, const QString&, quint16) {
-    if (TrafficObserver* tap = TrafficTap::observer(); tap && (sock == m_control.get() || comOf(sock)))
-        tap->connected(channelOf(comOf(sock)));
+    if (m_trafficObserver && (sock == m_control.get() || comOf(sock)))
+        m_trafficObserver->connected(channelOf(comOf(sock)));
     if (sock == m_control.get()) {
         m_controlUp = true;
         finishOpening(true, QString());
@@ -131,9 +130,8 @@ void CommissionSocketTransport::socketDidConnect(AsyncTcpSocket* sock, const QSt
 void CommissionSocketTransport::socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64) {
     // A handler may end the run and let go of this transport's sockets; re-arm only one still in place.
     const QPointer<AsyncTcpSocket> delivering(sock);
-    if (TrafficObserver* tap = TrafficTap::observer();
-        tap && !data.isEmpty() && (sock == m_control.get() || comOf(sock)))
-        tap->received(channelOf(comOf(sock)), data);
+    if (m_trafficObserver && !data.isEmpty() && (sock == m_control.get() || comOf(sock)))
+        m_trafficObserver->received(channelOf(comOf(sock)), data);
     if (sock == m_control.get()) {
         // A line that is not UTF-8 is kept as escaped bytes, so the report shows what came.
         const std::optional<QString> text = ReplyClassifier::decodeUtf8(data);
@@ -150,8 +148,8 @@ void CommissionSocketTransport::socketDidReadData(AsyncTcpSocket* sock, const QB
 }
 
 void CommissionSocketTransport::socketDidDisconnect(AsyncTcpSocket* sock, bool withError, const QString& errorText) {
-    if (TrafficObserver* tap = TrafficTap::observer(); tap && (sock == m_control.get() || comOf(sock)))
-        tap->disconnected(channelOf(comOf(sock)), withError ? errorText : QString());
+    if (m_trafficObserver && (sock == m_control.get() || comOf(sock)))
+        m_trafficObserver->disconnected(channelOf(comOf(sock)), withError ? errorText : QString());
     if (sock == m_control.get()) {
         if (!m_controlUp) {
             finishOpening(false, QStringLiteral("cannot connect to %1: %2").arg(endpoint(m_controlPort), errorText));

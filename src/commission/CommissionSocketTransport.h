@@ -3,6 +3,7 @@
 #include "CommissionTransport.h"
 #include "IdentityLookup.h"
 #include "link/AsyncTcpSocket.h"
+#include "link/TrafficObserver.h"
 
 #include <array>
 #include <functional>
@@ -28,6 +29,9 @@ public:
     void sendSerial(int com, const QByteArray& bytes) override;
     void findIdentity(int timeoutMs) override;
 
+    // Told of every byte and state change of its connections from now on; not owned, nullptr for none.
+    void setTrafficObserver(TrafficObserver* observer) { m_trafficObserver = observer; }
+
     // "host:port", as errors name the gateway.
     QString endpoint(quint16 port) const;
 
@@ -47,4 +51,5 @@ private:
     std::array<std::unique_ptr<AsyncTcpSocket>, 6> m_serial;
     std::array<bool, 6> m_serialUp{};
     IdentityLookup m_lookup;
+    TrafficObserver* m_trafficObserver = nullptr;
 };

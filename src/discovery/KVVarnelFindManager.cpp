@@ -2,7 +2,6 @@
 
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
-#include "link/TrafficObserver.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -99,8 +98,8 @@ void KVVarnelFindManager::beginSearch() {
     // repetition; Qt only warns about group and interface settings on it.
     const bool listening = m_receiveSocket->state() == QAbstractSocket::BoundState;
     const bool sending = m_sendSocket->state() == QAbstractSocket::BoundState;
-    if (TrafficObserver* tap = TrafficTap::observer(); tap && sending)
-        tap->sent(SessionChannel::Discovery, probeDatagram());
+    if (m_trafficObserver && sending)
+        m_trafficObserver->sent(SessionChannel::Discovery, probeDatagram());
     const auto join = [this, listening](int index, const QNetworkInterface& interface) {
         // Joined once per socket; an interface that came up since the last search is joined now.
         if (!listening || m_joinedInterfaces.contains(index))
@@ -234,8 +233,8 @@ bool KVVarnelFindManager::handleDatagram(const QByteArray& datagram, const QStri
     if (changed)
         emit gatewayUpdated(static_cast<int>(row));
     // A recording notes what the find sheet shows: a gateway found, heard on another interface, or back.
-    if (TrafficObserver* tap = TrafficTap::observer(); tap && changed)
-        tap->gatewayFound(*record, interfaceName);
+    if (m_trafficObserver && changed)
+        m_trafficObserver->gatewayFound(*record, interfaceName);
     NotificationCenter::defaultCenter().post(EventNames::didFindVarnelC);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "KVVarnelC.h"
 #include "LocalInterfaces.h"
+#include "link/TrafficObserver.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -46,6 +47,10 @@ public:
 
     explicit KVVarnelFindManager(QObject* parent = nullptr);
     ~KVVarnelFindManager() override;
+
+    // Told of every probe sent and every gateway found from now on; not owned, nullptr for none.
+    void setTrafficObserver(TrafficObserver* observer) { m_trafficObserver = observer; }
+    TrafficObserver* trafficObserver() const { return m_trafficObserver; }
 
     // Closes the previous search's sockets, opens new ones, listens, then sends the probe once on every
     // probe interface (LocalInterfaces::probeInterfaces). Records found by earlier searches are kept.
@@ -110,4 +115,5 @@ private:
     QUdpSocket* m_sendSocket = nullptr;
     QTimer* m_repeatTimer = nullptr;
     int m_repeatIntervalMs = defaultRepeatIntervalMs;
+    TrafficObserver* m_trafficObserver = nullptr;
 };

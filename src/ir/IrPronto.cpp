@@ -2,6 +2,7 @@
 
 #include "KVIRConvert.h"
 #include "SendirEmit.h"
+#include "link/HexNumber.h"
 
 #include <algorithm>
 
@@ -14,10 +15,9 @@ constexpr qint32 emitTarget = 4;
 constexpr quint32 finalSpace = 100000;
 
 void appendWord(QString& out, quint32 word) {
-    static const char digits[] = "0123456789ABCDEF";
     out += QLatin1Char(' ');
     for (int shift = 12; shift >= 0; shift -= 4)
-        out += QLatin1Char(digits[(word >> shift) & 0xF]);
+        out += QLatin1Char(HexNumber::digits[(word >> shift) & 0xF]);
 }
 
 // 4145146 / f, rounded half up.

@@ -1,6 +1,7 @@
 #include "KVIRConvert.h"
 
 #include "link/GatewayCommands.h"
+#include "link/HexNumber.h"
 #include "link/TextScanner.h"
 
 #include <QList>
@@ -24,18 +25,7 @@ const QString KeeneRepeatMarker = QStringLiteral("2000 00 0000 ");
 // buffer the caller has sized, returning the end of what it wrote. Negative 32-bit values arrive here as
 // their two's complement, so they come out in eight digits.
 char16_t* putHex(char16_t* out, quint32 value, int minDigits, char16_t pad) {
-    char16_t digits[8];
-    int n = 0;
-    do {
-        const quint32 d = value & 0xF;
-        digits[n++] = char16_t(d < 10 ? u'0' + d : u'A' + (d - 10));
-        value >>= 4;
-    } while (value != 0);
-    for (int i = n; i < minDigits; ++i)
-        *out++ = pad;
-    while (n > 0)
-        *out++ = digits[--n];
-    return out;
+    return HexNumber::put(out, value, minDigits, char(pad));
 }
 
 // putHex appended to a text; lead, when not 0, goes before the number and trail, when not 0, after it.
@@ -304,23 +294,15 @@ QString KVIRConvert::convertProntoRaw(const QString& prontoRaw, const QString& p
     // overflow.
     const qint32 frequencyHz = ProntoClock / qint32(frequencyWord);
     const qint32 repeatStart = repeatPairs != 0 ? qint32(oncePairs) + 1 : 1;
-    const qint32 frequencyField = (frequencyHz + 500) / 1000 * 1000;
 
     // Duration words are four characters, so each comes out in at most four digits after its comma.
     const qsizetype words = t.size() >= 21 ? (t.size() - 20 + 4) / 5 : 0;
     QString result;
-    result.resize(8 + port.size() + 1 + 3 * (MaxHexDigits + 1) + words * 5);
+    result.resize(GatewayCommands::irEmitHeadBound + port.size() + words * 5);
     char16_t* const begin = reinterpret_cast<char16_t*>(result.data());
-    char16_t* out = begin;
-    for (const char c : std::string_view(GatewayCommands::irEmitKeyword))
-        *out++ = char16_t(c);
-    out = putText(out, std::u16string_view(reinterpret_cast<const char16_t*>(port.constData()), size_t(port.size())));
-    *out++ = u' ';
-    out = putHex(out, quint32(frequencyField), 2, u' ');
-    *out++ = u',';
-    out = putHex(out, quint32(repeat), 1, u'0');
-    *out++ = u',';
-    out = putHex(out, quint32(repeatStart), 1, u'0');
+    char16_t* out =
+        GatewayCommands::writeIrEmitHead(begin, reinterpret_cast<const char16_t*>(port.constData()), port.size(),
+                                         quint32(frequencyHz), quint32(repeat), quint32(repeatStart));
     for (qsizetype p = 20; p < t.size(); p += 5) {
         const qint64 word = hexWordAt(t, p);
         if (word < 0)

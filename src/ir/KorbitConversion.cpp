@@ -3,6 +3,7 @@
 #include "KVFileReader.h"
 #include "KVIRConvert.h"
 #include "SendirEmit.h"
+#include "detail/AsciiBytes.h"
 #include "link/ReplyClassifier.h"
 #include "platform/FileIdentity.h"
 
@@ -38,20 +39,6 @@ Result failure(Error error, const char* wording, const QStringList& arguments = 
 } // namespace
 
 namespace {
-
-bool isAscii(QByteArrayView bytes) {
-    const char* s = bytes.data();
-    qsizetype n = bytes.size();
-    quint64 high = 0;
-    for (; n >= 8; s += 8, n -= 8) {
-        quint64 word;
-        std::memcpy(&word, s, 8);
-        high |= word;
-    }
-    for (; n > 0; ++s, --n)
-        high |= static_cast<unsigned char>(*s);
-    return (high & 0x8080808080808080ULL) == 0;
-}
 
 // Where "sendir" first occurs in bytes, or -1. The library's search sets up a general matcher for
 // every call, which costs more than the short lines of a Korbit file take to scan.
@@ -246,7 +233,7 @@ convertFile(const QString& inputPath, const QString& outputPath, const QString& 
         ++linesRead;
         bool made = false;
         bool converted = false;
-        if (isAscii(*bytes)) {
+        if (AsciiBytes::isAscii(*bytes)) {
             made =
                 appendAsciiLine(pending, encoder, trimmedAscii(*bytes), asciiPort, durationCache, portText, converted);
         } else {

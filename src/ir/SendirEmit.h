@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-#include <array>
+#include <memory>
 
 // Global Caché "sendir" code straight to the gateway's emit command, for the batch conversion, where
 // nearly every code is the plain kind the gateway's learning produces. The general route goes through
@@ -18,28 +18,23 @@
 // false, and the caller takes the general route, so the command is always the general route's.
 namespace SendirEmit {
 
-// Output bytes of durations already met in a walk, so that a value a file repeats (learned codes use
-// a handful of them) is written without reading its digits again. A duration's output depends on its
-// digits alone, whatever the code's carrier or port, so an entry stays right for the whole walk.
-struct DurationCache {
-    struct Entry {
-        // The field's digits and the comma after them, as read in one word. An entry not yet filled
-        // holds the field "0," and its output, which is as right in any place of the table as the
-        // entries filled there later.
-        quint64 key = 0x2C30;
-        // The comma and hex digits to write, in the low bytes; their number in the top byte.
-        quint64 text = 0x030000000030302C;
-    };
-    // Two fields met one after the other, as the on and off times of a pulse, with both commas in the
-    // key and up to ten bytes of output; an entry not yet filled holds "0,0,".
-    struct PairEntry {
-        quint64 key = 0x2C302C30;
-        char text[16] = {',', '0', '0', ',', '0', '0'};
-        quint64 length = 6;
-    };
-    static constexpr int IndexBits = 8;
-    std::array<Entry, 1 << IndexBits> entries{};
-    std::array<PairEntry, 1 << IndexBits> pairs{};
+namespace detail {
+struct DurationTable;
+}
+
+// What a walk over many codes (the batch conversion) keeps from one code to the next, so that the
+// durations a file repeats are written without being read again. One per walk.
+class DurationCache {
+public:
+    DurationCache();
+    ~DurationCache();
+    DurationCache(const DurationCache&) = delete;
+    DurationCache& operator=(const DurationCache&) = delete;
+
+private:
+    friend bool appendCommandLine(
+        QByteArray& out, QByteArrayView label, QByteArrayView code, QByteArrayView port, DurationCache& cache);
+    std::unique_ptr<detail::DurationTable> m_table;
 };
 
 // Appends the emit command for code (the text from "sendir" to the end of the line) and port text.

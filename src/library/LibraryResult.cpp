@@ -1,5 +1,7 @@
 #include "LibraryResult.h"
 
+#include "link/HexCode.h"
+
 QString LibraryResult::outcomeName(Outcome outcome) {
     switch (outcome) {
     case Outcome::Sent:
@@ -17,18 +19,5 @@ QString LibraryResult::outcomeName(Outcome outcome) {
 }
 
 QString LibraryResult::receivedText() const {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    QString out;
-    out.reserve(received.size());
-    for (const char c : received) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
-            out += QLatin1Char(c);
-        } else {
-            out += QStringLiteral("\\x");
-            out += QLatin1Char(digits[byte >> 4]);
-            out += QLatin1Char(digits[byte & 0xF]);
-        }
-    }
-    return out;
+    return HexByteString::printableHexString(received);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "HexNumber.h"
+
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
+
+#include <string_view>
 
 // The gateway's control-port commands, as the panel, the commissioning check and varnelctl send them. Every
 // command text is built here and nowhere else: adding a command is one function here and one row in its
@@ -43,10 +47,30 @@ QString comStatus(int port);
 QString comSet(int port, const QStringList& parameters);
 
 // "$IREMIT <port> <carrier>,<repeat>,<repeat start>,<durations...>", numbers after the port in upper-case
-// hex. The IR conversions write the numbers straight after this keyword (with its space), as it is the
+// hex. The IR conversions write the command straight into their output (writeIrEmitHead), as it is the
 // batch conversion's hottest path.
 inline constexpr char irEmitKeyword[] = "$IREMIT ";
 // The emit command from its port and the number fields already written out.
 QString irEmit(const QString& port, const QString& numbers);
+// The most characters writeIrEmitHead writes besides the port: keyword, space, three numbers and their
+// commas.
+inline constexpr qsizetype irEmitHeadBound = 8 + 1 + 3 * 9;
+// The emit command up to its durations, "$IREMIT <port> <carrier>,<repeat>,<repeat start>", written at out
+// for the IR conversions, which write the durations after it as ",<hex>" fields; returns where it ends.
+// The carrier is frequencyHz rounded to whole kHz.
+template <typename Char, typename PortChar>
+Char* writeIrEmitHead(
+    Char* out, const PortChar* port, qsizetype portSize, quint32 frequencyHz, quint32 repeat, quint32 repeatStart) {
+    for (const char c : std::string_view(irEmitKeyword))
+        *out++ = Char(c);
+    for (qsizetype i = 0; i < portSize; ++i)
+        *out++ = Char(port[i]);
+    *out++ = Char(' ');
+    out = HexNumber::put(out, (frequencyHz + 500) / 1000 * 1000, 2, ' ');
+    *out++ = Char(',');
+    out = HexNumber::put(out, repeat, 1, '0');
+    *out++ = Char(',');
+    return HexNumber::put(out, repeatStart, 1, '0');
+}
 
 } // namespace GatewayCommands

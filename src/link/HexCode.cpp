@@ -108,4 +108,14 @@ QString escapedHexString(const QByteArray& bytes) {
     return out;
 }
 
+QString printableHexString(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (const char b : bytes) {
+        const HexEscapes::WrittenByte& written = HexEscapes::printableByte(b);
+        out.append(QLatin1StringView(written.text, qsizetype(written.length)));
+    }
+    return out;
+}
+
 } // namespace HexByteString

@@ -16,4 +16,7 @@ namespace HexByteString {
 QString escapedHexString(const QByteArray& bytes);
 // The same, appended to an existing text (no reallocation per byte).
 void appendEscapedHex(QString& out, const QByteArray& bytes);
+// Printable ASCII (space to '~') other than the backslash as itself, every other byte as "\xHH": a text
+// that reads back to exactly the bytes.
+QString printableHexString(const QByteArray& bytes);
 } // namespace HexByteString

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "HexNumber.h"
+
+#include <QByteArrayView>
 #include <QtGlobal>
 
 #include <array>
@@ -16,15 +19,13 @@ struct WrittenByte {
 };
 
 namespace detail {
-inline constexpr char digits[] = "0123456789ABCDEF";
-
 constexpr std::array<WrittenByte, 256> writtenBytes(bool printableAsIs) {
     std::array<WrittenByte, 256> table{};
     for (int b = 0; b < 256; ++b) {
         if (printableAsIs && b >= ' ' && b <= '~' && b != '\\')
             table[std::size_t(b)] = {{char(b), 0, 0, 0}, 1};
         else
-            table[std::size_t(b)] = {{'\\', 'x', digits[b >> 4], digits[b & 0x0F]}, 4};
+            table[std::size_t(b)] = {{'\\', 'x', HexNumber::digits[b >> 4], HexNumber::digits[b & 0x0F]}, 4};
     }
     return table;
 }
@@ -42,5 +43,10 @@ inline const WrittenByte& escapedByte(char c) {
 inline const WrittenByte& printableByte(char c) {
     return printable[static_cast<unsigned char>(c)];
 }
+
+// Every byte of bytes in its printable form at out, which has room for four characters a byte; returns
+// where the text ends. Every COM chunk and reply line of a recording passes through here, so it takes the
+// bytes sixteen at a time.
+char* writePrintable(char* out, QByteArrayView bytes);
 
 } // namespace HexEscapes

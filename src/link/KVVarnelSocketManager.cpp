@@ -4,7 +4,6 @@
 #include "ReplyClassifier.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
-#include "link/TrafficObserver.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -46,8 +45,8 @@ void KVVarnelSocketManager::connectMainSocketWithIP(const QString& host, qint32 
     // Replacing the socket drops the old one; if it was still connecting or connected it reports its
     // disconnection (without an error) to us on the way out.
     setSocket(std::make_unique<AsyncTcpSocket>(this));
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->connecting(SessionChannel::Control, host, quint16(port));
+    if (m_trafficObserver)
+        m_trafficObserver->connecting(SessionChannel::Control, host, quint16(port));
     m_socket->setConnectTimeout(m_connectTimeoutMs);
     m_socket->setIncompleteReadDelay(incompleteLineDelayMs);
     // Queued first: the attempt may fail (and an observer start another) before connectToHost returns.
@@ -65,8 +64,8 @@ void KVVarnelSocketManager::sendData(const QString& text, qint32 tag) {
     if (text.isEmpty() || !m_socket)
         return;
     const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(text, false);
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->sent(SessionChannel::Control, bytes);
+    if (m_trafficObserver)
+        m_trafficObserver->sent(SessionChannel::Control, bytes);
     m_socket->writeData(bytes, tag);
 }
 
@@ -114,8 +113,8 @@ void KVVarnelSocketManager::routeReplyLine(const QByteArray& bytes) {
 }
 
 void KVVarnelSocketManager::socketDidConnect(AsyncTcpSocket*, const QString&, quint16) {
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->connected(SessionChannel::Control);
+    if (m_trafficObserver)
+        m_trafficObserver->connected(SessionChannel::Control);
     NotificationCenter::defaultCenter().post(EventNames::connectionStatusDidChange,
                                              QString(ConnectionStatus::connected));
 }
@@ -126,8 +125,8 @@ void KVVarnelSocketManager::socketDidReadData(AsyncTcpSocket* sock, const QByteA
     // An observer may reconnect while the line is routed, destroying the delivering socket; the new
     // socket already has its read queued, so only a socket that is still current is re-armed.
     const QPointer<AsyncTcpSocket> delivering(sock);
-    if (TrafficObserver* tap = TrafficTap::observer(); tap && !data.isEmpty())
-        tap->received(SessionChannel::Control, data);
+    if (m_trafficObserver && !data.isEmpty())
+        m_trafficObserver->received(SessionChannel::Control, data);
     if (!data.isEmpty())
         routeReplyLine(data);
     if (delivering && delivering == m_socket.get())
@@ -165,7 +164,7 @@ void KVVarnelSocketManager::socketDidDisconnect(AsyncTcpSocket* sock, bool withE
         }
         center.post(EventNames::showWarningMessage, std::nullopt, info);
     }
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->disconnected(SessionChannel::Control, withError ? errorText : QString());
+    if (m_trafficObserver)
+        m_trafficObserver->disconnected(SessionChannel::Control, withError ? errorText : QString());
     center.post(EventNames::connectionStatusDidChange, QString(ConnectionStatus::disconnected));
 }

@@ -3,6 +3,7 @@
 #include <QAbstractSocket>
 
 #include "AsyncTcpSocket.h"
+#include "TrafficObserver.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,6 +36,9 @@ public:
     bool isConnected() const;
 
     AsyncTcpSocket* socket() const { return m_socket.get(); }
+    // Told of every byte and state change of the connection from now on; not owned, nullptr for none.
+    void setTrafficObserver(TrafficObserver* observer) { m_trafficObserver = observer; }
+    TrafficObserver* trafficObserver() const { return m_trafficObserver; }
     // What the warning of a lost connection says happened, in the application's language.
     static QString lostConnectionCause(QAbstractSocket::SocketError error, const QString& errorText);
     void setSocket(std::unique_ptr<AsyncTcpSocket> socket);
@@ -65,4 +69,5 @@ private:
     static constexpr qint64 readTag = 1;
     std::unique_ptr<AsyncTcpSocket> m_socket;
     int m_connectTimeoutMs = 0;
+    TrafficObserver* m_trafficObserver = nullptr;
 };

@@ -20,8 +20,9 @@ enum class SessionChannel : int {
 };
 
 // Told of every byte the program exchanges with a gateway and of every change of a connection, as it
-// happens, on the main thread. The network objects report to the one installed observer (see TrafficTap);
-// with none installed a report costs one pointer test.
+// happens, on the main thread. Each network object reports to the observer its owner attached with
+// setTrafficObserver (none by default: a report then costs one pointer test); the owner that holds a
+// session recorder attaches it to every network object it makes.
 class TrafficObserver {
 public:
     virtual ~TrafficObserver() = default;
@@ -37,23 +38,10 @@ public:
     // A gateway discovery found, or heard again on another interface or after going silent, and the
     // interface its reply came in on (empty when unknown).
     virtual void gatewayFound(const KVVarnelC& gateway, const QString& interfaceName) = 0;
-};
 
-// The one place the network objects find the observer.
-namespace TrafficTap {
-namespace detail {
-inline TrafficObserver* installed = nullptr;
-}
-inline TrafficObserver* observer() {
-    return detail::installed;
-}
-// Not owned; nullptr removes the observer.
-inline void setObserver(TrafficObserver* observer) {
-    detail::installed = observer;
-}
-// The channel of a serial pass-through connection, from its COM number; a number outside 1 to 6 gives
-// a channel no observer records.
-inline SessionChannel comChannel(qint32 comPortNo) {
-    return comPortNo >= 1 && comPortNo <= 6 ? SessionChannel(comPortNo) : SessionChannel(-1);
-}
-} // namespace TrafficTap
+    // The channel of a serial pass-through connection, from its COM number; a number outside 1 to 6 gives
+    // a channel no observer records.
+    static SessionChannel comChannel(qint32 comPortNo) {
+        return comPortNo >= 1 && comPortNo <= 6 ? SessionChannel(comPortNo) : SessionChannel(-1);
+    }
+};

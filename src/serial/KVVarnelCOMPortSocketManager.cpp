@@ -3,7 +3,6 @@
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
 #include "link/HexCode.h"
-#include "link/TrafficObserver.h"
 
 #include <QPointer>
 
@@ -25,8 +24,8 @@ void KVVarnelCOMPortSocketManager::connectSocketWithIP(const QString& host, qint
     if (m_socket && m_socket->isConnected())
         m_socket->disconnect();
     setSocket(std::make_unique<AsyncTcpSocket>(this));
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->connecting(TrafficTap::comChannel(m_portNo), host, quint16(port));
+    if (m_trafficObserver)
+        m_trafficObserver->connecting(TrafficObserver::comChannel(m_portNo), host, quint16(port));
     m_socket->connectToHost(host, quint16(port));
     queueRead();
 }
@@ -39,8 +38,8 @@ void KVVarnelCOMPortSocketManager::sendData(const QString& text, qint32 tag) {
     if (text.isEmpty() || !m_socket)
         return;
     const QByteArray bytes = KVHexCode::dataWithHexCodesAllowUppercaseX(text, false);
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->sent(TrafficTap::comChannel(m_portNo), bytes);
+    if (m_trafficObserver)
+        m_trafficObserver->sent(TrafficObserver::comChannel(m_portNo), bytes);
     m_socket->writeData(bytes, tag);
 }
 
@@ -64,8 +63,8 @@ QVariantMap KVVarnelCOMPortSocketManager::receivedDataUserInfo(const QByteArray&
 void KVVarnelCOMPortSocketManager::socketDidReadData(AsyncTcpSocket* sock, const QByteArray& data, qint64) {
     // An observer may replace the socket while the chunk is announced; the new one has its own read queued.
     const QPointer<AsyncTcpSocket> delivering(sock);
-    if (TrafficObserver* tap = TrafficTap::observer(); tap && !data.isEmpty())
-        tap->received(TrafficTap::comChannel(m_portNo), data);
+    if (m_trafficObserver && !data.isEmpty())
+        m_trafficObserver->received(TrafficObserver::comChannel(m_portNo), data);
     if (!data.isEmpty())
         NotificationCenter::defaultCenter().post(EventNames::didReceiveCOMData, std::nullopt,
                                                  receivedDataUserInfo(data, m_portNo));
@@ -74,11 +73,11 @@ void KVVarnelCOMPortSocketManager::socketDidReadData(AsyncTcpSocket* sock, const
 }
 
 void KVVarnelCOMPortSocketManager::socketDidConnect(AsyncTcpSocket*, const QString&, quint16) {
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->connected(TrafficTap::comChannel(m_portNo));
+    if (m_trafficObserver)
+        m_trafficObserver->connected(TrafficObserver::comChannel(m_portNo));
 }
 
 void KVVarnelCOMPortSocketManager::socketDidDisconnect(AsyncTcpSocket*, bool withError, const QString& errorText) {
-    if (TrafficObserver* tap = TrafficTap::observer())
-        tap->disconnected(TrafficTap::comChannel(m_portNo), withError ? errorText : QString());
+    if (m_trafficObserver)
+        m_trafficObserver->disconnected(TrafficObserver::comChannel(m_portNo), withError ? errorText : QString());
 }

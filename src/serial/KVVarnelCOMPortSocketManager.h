@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/AsyncTcpSocket.h"
+#include "link/TrafficObserver.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,6 +32,9 @@ public:
     void setSocket(std::unique_ptr<AsyncTcpSocket> socket);
     qint32 portNo() const { return m_portNo; }
     void setPortNo(qint32 portNo) { m_portNo = portNo; }
+    // Told of every byte and state change of the channel from now on; not owned, nullptr for none.
+    void setTrafficObserver(TrafficObserver* observer) { m_trafficObserver = observer; }
+    TrafficObserver* trafficObserver() const { return m_trafficObserver; }
 
     // The chunk as one character per byte: bytes below 0x80 are their ASCII characters, bytes 0x80 to
     // 0xFF their Latin-1 characters, so no byte is lost from the text view.
@@ -48,4 +52,5 @@ private:
 
     std::unique_ptr<AsyncTcpSocket> m_socket;
     qint32 m_portNo = 0;
+    TrafficObserver* m_trafficObserver = nullptr;
 };

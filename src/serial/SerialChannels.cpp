@@ -9,6 +9,7 @@ void SerialChannels::open(const QString& host) {
     for (int com = 1; com <= count; ++com) {
         std::unique_ptr<KVVarnelCOMPortSocketManager>& slot = m_channels[std::size_t(com - 1)];
         slot = std::make_unique<KVVarnelCOMPortSocketManager>();
+        slot->setTrafficObserver(m_trafficObserver);
         slot->connectSocketWithIP(host, tcpPort(com), com);
     }
 }
@@ -17,6 +18,14 @@ void SerialChannels::close() {
     for (const std::unique_ptr<KVVarnelCOMPortSocketManager>& channel : m_channels) {
         if (channel)
             channel->disconnect();
+    }
+}
+
+void SerialChannels::setTrafficObserver(TrafficObserver* observer) {
+    m_trafficObserver = observer;
+    for (const std::unique_ptr<KVVarnelCOMPortSocketManager>& channel : m_channels) {
+        if (channel)
+            channel->setTrafficObserver(observer);
     }
 }
 

@@ -32,6 +32,10 @@ public:
     // Disconnects every present channel, COM1 first; the closed channels stay until the next opening.
     void close();
 
+    // Given to every channel opened from now on (and to those already there); not owned, nullptr for none.
+    void setTrafficObserver(TrafficObserver* observer);
+    TrafficObserver* trafficObserver() const { return m_trafficObserver; }
+
     // The channel of COM com (1 to 6); nullptr before the first opening or for any other number.
     KVVarnelCOMPortSocketManager* channel(int com) const;
     // Writes text (byte escapes allowed) through COM com, tagged as serial data; false when the channel is
@@ -40,4 +44,5 @@ public:
 
 private:
     std::array<std::unique_ptr<KVVarnelCOMPortSocketManager>, count> m_channels;
+    TrafficObserver* m_trafficObserver = nullptr;
 };

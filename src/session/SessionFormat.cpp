@@ -3,64 +3,18 @@
 #include "link/HexCode.h"
 #include "link/HexEscapes.h"
 
-#include <QtAlgorithms>
-
 #include <array>
+#include <chrono>
 #include <cstring>
-
-// SSE2 is part of every x86-64 processor; other processors take the word-wise search.
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define VARNEL_ESCAPE_SSE2 1
-#else
-#define VARNEL_ESCAPE_SSE2 0
-#endif
 
 namespace {
 
-constexpr qint64 msPerDay = 86'400'000;
 // The widest offsets any time zone uses are -12:00 and +14:00.
 constexpr qint32 maxOffsetSeconds = 14 * 3600;
 
 constexpr std::array<QByteArrayView, 9> channelNames = {"control", "COM1", "COM2",      "COM3",   "COM4",
                                                         "COM5",    "COM6", "discovery", "session"};
 constexpr std::array<QByteArrayView, 6> kindNames = {"header", "sent", "received", "state", "warning", "found"};
-
-// Calendar arithmetic on the proleptic Gregorian calendar, after H. Hinnant's days_from_civil and
-// civil_from_days: no time zone database and no allocation, so a timestamp costs a few divisions.
-qint64 daysFromCivil(qint64 y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const qint64 era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = unsigned(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + qint64(doe) - 719468;
-}
-
-void civilFromDays(qint64 z, qint64* y, unsigned* m, unsigned* d) {
-    z += 719468;
-    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = unsigned(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    *d = doy - (153 * mp + 2) / 5 + 1;
-    *m = mp < 10 ? mp + 3 : mp - 9;
-    *y = qint64(yoe) + era * 400 + (*m <= 2);
-}
-
-bool isLeapYear(qint64 y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-unsigned daysInMonth(qint64 y, unsigned m) {
-    static constexpr unsigned days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && isLeapYear(y) ? 29 : days[m - 1];
-}
-
-qint64 floorDiv(qint64 a, qint64 b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
 
 char* putDigits(char* p, qint64 value, int width) {
     for (int i = width - 1; i >= 0; --i) {
@@ -162,31 +116,27 @@ void appendTimestamp(QByteArray& out, qint64 msecsSinceEpoch, qint32 utcOffsetSe
 }
 
 void writeTimestamp(char* p, qint64 msecsSinceEpoch, qint32 utcOffsetSeconds) {
-    const qint64 local = msecsSinceEpoch + qint64(utcOffsetSeconds) * 1000;
-    const qint64 days = floorDiv(local, msPerDay);
-    qint64 msOfDay = local - days * msPerDay;
-    qint64 year = 0;
-    unsigned month = 0;
-    unsigned day = 0;
-    civilFromDays(days, &year, &month, &day);
+    using namespace std::chrono;
+    const sys_time<milliseconds> local{milliseconds(msecsSinceEpoch + qint64(utcOffsetSeconds) * 1000)};
+    const sys_days day = floor<days>(local);
+    const year_month_day date{day};
+    const hh_mm_ss<milliseconds> time{local - day};
     // Four digits whatever the clock says, so the line keeps its shape.
-    year = ((year % 10000) + 10000) % 10000;
+    const int year = (int(date.year()) % 10000 + 10000) % 10000;
 
     p = putDigits(p, year, 4);
     *p++ = '-';
-    p = putDigits(p, month, 2);
+    p = putDigits(p, unsigned(date.month()), 2);
     *p++ = '-';
-    p = putDigits(p, day, 2);
+    p = putDigits(p, unsigned(date.day()), 2);
     *p++ = 'T';
-    p = putDigits(p, msOfDay / 3'600'000, 2);
-    msOfDay %= 3'600'000;
+    p = putDigits(p, time.hours().count(), 2);
     *p++ = ':';
-    p = putDigits(p, msOfDay / 60'000, 2);
-    msOfDay %= 60'000;
+    p = putDigits(p, time.minutes().count(), 2);
     *p++ = ':';
-    p = putDigits(p, msOfDay / 1000, 2);
+    p = putDigits(p, time.seconds().count(), 2);
     *p++ = '.';
-    p = putDigits(p, msOfDay % 1000, 3);
+    p = putDigits(p, time.subseconds().count(), 3);
     const qint32 offsetMinutes = (utcOffsetSeconds < 0 ? -utcOffsetSeconds : utcOffsetSeconds) / 60;
     *p++ = utcOffsetSeconds < 0 ? '-' : '+';
     p = putDigits(p, offsetMinutes / 60 % 100, 2);
@@ -210,175 +160,21 @@ std::optional<Timestamp> parseTimestamp(QByteArrayView text) {
         !readDigits(text, 11, 2, &hour) || !readDigits(text, 14, 2, &minute) || !readDigits(text, 17, 2, &second) ||
         !readDigits(text, 20, 3, &ms) || !readDigits(text, 24, 2, &offH) || !readDigits(text, 27, 2, &offM))
         return std::nullopt;
-    if (month < 1 || month > 12 || day < 1 || unsigned(day) > daysInMonth(year, unsigned(month)) || hour > 23 ||
-        minute > 59 || second > 59 || offM > 59)
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(unsigned(month)),
+                                           std::chrono::day(unsigned(day))};
+    if (!date.ok() || hour > 23 || minute > 59 || second > 59 || offM > 59)
         return std::nullopt;
     const qint32 offset = (sign == '-' ? -1 : 1) * (offH * 3600 + offM * 60);
     if (offset > maxOffsetSeconds || offset < -maxOffsetSeconds)
         return std::nullopt;
-    const qint64 local = daysFromCivil(year, unsigned(month), unsigned(day)) * msPerDay +
-                         ((hour * 60 + minute) * 60 + second) * qint64(1000) + ms;
+    const qint64 local =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::sys_days(date).time_since_epoch()).count() +
+        ((hour * 60 + minute) * 60 + second) * qint64(1000) + ms;
     return Timestamp{local - qint64(offset) * 1000, offset};
 }
 
-namespace {
-
-using Escape = HexEscapes::WrittenByte;
-
-// Every byte in its written form: itself, or \xHH.
-constexpr const std::array<Escape, 256>& escapeTable() {
-    return HexEscapes::printable;
-}
-
-#if !VARNEL_ESCAPE_SSE2
-// Which of a word's eight bytes (in memory order) holds the lowest flag bit 0x80.
-qsizetype firstFlaggedByte(quint64 flags) {
-    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN)
-        return qsizetype(qCountTrailingZeroBits(flags) / 8);
-    else
-        return qsizetype(qCountLeadingZeroBits(flags) / 8);
-}
-
-// Whether any of a word's eight bytes is below ' ', above '~', or a backslash: each such byte is flagged
-// with 0x80. A borrow or carry can flag a plain byte too, but only one of higher significance than a
-// true hit, so in memory order (little-endian) the first flag is the first such byte; a false one
-// elsewhere only sends a plain byte through the table.
-quint64 specialFlags(const char* in) {
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highs = 0x8080808080808080ULL;
-    quint64 word;
-    std::memcpy(&word, in, 8);
-    const quint64 below = (word - ones * 0x20) & ~word & highs;
-    const quint64 above = ((word + ones) | word) & highs;
-    const quint64 slash = word ^ (ones * 0x5C);
-    const quint64 backslash = (slash - ones) & ~slash & highs;
-    return below | above | backslash;
-}
-#endif
-
-#if VARNEL_ESCAPE_SSE2
-// Which of the sixteen bytes need an escape, one bit each in memory order.
-quint32 escapeMaskOf16(__m128i v) {
-    // As signed bytes, everything below ' ' is a control byte or one from 0x80 up.
-    const __m128i special =
-        _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(' ')),
-                     _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\x7F')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
-    return quint32(_mm_movemask_epi8(special));
-}
-
-// The upper-case hex digit of each byte's value, which is 0 to 15.
-__m128i hexDigits(__m128i nibbles) {
-    const __m128i letter = _mm_cmpgt_epi8(nibbles, _mm_set1_epi8(9));
-    return _mm_add_epi8(_mm_add_epi8(nibbles, _mm_set1_epi8('0')),
-                        _mm_and_si128(letter, _mm_set1_epi8('A' - '0' - 10)));
-}
-
-// All sixteen bytes escaped: 64 characters at out, \xHH for each byte in turn.
-void writeSixteenEscapes(char* out, __m128i v) {
-    const __m128i low = _mm_set1_epi8(0x0F);
-    const __m128i high = hexDigits(_mm_and_si128(_mm_srli_epi16(v, 4), low));
-    const __m128i lowDigits = hexDigits(_mm_and_si128(v, low));
-    // Each byte's two digits side by side, then "\x" before each pair (x86 stores the low byte first).
-    const __m128i firstPairs = _mm_unpacklo_epi8(high, lowDigits);
-    const __m128i lastPairs = _mm_unpackhi_epi8(high, lowDigits);
-    const __m128i backslashX = _mm_set1_epi16(short('\\' | ('x' << 8)));
-    auto* const o = reinterpret_cast<__m128i*>(out);
-    _mm_storeu_si128(o, _mm_unpacklo_epi16(backslashX, firstPairs));
-    _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(backslashX, firstPairs));
-    _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(backslashX, lastPairs));
-    _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(backslashX, lastPairs));
-}
-#else
-// How many of the sixteen bytes at in can be written as they are before one that needs an escape (16
-// when none does). It may say fewer than there are, never more.
-qsizetype plainBytesOf16(const char* in) {
-    if (const quint64 flags = specialFlags(in))
-        return firstFlaggedByte(flags);
-    if (const quint64 flags = specialFlags(in + 8))
-        return 8 + firstFlaggedByte(flags);
-    return 16;
-}
-#endif
-
-// Writes one byte in its written form from the table, without a branch on its value: four characters
-// are always stored, and the output moves on by the form's length.
-char* writeFromTable(char* p, const Escape& e) {
-    std::memcpy(p, e.text, 4);
-    return p + e.length;
-}
-
-bool isPlain(char c) {
-    return escapeTable()[static_cast<unsigned char>(c)].length == 1;
-}
-
-// Writes the byte at in and those after it that need an escape too; stops at a plain byte or at end.
-char* writeEscapeRun(char* p, const char*& in, const char* end) {
-    do
-        p = writeFromTable(p, escapeTable()[static_cast<unsigned char>(*in++)]);
-    while (in < end && !isPlain(*in));
-    return p;
-}
-
-} // namespace
-
 char* writeEscaped(char* p, QByteArrayView bytes) {
-    // Every COM chunk and reply line passes through here while recording, so this is written for speed:
-    // the bytes are taken sixteen at a time, and the output, which has room for four characters a byte,
-    // is written in whole blocks, with what is not kept written over.
-    const char* in = bytes.data();
-    const char* const end = in + bytes.size();
-#if VARNEL_ESCAPE_SSE2
-    while (end - in >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-        const quint32 mask = escapeMaskOf16(v);
-        if (mask == 0) {
-            // Text: copied as it is.
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
-            p += 16;
-            in += 16;
-        } else if (mask == 0xFFFF) {
-            // Binary data: every byte escaped at once.
-            writeSixteenEscapes(p, v);
-            p += 64;
-            in += 16;
-        } else if (qPopulationCount(mask) > 4) {
-            // Binary data with plain bytes among it: each byte takes its escape or itself, without a
-            // branch on the value.
-            alignas(16) char escapes[64];
-            writeSixteenEscapes(escapes, v);
-            for (int i = 0; i < 16; ++i) {
-                const quint32 escaped = (mask >> i) & 1;
-                quint32 word;
-                std::memcpy(&word, escapes + 4 * i, 4);
-                word = escaped ? word : quint32(static_cast<unsigned char>(in[i]));
-                std::memcpy(p, &word, 4);
-                p += 1 + 3 * escaped;
-            }
-            in += 16;
-        } else {
-            // Text with a line end or a few other bytes to escape: the plain stretch before the first of
-            // them, then the run of escapes; the next block begins after it.
-            const auto plain = qsizetype(qCountTrailingZeroBits(mask));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
-            p += plain;
-            in += plain;
-            p = writeEscapeRun(p, in, end);
-        }
-    }
-#else
-    while (end - in >= 16) {
-        const qsizetype plain = plainBytesOf16(in);
-        std::memcpy(p, in, 16);
-        p += plain;
-        in += plain;
-        if (plain < 16)
-            p = writeEscapeRun(p, in, end);
-    }
-#endif
-    // The last few bytes one at a time.
-    while (in < end)
-        p = writeFromTable(p, escapeTable()[static_cast<unsigned char>(*in++)]);
-    return p;
+    return HexEscapes::writePrintable(p, bytes);
 }
 
 void appendEscaped(QByteArray& out, QByteArrayView bytes, bool escapeSpace) {
@@ -388,12 +184,14 @@ void appendEscaped(QByteArray& out, QByteArrayView bytes, bool escapeSpace) {
     char* const begin = out.data();
     char* p = begin + start;
     if (!escapeSpace) {
-        p = writeEscaped(p, bytes);
+        p = HexEscapes::writePrintable(p, bytes);
     } else {
         // Header values: short, and the space is escaped too.
-        static constexpr Escape space{{'\\', 'x', '2', '0'}, 4};
-        for (const char c : bytes)
-            p = writeFromTable(p, c == ' ' ? space : escapeTable()[static_cast<unsigned char>(c)]);
+        for (const char c : bytes) {
+            const HexEscapes::WrittenByte& e = c == ' ' ? HexEscapes::escapedByte(c) : HexEscapes::printableByte(c);
+            std::memcpy(p, e.text, 4);
+            p += e.length;
+        }
     }
     out.resize(p - begin);
 }

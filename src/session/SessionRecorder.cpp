@@ -1,9 +1,11 @@
 #include "SessionRecorder.h"
 
 #include "SessionFormat.h"
+#include "detail/EventCopy.h"
 #include "discovery/KVVarnelC.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
+#include "link/HexEscapes.h"
 #include "platform/FileIdentity.h"
 
 #include <QDateTime>
@@ -26,29 +28,6 @@ struct EventHead {
 // freed and allocated again costs the main thread fresh memory (page faults, a cold cache) in the middle
 // of a flood, which is when the queue is deep.
 constexpr qsizetype spareBatches = SessionRecorder::maxQueuedBytes / SessionRecorder::batchBytes + 2;
-
-// Short payloads are the common case; copying them a word at a time beats a call into the C library.
-void copyWord(char* out, const char* in) {
-    quint64 word;
-    std::memcpy(&word, in, 8);
-    std::memcpy(out, &word, 8);
-}
-
-void copyBytes(char* out, QByteArrayView bytes) {
-    const char* const in = bytes.data();
-    const qsizetype n = bytes.size();
-    if (n > 256) {
-        std::memcpy(out, in, size_t(n));
-    } else if (n >= 8) {
-        // Whole words, the last one ending where the payload ends (it may overlap the one before it).
-        for (qsizetype i = 0; i < n - 8; i += 8)
-            copyWord(out + i, in + i);
-        copyWord(out + n - 8, in + n - 8);
-    } else {
-        for (qsizetype i = 0; i < n; ++i)
-            out[i] = in[i];
-    }
-}
 
 // The channels and kinds count from 0 to their last value (linePrefixes checks this against the names of
 // the format), so an event's channel and kind are checked with a comparison rather than a lookup.
@@ -148,7 +127,6 @@ bool SessionRecorder::start(
     m_writerThread =
         std::thread([writer = m_writer, this, generation = ++m_generation] { writer->run(this, generation); });
 
-    TrafficTap::setObserver(this);
     NotificationCenter::defaultCenter().addObserver(
         this, EventNames::showWarningMessage, [this](const Notification& n) {
             if (n.userInfo)
@@ -250,8 +228,6 @@ void SessionRecorder::release() {
     m_recording = false;
     m_headerPending = false;
     m_handOverTimer.stop();
-    if (TrafficTap::observer() == this)
-        TrafficTap::setObserver(nullptr);
     NotificationCenter::defaultCenter().removeObserver(this);
     m_batch = Batch();
     m_writer->queue.clear();
@@ -276,7 +252,7 @@ void SessionRecorder::appendEntry(
         m_batch.data.resize(qMax(m_batch.used + needed, qMax(batchBytes, 2 * m_batch.data.size())));
     char* const p = m_batch.data.data() + m_batch.used;
     std::memcpy(p, &head, sizeof head);
-    copyBytes(p + sizeof head, payload);
+    EventCopy::copyBytes(p + sizeof head, payload);
     const bool wasEmpty = m_batch.used == 0;
     m_batch.used += needed;
 
@@ -446,7 +422,7 @@ bool SessionRecorder::Writer::writeBatch(const Batch& batch, QString* error) {
                 std::memcpy(p, payload.data(), size_t(payload.size()));
             p += payload.size();
         } else {
-            p = SessionFormat::writeEscaped(p, payload);
+            p = HexEscapes::writePrintable(p, payload);
         }
         *p++ = '\n';
         used += p - begin;
@@ -496,6 +472,8 @@ void SessionRecorder::warning(SessionChannel channel, const QString& text) {
 }
 
 void SessionRecorder::connecting(SessionChannel channel, const QString& host, quint16 port) {
+    if (!m_recording)
+        return;
     if (channel == SessionChannel::Control) {
         // Every visit to a gateway opens with a header. The recording's own first header serves the first
         // connection when it named no gateway yet, or this one.
@@ -511,23 +489,33 @@ void SessionRecorder::connecting(SessionChannel channel, const QString& host, qu
 }
 
 void SessionRecorder::connected(SessionChannel channel) {
+    if (!m_recording)
+        return;
     appendLine(channel, SessionEventKind::State, "Connected");
 }
 
 void SessionRecorder::disconnected(SessionChannel channel, const QString& reason) {
+    if (!m_recording)
+        return;
     appendLine(channel, SessionEventKind::State,
                reason.isEmpty() ? QByteArray("Disconnected") : "Disconnected: " + reason.toUtf8());
 }
 
 void SessionRecorder::sent(SessionChannel channel, const QByteArray& bytes) {
+    if (!m_recording)
+        return;
     appendLine(channel, SessionEventKind::Sent, bytes);
 }
 
 void SessionRecorder::received(SessionChannel channel, const QByteArray& bytes) {
+    if (!m_recording)
+        return;
     appendLine(channel, SessionEventKind::Received, bytes);
 }
 
 void SessionRecorder::gatewayFound(const KVVarnelC& gateway, const QString& interfaceName) {
+    if (!m_recording)
+        return;
     QString text =
         QStringLiteral("ip=%1 mask=%2 mac=%3").arg(gateway.ipAddress(), gateway.subnetAddress(), gateway.macAddress());
     if (!interfaceName.isEmpty())

@@ -72,10 +72,10 @@ public:
     explicit SessionRecorder(QObject* parent = nullptr);
     ~SessionRecorder() override;
 
-    // Creates (or empties) the file and starts recording: installs itself as the traffic observer and
-    // listens for warnings. gateway names the gateway of the first header; connectionOpen says that its
-    // connection is already up, so the next connection gets a header of its own. False, with
-    // errorString(), when the file cannot be created; nothing changes then.
+    // Creates (or empties) the file and starts recording what the network objects it is attached to (as
+    // their traffic observer) report, and the warnings shown. gateway names the gateway of the first
+    // header; connectionOpen says that its connection is already up, so the next connection gets a header
+    // of its own. False, with errorString(), when the file cannot be created; nothing changes then.
     bool start(const QString& path,
                const QString& program,
                const QString& version,
@@ -99,6 +99,7 @@ public:
     void note(const QString& text);
     void warning(SessionChannel channel, const QString& text);
 
+    // Traffic reported while no recording runs is let go.
     void connecting(SessionChannel channel, const QString& host, quint16 port) override;
     void connected(SessionChannel channel) override;
     void disconnected(SessionChannel channel, const QString& reason) override;

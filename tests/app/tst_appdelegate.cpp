@@ -12,6 +12,8 @@
 #include "discovery/KVVarnelFindManager.h"
 #include "link/KVVarnelSocketManager.h"
 #include "panel/KVMasterViewController.h"
+#include "session/SessionLog.h"
+#include "session/SessionRecorder.h"
 #include "ui_KVMasterViewController.h"
 #include "ui_KVTitleView.h"
 #include "uicommon/Localisation.h"
@@ -135,6 +137,7 @@ private slots:
     void titleBarAndWarningSheetAreNamedForScreenReaders();
     void statusEventsDriveTheDisplay_data();
     void statusEventsDriveTheDisplay();
+    void recordingHearsWhatTheWindowOpensWhileItRuns();
 };
 
 void TestAppDelegate::launchState() {
@@ -592,6 +595,50 @@ void TestAppDelegate::statusEventsDriveTheDisplay() {
     // Neither does a warning without its texts.
     NotificationCenter::defaultCenter().post(QStringLiteral("com.kelvora.showWarningMessage"));
     QVERIFY(!tester.app->warningSheet()->isVisible());
+}
+
+void TestAppDelegate::recordingHearsWhatTheWindowOpensWhileItRuns() {
+    auto gateway = startSimulator(QStringLiteral("127.0.2.1"), false);
+    QVERIFY(gateway);
+    Tester tester;
+    AppDelegate& app = *tester.app;
+    const auto visit = [&] {
+        tester.connectTo(QStringLiteral("127.0.2.1"));
+        QVERIFY(QTest::qWaitFor([&] { return app.isConnected() && gateway->serialClientCount(6) == 1; }));
+        QTest::mouseClick(app.titleView()->ui()->mainConnectButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !app.isConnected() && gateway->serialClientCount(6) == 0; }));
+    };
+    // The window's connection, its COM channels and its search are all made before the recording starts.
+    visit();
+    SessionRecorder* recorder = app.sessionRecording()->recorder();
+    const QString path = tester.dir.filePath(QStringLiteral("session.log"));
+    QVERIFY(recorder->start(path, QStringLiteral("tst"), QStringLiteral("1"), QString(), false));
+    visit();
+    auto found = startSimulator(QStringLiteral("127.0.2.2"), true);
+    QVERIFY(found);
+    QTest::mouseClick(app.titleView()->ui()->mainFindButton, Qt::LeftButton);
+    QTRY_COMPARE(app.discoverSheet()->tableModel()->rowCount(), 1);
+    app.closeFindSheetAction();
+    recorder->stop();
+    visit();
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const SessionLog::Recording recording = SessionLog::read(file.readAll());
+    QVERIFY2(recording.result.ok(), qPrintable(recording.result.error));
+    QStringList connecting;
+    QStringList discovered;
+    for (const SessionEvent& e : recording.events) {
+        if (e.kind == SessionEventKind::State && e.payload.startsWith("Connecting to "))
+            connecting << QStringLiteral("%1 %2").arg(int(e.channel)).arg(QString::fromUtf8(e.payload.mid(14)));
+        if (e.kind == SessionEventKind::Found)
+            discovered << QString::fromUtf8(e.payload.split(' ').first());
+    }
+    // The visit while recording, once; the visits before and after it not at all.
+    QCOMPARE(connecting, QStringList({"0 127.0.2.1:7500", "1 127.0.2.1:7501", "2 127.0.2.1:7502", "3 127.0.2.1:7503",
+                                      "4 127.0.2.1:7504", "5 127.0.2.1:7505", "6 127.0.2.1:7506"}));
+    QCOMPARE(discovered, QStringList({"ip=127.0.2.2"}));
+    QCOMPARE(recording.events.last().payload, QByteArray("Recording stopped"));
 }
 
 QTEST_MAIN(TestAppDelegate)

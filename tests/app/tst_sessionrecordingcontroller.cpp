@@ -51,6 +51,7 @@ struct Window {
 
     Window() {
         context.manager = &connection;
+        connection.setTrafficObserver(controller.recorder());
         context.addressField = &addressField;
         context.mainWindow = &window;
         context.connected = false;
@@ -221,7 +222,7 @@ void TestSessionRecordingController::fullDiskIsShownAndTheMenuReset() {
     Window w;
     w.record(QStringLiteral("/dev/full"));
     QVERIFY(w.controller.recorder()->isRecording());
-    TrafficTap::observer()->received(SessionChannel::COM2, "data");
+    w.controller.recorder()->received(SessionChannel::COM2, "data");
     QTRY_VERIFY(!w.controller.recorder()->isRecording());
     QVERIFY2(w.status().startsWith(QLatin1StringView("Recording stopped: could not write /dev/full (")),
              qPrintable(w.status()));
@@ -255,7 +256,7 @@ void TestSessionRecordingController::deletedFileIsShownNotSaved() {
     const QString path = m_dir.filePath(QStringLiteral("deleted.log"));
     w.record(path);
     QVERIFY(w.controller.recorder()->isRecording());
-    TrafficTap::observer()->received(SessionChannel::COM2, "data");
+    w.controller.recorder()->received(SessionChannel::COM2, "data");
     QVERIFY(QFile::remove(path));
     w.menu->stopRecordingAction()->trigger();
     QCOMPARE(w.status(), QStringLiteral("Recording stopped: %1 was deleted or moved while recording")

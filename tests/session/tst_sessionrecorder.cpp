@@ -92,6 +92,7 @@ void TestSessionRecorder::recordsEveryChannelOfAVisit() {
     QVERIFY(recorder.start(file, QStringLiteral("tst"), QStringLiteral("9.9"), QString(), false));
 
     KVVarnelSocketManager manager;
+    manager.setTrafficObserver(&recorder);
     manager.connectMainSocketWithIP(control.host(), control.port());
     QVERIFY(control.waitForConnections(1));
     QTRY_VERIFY(manager.isConnected());
@@ -103,6 +104,7 @@ void TestSessionRecorder::recordsEveryChannelOfAVisit() {
     QTRY_COMPARE(lines.events.size(), 1);
 
     KVVarnelCOMPortSocketManager channel;
+    channel.setTrafficObserver(&recorder);
     channel.connectSocketWithIP(com3.host(), com3.port(), 3);
     QVERIFY(com3.waitForConnections(1));
     QTRY_VERIFY(channel.socket()->isConnected());
@@ -117,6 +119,7 @@ void TestSessionRecorder::recordsEveryChannelOfAVisit() {
                  qsizetype(3));
 
     KVVarnelFindManager finder;
+    finder.setTrafficObserver(&recorder);
     QVERIFY(finder.handleDatagram(QByteArray::fromHex("021A010201900206001A2B3C4D5E0304C0A80164"
                                                       "0404FFFFFF00")));
     QVERIFY(!finder.handleDatagram(QByteArray::fromHex("03")));
@@ -128,7 +131,8 @@ void TestSessionRecorder::recordsEveryChannelOfAVisit() {
     manager.disconnect();
     QTRY_VERIFY(!manager.isConnected());
     recorder.stop();
-    QCOMPARE(TrafficTap::observer(), nullptr);
+    // What the network objects report once the recording has stopped is not recorded.
+    channel.sendData(QStringLiteral("late"), 12);
     const qint64 after = QDateTime::currentMSecsSinceEpoch();
 
     const QList<SessionEvent> events = readBack(file);
@@ -306,7 +310,6 @@ void TestSessionRecorder::fileThatCannotBeCreated() {
         !recorder.start(path("no such folder/x.log"), QStringLiteral("tst"), QStringLiteral("1"), QString(), false));
     QVERIFY(!recorder.isRecording());
     QVERIFY(!recorder.errorString().isEmpty());
-    QCOMPARE(TrafficTap::observer(), nullptr);
 }
 
 void TestSessionRecorder::fullDiskStopsRecordingButNotTheSession() {
@@ -319,6 +322,7 @@ void TestSessionRecorder::fullDiskStopsRecordingButNotTheSession() {
     QTRY_VERIFY(manager.isConnected());
 
     SessionRecorder recorder;
+    manager.setTrafficObserver(&recorder);
     QSignalSpy failed(&recorder, &SessionRecorder::recordingFailed);
     QVERIFY(
         recorder.start(QStringLiteral("/dev/full"), QStringLiteral("tst"), QStringLiteral("1"), control.host(), true));
@@ -329,7 +333,6 @@ void TestSessionRecorder::fullDiskStopsRecordingButNotTheSession() {
     QVERIFY2(recorder.errorString().contains(QLatin1StringView("space"), Qt::CaseInsensitive),
              qPrintable(recorder.errorString()));
     QCOMPARE(failed.first().first().toString(), recorder.errorString());
-    QCOMPARE(TrafficTap::observer(), nullptr);
 
     control.write("RELAY 2 : CLOSED\r\n");
     manager.sendData(QStringLiteral("$VERSION\\x0D"), 0);
@@ -413,7 +416,6 @@ void TestSessionRecorder::lostFileIsReported() {
     QVERIFY(!recorder.isRecording());
     QCOMPARE(recorder.failure(), SessionRecorder::Failure::FileLost);
     QCOMPARE(failed.size(), 1);
-    QCOMPARE(TrafficTap::observer(), nullptr);
     recorder.stop(); // nothing left to stop
     QCOMPARE(failed.size(), 1);
 }
@@ -452,7 +454,6 @@ void TestSessionRecorder::hungWriterIsWaitedForAtMostABoundedTime() {
         QVERIFY(!recorder.isRecording());
         QCOMPARE(recorder.failure(), SessionRecorder::Failure::WriterStalled);
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(TrafficTap::observer(), nullptr);
         // Whatever comes now is not recorded and waits for nothing.
         recorder.received(SessionChannel::COM1, chunk);
         recorder.stop();

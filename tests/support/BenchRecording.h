@@ -20,7 +20,8 @@
 // (see offAndOn).
 //
 // On, a SessionRecorder records everything from construction until finish() into a fresh file in the
-// temporary folder, as the window's Record Session does into the Documents folder. The folder has to be on
+// temporary folder, as the window's Record Session does into the Documents folder. The benchmark attaches
+// observer() to the network objects it makes, as the window attaches its recorder, on or off. The folder has to be on
 // a real disk for the figures to mean anything (TMPDIR chooses another).
 // Counters: recorded_MB, the file's size, and finish_ms, how long the writer still took after the traffic
 // had been handled (the recording is complete then, and not before), both 0 when off; other_threads_ms,
@@ -47,6 +48,7 @@ public:
                                                QStringLiteral("1"), QStringLiteral("127.0.0.1"), false);
     }
     ~BenchRecording() { finish(); }
+    TrafficObserver* observer() { return &m_recorder; }
     BenchRecording(const BenchRecording&) = delete;
     BenchRecording& operator=(const BenchRecording&) = delete;
 
