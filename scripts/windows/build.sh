@@ -84,7 +84,8 @@ while [ ${#pending[@]} -gt 0 ]; do
         fi
     done
 done
-${TRIPLE}-strip --strip-unneeded "$stage"/*.exe
+# Debian ships the MinGW runtime (libstdc++ above all) with its symbols; users need none of them.
+${TRIPLE}-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/platforms/*.dll "$stage"/styles/*.dll
 
 # Licence and a short README, with Windows line ends for Notepad.
 sed 's/$/\r/' "$repo/LICENSE" > "$stage/LICENSE.txt"

@@ -96,7 +96,7 @@ ctl() { wine "$build/cli/varnelctl.exe" "$@"; }
 step "varnelctl --version and ir convert"
 ctl --version || status=1
 cp "$repo/tests/data/ir/korbit_two_codes.txt" "$work/codes.txt"
-if ctl ir convert "$(windows_path "$work/codes.txt")" > "$work/ir.out"; then
+if ctl ir batch "$(windows_path "$work/codes.txt")" -o "$(windows_path "$work/ir.out")" --port 1; then
     cat "$work/ir.out"
 else
     status=1
@@ -111,7 +111,12 @@ ctl send 127.0.0.1 '$VERSION\x0D' || status=1
 ctl relay 127.0.0.1 1 close || status=1
 ctl relay 127.0.0.1 1 status || status=1
 ctl com 127.0.0.1 1 --send 'hello\x0D\x0A' || status=1
-ctl check 127.0.0.1 --html "$(windows_path "$work/report.html")" || status=1
+ctl check 127.0.0.1 --installer "Wine" --site "Loopback" --report "$(windows_path "$work/report.pdf")" || status=1
+# The report's text must be real glyphs: a PDF drawn without fonts has none embedded.
+if command -v pdffonts >/dev/null && [ -f "$work/report.pdf" ]; then
+    pdffonts "$work/report.pdf"
+    [ "$(pdffonts "$work/report.pdf" | tail -n +3 | wc -l)" -gt 0 ] || { echo "the PDF report has no fonts"; status=1; }
+fi
 
 step "varnel-tester.exe under X, connected to the simulator"
 # Qt's own font engine draws no text in line edits under Wine; FreeType does.

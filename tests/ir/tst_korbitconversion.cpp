@@ -371,9 +371,12 @@ void TestKorbitConversion::refusesOutputThatIsTheInput() {
     const QString input = writeFile("in.txt", content);
     QVERIFY(QDir(m_dir->path()).mkpath("sub"));
     const QString output = m_dir->path() + "/" + outputName;
-    if (linkKind == "symlink")
+    if (linkKind == "symlink") {
+#ifdef Q_OS_WIN
+        QSKIP("QFile::link makes a shortcut on Windows, a file of its own that writing replaces");
+#endif
         QVERIFY(QFile::link(input, output));
-    else if (linkKind == "hardlink")
+    } else if (linkKind == "hardlink")
         QVERIFY(FileIdentity::createHardLink(input, output));
 
     const Result result = convertFile(input, output, "1");

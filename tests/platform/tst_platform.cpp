@@ -263,6 +263,10 @@ void TestPlatform::sameFile() {
     QFETCH(bool, canonical);
     const QString codes = m_dir.filePath(QStringLiteral("codes.txt"));
     const QString otherPath = other.isEmpty() ? QString() : m_dir.filePath(other);
+#ifdef Q_OS_WIN
+    if (QByteArrayView(QTest::currentDataTag()) == "symbolic link")
+        QSKIP("QFile::link makes a shortcut on Windows, a file of its own");
+#endif
     QCOMPARE(FileIdentity::isSameFile(codes, otherPath), identity);
     QCOMPARE(FileIdentity::haveSameCanonicalPath(codes, otherPath), canonical);
 }

@@ -392,6 +392,11 @@ void TestSessionRecorder::lostFileIsReported() {
     QVERIFY(recorder.start(file, QStringLiteral("tst"), QStringLiteral("1"), QString(), false));
     recorder.received(SessionChannel::COM1, "before");
     recorder.flush();
+#ifdef Q_OS_WIN
+    // Windows refuses to delete or move a file another handle holds open: the recording cannot be lost so.
+    QVERIFY(!QFile::remove(file));
+    QSKIP("a recording open for writing can be neither deleted nor moved on Windows");
+#endif
     if (change == QLatin1StringView("move")) {
         QVERIFY(QFile::rename(file, path("elsewhere.log")));
     } else {
