@@ -99,8 +99,16 @@ void KVLibraryController::makeRoomForPane() {
     if (const QScreen* screen = m_window->screen())
         wanted = std::min(wanted, screen->availableGeometry().width() -
                                       (m_window->frameGeometry().width() - m_window->width()));
-    if (m_window->width() < wanted)
+    if (m_window->width() < wanted) {
         m_window->resize(wanted, m_window->height());
+        // Grown to the right, the window may now stand past the screen's edge: bring it back in whole.
+        if (const QScreen* screen = m_window->screen()) {
+            const QRect available = screen->availableGeometry();
+            const QRect frame = m_window->frameGeometry();
+            if (frame.right() > available.right())
+                m_window->move(std::max(available.left(), available.right() - frame.width() + 1), frame.top());
+        }
+    }
     m_window->resizeDocks({m_pane.data()}, {paneWidth}, Qt::Horizontal);
 }
 

@@ -312,10 +312,17 @@ void TestGatewaySimulator::programAnswersAndStopsOnSigterm() {
     QTRY_COMPARE(client.received, QByteArray("VERSION : 9.9\r\n"));
     QTRY_VERIFY((output += sim.readAllStandardOutput()).contains("<- $VERSION"));
 
+#ifdef Q_OS_WIN
+    // Windows has no SIGTERM: terminate() posts WM_CLOSE, which a console program never sees. A user stops the
+    // simulator with Ctrl-C in its own console; from here it can only be killed.
+    sim.kill();
+    QVERIFY(sim.waitForFinished());
+#else
     sim.terminate();
     QVERIFY(sim.waitForFinished());
     QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(sim.exitCode(), 0);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestGatewaySimulator)
