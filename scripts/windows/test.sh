@@ -91,6 +91,13 @@ exclude=$(IFS='|'; echo "^(${excluded[*]})\$")
 echo "left out: ${excluded[*]}"
 ctest --test-dir "$build" --output-on-failure --timeout 300 -E "$exclude" || status=1
 
+# The suites above run offscreen; the programs below run as a user starts them, with no Qt variables set
+# (varnelctl picks its own platform for PDF reports, one that finds Windows' fonts).
+unset WINEQT_QPA_PLATFORM
+# A simulator a suite left behind would hold the gateway's ports: end every Wine program first.
+wineserver -k 2>/dev/null || true
+sleep 1
+
 ctl() { wine "$build/cli/varnelctl.exe" "$@"; }
 
 step "varnelctl --version and ir convert"
