@@ -9,6 +9,7 @@
 // the peer's write until the last line or byte has been announced.
 // Recording writes to a real file in the temporary folder; "recording" 0 is off, 1 is on.
 #include "BenchRecording.h"
+#include "CoreBenchMain.h"
 #include "GatewayReplyMix.h"
 #include "SerialStreams.h"
 #include "events/EventNames.h"
@@ -151,11 +152,5 @@ BENCHMARK(BM_ComEndToEnd)->ArgName("recording")->Arg(0)->Arg(1)->Unit(benchmark:
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return CoreBench::run(argc, argv);
 }

@@ -6,6 +6,7 @@
 // time runs from the write until the N-th "com.kelvora.didReceiveData" has been observed. It runs with a
 // session recording off (recording:0) and on (recording:1); see BenchRecording for its counters.
 #include "BenchRecording.h"
+#include "CoreBenchMain.h"
 #include "GatewayReplyMix.h"
 #include "events/EventNames.h"
 #include "events/NotificationCenter.h"
@@ -104,11 +105,5 @@ BENCHMARK(BM_EndToEnd)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return CoreBench::run(argc, argv);
 }

@@ -9,6 +9,7 @@
 // the bridge hands it to the gateway's channel; to_prog: bytes from the channel handed to the bridge until
 // the program has read them) as p50, p99 and max, and bridge_cpu_percent (the main thread's CPU time, which
 // is the bridges and their channels, as a share of one core).
+#include "CoreBenchMain.h"
 #include "GatewaySimulator.h"
 #include "link/AsyncTcpSocket.h"
 #include "serial/SerialBridge.h"
@@ -306,11 +307,5 @@ BENCHMARK(BM_SerialBridges)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTim
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return CoreBench::run(argc, argv);
 }
