@@ -63,7 +63,10 @@ QStringList lines(const QString& out) {
 } // namespace
 
 void TestVarnelctlLibrary::initTestCase() {
-    m_sim = new GatewaySimulator(GatewaySimulatorConfig::forAddress(m_host), this);
+    // No discovery answers: suites that search run beside this one and must find only their own gateways.
+    GatewaySimulatorConfig config = GatewaySimulatorConfig::forAddress(m_host);
+    config.discoveryEnabled = false;
+    m_sim = new GatewaySimulator(config, this);
     QString error;
     QVERIFY2(m_sim->start(&error), qPrintable(error));
     m_initialState = m_sim->state();
