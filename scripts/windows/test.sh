@@ -39,6 +39,7 @@ if [ -z "${VARNEL_WIN_IN_NAMESPACE:-}" ]; then
     missing=()
     command -v wine >/dev/null || missing+=(wine wine64)
     [ -d /usr/share/wine/fonts ] || missing+=(fonts-wine)
+    [ -d /usr/share/fonts/truetype/dejavu ] || missing+=(fonts-dejavu-core)
     command -v Xvfb >/dev/null || missing+=(xvfb)
     command -v xdotool >/dev/null || missing+=(xdotool)
     command -v import >/dev/null || missing+=(imagemagick)
@@ -74,6 +75,9 @@ export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$gcc_runtime");$(wind
 # Wine hands Qt's variables to Windows programs under these names only.
 export WINEQT_QPA_PLATFORM=offscreen
 export WINEQT_PLUGIN_PATH="$(windows_path "$qt/plugins")"
+# The offscreen platform on Windows reads fonts from one folder only, and has none of its own: give it the
+# fonts the Linux suites draw with, so that text has its real size there too.
+export WINEQT_QPA_FONTDIR="$(windows_path /usr/share/fonts/truetype/dejavu)"
 
 # Wine creates no window unless its first program starts with a display.
 exec 3<> "$work/display"

@@ -198,6 +198,12 @@ void TestPlatform::portableAddressReadingMatchesTheSystem_data() {
 
 void TestPlatform::portableAddressReadingMatchesTheSystem() {
     QFETCH(QByteArray, text);
+#ifdef Q_OS_WIN
+    // The Windows reader (Wine's, at least) takes a leading zero in the IPv4 part of an IPv6 address; the
+    // portable reading keeps the rule of its IPv4 addresses there, as glibc does.
+    if (text == "::ffff:01.2.3.4")
+        QSKIP("Windows' inet_pton reads a leading zero in an IPv6 address's IPv4 part");
+#endif
     QCOMPARE(AddressText::ipv4ValuePortable(text), systemIPv4Value(text));
     QCOMPARE(AddressText::isIPv4Portable(text), systemIPv4Value(text).has_value());
     QCOMPARE(AddressText::isIPv6Portable(text), systemReadsIPv6(text));
@@ -272,8 +278,9 @@ void TestPlatform::sameFile() {
 }
 
 void TestPlatform::sameOpenFile() {
+    // One file under two names: a hard link is that on every system (QFile::link makes a shortcut on Windows).
     QFile reading(m_dir.filePath(QStringLiteral("codes.txt")));
-    QFile writing(m_dir.filePath(QStringLiteral("symbolic.txt")));
+    QFile writing(m_dir.filePath(QStringLiteral("hard.txt")));
     QFile other(m_dir.filePath(QStringLiteral("other.txt")));
     QVERIFY(!FileIdentity::isSameOpenFile(reading, writing));
     QVERIFY(writing.open(QIODevice::WriteOnly | QIODevice::Append));
