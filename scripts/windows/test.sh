@@ -74,6 +74,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$gcc_runtime");$(windows_path /usr/$TRIPLE/lib)"
 # Wine hands Qt's variables to Windows programs under these names only.
 export WINEQT_QPA_PLATFORM=offscreen
+# Qt Test on Windows writes to the debugger, not standard output, unless a console is attached or this
+# is set; with it, ctest shows why a suite failed.
+export WINEQT_FORCE_STDERR_LOGGING=1
 export WINEQT_PLUGIN_PATH="$(windows_path "$qt/plugins")"
 # The offscreen platform on Windows reads fonts from one folder only, and has none of its own: give it the
 # fonts the Linux suites draw with, so that text has its real size there too.
@@ -141,21 +144,39 @@ done
 if [ -z "$window" ]; then
     echo "the window did not appear"; cat "$work/tester.log"; status=1
 else
-    # The address field of the title band has the focus when the window opens; Return connects.
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    # The window opens with the find sheet searching; the simulator is the one gateway, so it is selected,
+    # and Return (the sheet's default button, Connect) connects to it. With no window manager the sheet
+    # has the keyboard only once it is given the focus.
+    for _ in $(seq 100); do grep -q "answered a discovery probe" "$work/sim.log" && break; sleep 0.2; done
     sleep 1
-    xdotool key --window "$window" ctrl+a
-    xdotool type --window "$window" --delay 50 127.0.0.1
-    xdotool key --window "$window" Return
-    # Wine's sockets are the namespace's own: the connection shows on the simulator's control port.
+    sheet=$(xdotool search --onlyvisible --name '^Varnel-C$' 2>/dev/null | head -n 1 || true)
+    [ -n "$sheet" ] && xdotool windowfocus --sync "$sheet" 2>/dev/null
+    sleep 0.5
+    xdotool key Return 2>/dev/null
+    # Connected, the window opens the control port and then the six COM ports: all seven show here (Wine's
+    # sockets are the namespace's own).
     connected=no
     for _ in $(seq 100); do
-        [ -n "$(ss -Htn state established '( sport = :7500 )')" ] && { connected=yes; break; }
+        [ "$(ss -Htn state established '( dport >= :7500 and dport <= :7506 )' | wc -l)" -eq 7 ] && { connected=yes; break; }
         sleep 0.2
     done
-    sleep 2
-    import -window root "$build/windows.png"
+    # The window's own panel answers only while connected: the focus is on Disconnect, three Tabs reach
+    # Get Version on the IP Configuration tab, and Space sends it.
+    versions_before=$(grep -c '<- \$VERSION' "$work/sim.log" || true)
+    sleep 1
+    xdotool key Tab Tab Tab 2>/dev/null
+    sleep 0.5
+    xdotool key space 2>/dev/null
+    asked=no
+    for _ in $(seq 50); do
+        [ "$(grep -c '<- \$VERSION' "$work/sim.log" || true)" -gt "$versions_before" ] && { asked=yes; break; }
+        sleep 0.2
+    done
+    sleep 1
+    import -window "$window" "$build/windows.png"
     if [ $connected = no ]; then echo "the window did not connect to the simulator"; status=1; fi
+    if [ $asked = no ]; then echo "the connected window did not send Get Version"; status=1; fi
+    tail -n 2 "$work/sim.log"
     echo "screenshot: $build/windows.png"
 fi
 

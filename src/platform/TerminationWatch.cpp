@@ -18,7 +18,10 @@ constexpr int FlagPollMs = 100;
 
 volatile std::sig_atomic_t terminationRequested = 0;
 
-void onTerminationFlag(int) {
+void onTerminationFlag(int signal) {
+    // Where signal() resets the handler before calling it (Windows' C runtime does), a second Ctrl-C
+    // would end the program at once: take the signal again. The C standard allows this call here.
+    std::signal(signal, onTerminationFlag);
     terminationRequested = 1;
 }
 

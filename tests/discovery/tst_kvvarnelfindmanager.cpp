@@ -144,10 +144,16 @@ void TestKVVarnelFindManager::findsTheSimulatorProgram() {
     QCOMPARE(manager.varnelCSet().first().macAddress(), QStringLiteral("00:1a:2b:3c:4d:5e"));
     QCOMPARE(manager.varnelCSet().first().ipAddress(), QStringLiteral("127.0.0.8"));
 
+#ifdef Q_OS_WIN
+    // terminate() posts WM_CLOSE, which a console program never sees: on Windows it can only be killed.
+    sim.kill();
+    QVERIFY(sim.waitForFinished());
+#else
     sim.terminate();
     QVERIFY(sim.waitForFinished());
     QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(sim.exitCode(), 0);
+#endif
 }
 
 void TestKVVarnelFindManager::silentGatewayIsNotAnsweringAfterThreeSearches() {
