@@ -107,8 +107,12 @@ sleep 1
 
 ctl() { wine "$build/cli/varnelctl.exe" "$@"; }
 
-step "varnelctl --version and ir convert"
+step "varnelctl --version, ir convert and ir batch"
 ctl --version || status=1
+# A Pronto code typed by hand, converted to the gateway's emit command.
+converted=$(ctl ir convert "0000 006D 0000 0002 0060 0018 0030 03E8" --port 2) || status=1
+echo "$converted"
+[ "$converted" = '$IREMIT 2 9470,1,1,60,18,30,3E8' ] || { echo "ir convert gave the wrong command"; status=1; }
 cp "$repo/tests/data/ir/korbit_two_codes.txt" "$work/codes.txt"
 if ctl ir batch "$(windows_path "$work/codes.txt")" -o "$(windows_path "$work/ir.out")" --port 1; then
     cat "$work/ir.out"
@@ -130,6 +134,30 @@ ctl check 127.0.0.1 --installer "Wine" --site "Loopback" --report "$(windows_pat
 if command -v pdffonts >/dev/null && [ -f "$work/report.pdf" ]; then
     pdffonts "$work/report.pdf"
     [ "$(pdffonts "$work/report.pdf" | tail -n +3 | wc -l)" -gt 0 ] || { echo "the PDF report has no fonts"; status=1; }
+fi
+
+step "the installer: a silent install into Program Files, the Start menu entry, and a clean uninstall"
+setup=$(ls "$build"/varnel-tester-*-win64-setup.exe | head -n 1)
+installed="$WINEPREFIX/drive_c/Program Files/Varnel-C Test Tool"
+menu_entry="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Varnel-C Test Tool.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Varnel-C Test Tool'
+if wine "$setup" /S; then
+    for file in varnel-tester.exe varnelctl.exe varnel-sim.exe platforms/qwindows.dll qt.conf Uninstall.exe; do
+        [ -f "$installed/$file" ] || { echo "not installed: $file"; status=1; }
+    done
+    [ -f "$menu_entry" ] || { echo "no Start menu entry"; status=1; }
+    wine reg query "$uninstall_key" /v DisplayVersion /reg:64 2>/dev/null | grep -q DisplayVersion \
+        || { echo "no entry in Apps & features"; status=1; }
+    wine "$installed/varnelctl.exe" --version || status=1
+    # The uninstaller copies itself elsewhere and goes on from there: wait for the folder to go.
+    wine "$installed/Uninstall.exe" /S
+    for _ in $(seq 100); do [ -e "$installed" ] || break; sleep 0.2; done
+    if [ -e "$installed" ]; then echo "left behind by the uninstaller:"; find "$installed"; status=1; fi
+    [ -e "$menu_entry" ] && { echo "the Start menu entry is still there"; status=1; }
+    wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1 && { echo "the Apps & features entry is still there"; status=1; }
+    [ $status = 0 ] && echo "installed, started and uninstalled without a trace"
+else
+    echo "the installer failed"; status=1
 fi
 
 step "varnel-tester.exe under X, connected to the simulator"

@@ -17,6 +17,8 @@ namespace {
 constexpr int FlagPollMs = 100;
 
 volatile std::sig_atomic_t terminationRequested = 0;
+// The portable watches share the flag; the innermost one takes it, as the innermost pipe does.
+const void* innermostPortableWatch = nullptr;
 
 void onTerminationFlag(int signal) {
     // Where signal() resets the handler before calling it (Windows' C runtime does), a second Ctrl-C
@@ -42,6 +44,7 @@ struct TerminationWatch::Private {
     bool watching = false;
     Mechanism mechanism = Mechanism::System;
     std::unique_ptr<QTimer> timer;
+    const void* outerPortableWatch = nullptr;
     void (*oldIntHandler)(int) = SIG_DFL;
     void (*oldTermHandler)(int) = SIG_DFL;
 #ifdef Q_OS_UNIX
@@ -62,9 +65,11 @@ struct TerminationWatch::Private {
             std::signal(SIGINT, oldIntHandler);
             return false;
         }
+        outerPortableWatch = innermostPortableWatch;
+        innermostPortableWatch = this;
         timer = std::make_unique<QTimer>();
-        QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [onTermination] {
-            if (!terminationRequested)
+        QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, onTermination] {
+            if (!terminationRequested || innermostPortableWatch != this)
                 return;
             terminationRequested = 0;
             onTermination();
@@ -119,6 +124,7 @@ struct TerminationWatch::Private {
     void restore() {
         if (mechanism == Mechanism::Portable) {
             timer.reset();
+            innermostPortableWatch = outerPortableWatch;
             std::signal(SIGINT, oldIntHandler);
             std::signal(SIGTERM, oldTermHandler);
             return;

@@ -134,6 +134,7 @@ private slots:
     void sameOpenFile();
     void terminationCallsTheWatchAndPutsTheHandlersBack_data();
     void terminationCallsTheWatchAndPutsTheHandlersBack();
+    void nestedWatchesPutEachOtherBack_data();
     void nestedWatchesPutEachOtherBack();
 
 private:
@@ -332,12 +333,19 @@ void TestPlatform::terminationCallsTheWatchAndPutsTheHandlersBack() {
     QVERIFY(currentHandler(signal) == before);
 }
 
+void TestPlatform::nestedWatchesPutEachOtherBack_data() {
+    QTest::addColumn<TerminationWatch::Mechanism>("mechanism");
+    QTest::newRow("self-pipe") << TerminationWatch::Mechanism::System;
+    QTest::newRow("portable") << TerminationWatch::Mechanism::Portable;
+}
+
 void TestPlatform::nestedWatchesPutEachOtherBack() {
+    QFETCH(TerminationWatch::Mechanism, mechanism);
     int outerCalls = 0;
     int innerCalls = 0;
-    const TerminationWatch outer([&outerCalls] { ++outerCalls; });
+    const TerminationWatch outer([&outerCalls] { ++outerCalls; }, mechanism);
     {
-        const TerminationWatch inner([&innerCalls] { ++innerCalls; });
+        const TerminationWatch inner([&innerCalls] { ++innerCalls; }, mechanism);
         std::raise(SIGINT);
         QTRY_COMPARE(innerCalls, 1);
     }
