@@ -88,6 +88,9 @@ Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$work/display")
+# A Wine program's sockets are made by the wineserver, in the network namespace it started in: one left
+# running from outside this namespace would put every test on the machine's own network.
+wineserver -k 2>/dev/null || true
 wineboot --init > /dev/null 2>&1 || true
 
 status=0
