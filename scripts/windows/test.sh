@@ -23,11 +23,6 @@ excluded=(
     # The platform-call check reads the sources with Linux tools; it does not depend on the system the
     # programs are built for and runs in the Linux build.
     tst_platformcalls
-    # They read the PDF reports back with poppler's pdfinfo, a Linux program a Windows process cannot start.
-    tst_commissionreport
-    tst_varnelctl_check
-    # It points the Documents folder at a home of its own through HOME, which Windows' known folders ignore.
-    tst_sessionrecordingcontroller
 )
 
 if [ -z "${VARNEL_WIN_IN_NAMESPACE:-}" ]; then

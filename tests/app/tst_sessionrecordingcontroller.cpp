@@ -94,15 +94,24 @@ private slots:
 private:
     QTemporaryDir m_dir;
     QTemporaryDir m_home;
+    // The folder a recording is proposed in: Documents in the home folder.
+    QString m_documents;
 };
 
 void TestSessionRecordingController::initTestCase() {
+#ifdef Q_OS_WIN
+    // Windows' known folders ignore the environment: the user's own Documents folder is proposed. The file
+    // dialog is a stand-in, so nothing is written there.
+    m_documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(m_documents));
+#else
     // A home of its own, so the proposed folder is known and nothing lands in the real Documents folder.
     qputenv("HOME", m_home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral(".config")).toLocal8Bit());
     QVERIFY(QDir(m_home.path()).mkdir(QStringLiteral("Documents")));
-    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-             m_home.filePath(QStringLiteral("Documents")));
+    m_documents = m_home.filePath(QStringLiteral("Documents"));
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), m_documents);
+#endif
 }
 
 void TestSessionRecordingController::defaultFileName_data() {
@@ -145,7 +154,7 @@ void TestSessionRecordingController::recordsAcrossReconnection() {
     QCOMPARE(w.dialogs.saveRequests, 1);
     QCOMPARE(w.dialogs.acceptLabel, QStringLiteral("Record"));
     const QFileInfo proposed(w.dialogs.proposedName);
-    QCOMPARE(proposed.absolutePath(), m_home.filePath(QStringLiteral("Documents")));
+    QCOMPARE(proposed.absolutePath(), QDir(m_documents).absolutePath());
     QVERIFY2(QRegularExpression(
                  QStringLiteral("^Varnel-C 192\\.168\\.1\\.20 \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\\.log$"))
                  .match(proposed.fileName())
@@ -194,12 +203,19 @@ void TestSessionRecordingController::recordsAcrossReconnection() {
 void TestSessionRecordingController::cancelledChoiceChangesNothing() {
     Window w;
     w.dialogs.saveAnswer = std::nullopt;
+#ifdef Q_OS_WIN
+    // The user's own Documents folder stays; the home fallback is seen where the home is the test's own.
+    w.menu->recordSessionAction()->trigger();
+    QCOMPARE(w.dialogs.saveRequests, 1);
+    QCOMPARE(QFileInfo(w.dialogs.proposedName).absolutePath(), QDir(m_documents).absolutePath());
+#else
     // Without a Documents folder the home folder is proposed.
     QVERIFY(QDir(m_home.path()).rmdir(QStringLiteral("Documents")));
     w.menu->recordSessionAction()->trigger();
     QVERIFY(QDir(m_home.path()).mkdir(QStringLiteral("Documents")));
     QCOMPARE(w.dialogs.saveRequests, 1);
     QCOMPARE(QFileInfo(w.dialogs.proposedName).absolutePath(), m_home.path());
+#endif
     QVERIFY(!w.controller.recorder()->isRecording());
     QCOMPARE(w.status(), QString());
     QVERIFY(w.menu->recordSessionAction()->isEnabled());
@@ -257,6 +273,12 @@ void TestSessionRecordingController::deletedFileIsShownNotSaved() {
     w.record(path);
     QVERIFY(w.controller.recorder()->isRecording());
     w.controller.recorder()->received(SessionChannel::COM2, "data");
+#ifdef Q_OS_WIN
+    // Windows refuses to delete a file another handle holds open: the recording cannot be lost so.
+    QVERIFY(!QFile::remove(path));
+    w.menu->stopRecordingAction()->trigger();
+    QSKIP("a recording open for writing cannot be deleted on Windows");
+#endif
     QVERIFY(QFile::remove(path));
     w.menu->stopRecordingAction()->trigger();
     QCOMPARE(w.status(), QStringLiteral("Recording stopped: %1 was deleted or moved while recording")

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -198,6 +199,11 @@ void TestVarnelctlCheck::pdfReportWithoutDisplay() {
                       quickLimits());
     QVERIFY(finished.wait(60000));
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+#ifdef Q_OS_WIN
+    // poppler's pdfinfo reads the PDF back; it is not part of Windows (the report is still made above).
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("poppler's pdfinfo is not installed");
+#endif
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {report});
     QVERIFY2(info.waitForFinished(30000), "pdfinfo (poppler-utils, installed by scripts/deps.sh) did not run");

@@ -182,6 +182,11 @@ void TestCommissionReport::pdfIsA4AndOpens() {
     const QString path = dir.filePath("report.pdf");
     QString error;
     QVERIFY2(sample().save(path, {}, &error), qPrintable(error));
+#ifdef Q_OS_WIN
+    // poppler's tools read the PDF back; they are not part of Windows (the PDF is still made above).
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler's pdfinfo and pdftotext are not installed");
+#endif
     const QString info = run("pdfinfo", {path});
     QVERIFY2(info.contains(QLatin1StringView("(A4)")), qPrintable(info));
     QVERIFY2(info.contains(QLatin1StringView("Commissioning Report")), qPrintable(info));
@@ -197,6 +202,11 @@ void TestCommissionReport::pdfInChinese() {
     const QString path = dir.filePath("report.pdf");
     QString error;
     QVERIFY2(sample().save(path, chinese, &error), qPrintable(error));
+#ifdef Q_OS_WIN
+    // poppler's tools read the PDF back; they are not part of Windows (the PDF is still made above).
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler's pdfinfo and pdftotext are not installed");
+#endif
     const QString text = run("pdftotext", {path, "-"});
     QVERIFY2(text.contains(QStringLiteral("调试报告")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("通过")), qPrintable(text));
@@ -224,6 +234,11 @@ void TestCommissionReport::pdfSheetKeepsEveryCellOnItsA4Page() {
     QString error;
     QVERIFY2(report.save(path, {}, &error), qPrintable(error));
 
+#ifdef Q_OS_WIN
+    // poppler's tools read the PDF back; they are not part of Windows (the PDF is still made above).
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler's pdfinfo and pdftotext are not installed");
+#endif
     const QString info = run("pdfinfo", {"-f", "1", "-l", "99", path});
     const int pages = QRegularExpression("Pages: +(\\d+)").match(info).captured(1).toInt();
     QVERIFY2(pages >= 2, qPrintable(info));
