@@ -41,6 +41,16 @@ QString chinese(const QString& english) {
                                                {"Installer", "安装人员"}};
     return words.value(english);
 }
+
+// poppler's tools read the PDFs back. They are part of the Linux set-up; Windows has them only where
+// someone installed them, and the PDFs are still made there.
+bool canReadPdfBack() {
+#ifdef Q_OS_WIN
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+#else
+    return true;
+#endif
+}
 } // namespace
 
 CommissionReport TestCommissionReport::sample() {
@@ -182,11 +192,8 @@ void TestCommissionReport::pdfIsA4AndOpens() {
     const QString path = dir.filePath("report.pdf");
     QString error;
     QVERIFY2(sample().save(path, {}, &error), qPrintable(error));
-#ifdef Q_OS_WIN
-    // poppler's tools read the PDF back; they are not part of Windows (the PDF is still made above).
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!canReadPdfBack())
         QSKIP("poppler's pdfinfo and pdftotext are not installed");
-#endif
     const QString info = run("pdfinfo", {path});
     QVERIFY2(info.contains(QLatin1StringView("(A4)")), qPrintable(info));
     QVERIFY2(info.contains(QLatin1StringView("Commissioning Report")), qPrintable(info));
@@ -202,11 +209,8 @@ void TestCommissionReport::pdfInChinese() {
     const QString path = dir.filePath("report.pdf");
     QString error;
     QVERIFY2(sample().save(path, chinese, &error), qPrintable(error));
-#ifdef Q_OS_WIN
-    // poppler's tools read the PDF back; they are not part of Windows (the PDF is still made above).
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!canReadPdfBack())
         QSKIP("poppler's pdfinfo and pdftotext are not installed");
-#endif
     const QString text = run("pdftotext", {path, "-"});
     QVERIFY2(text.contains(QStringLiteral("调试报告")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("通过")), qPrintable(text));
@@ -234,11 +238,8 @@ void TestCommissionReport::pdfSheetKeepsEveryCellOnItsA4Page() {
     QString error;
     QVERIFY2(report.save(path, {}, &error), qPrintable(error));
 
-#ifdef Q_OS_WIN
-    // poppler's tools read the PDF back; they are not part of Windows (the PDF is still made above).
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!canReadPdfBack())
         QSKIP("poppler's pdfinfo and pdftotext are not installed");
-#endif
     const QString info = run("pdfinfo", {"-f", "1", "-l", "99", path});
     const int pages = QRegularExpression("Pages: +(\\d+)").match(info).captured(1).toInt();
     QVERIFY2(pages >= 2, qPrintable(info));
